@@ -13,11 +13,12 @@ struct OffscreenGpu::Handles {
     EGLDisplay Display = EGL_NO_DISPLAY;
     EGLContext Context = EGL_NO_CONTEXT;
 
+    // The display stays initialised: EGL hands the same one to every context of the process, and
+    // terminating it unloads the driver with some of its memory still held.
     ~Handles() {
         if (Display == EGL_NO_DISPLAY) return;
         eglMakeCurrent(Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (Context != EGL_NO_CONTEXT) eglDestroyContext(Display, Context);
-        eglTerminate(Display);
     }
 };
 
