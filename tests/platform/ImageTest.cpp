@@ -32,24 +32,24 @@ std::span<const std::byte> Bytes(const std::string& text) {
 }
 
 TEST(Image, PngRoundTripKeepsEveryPixel) {
-    const Image original = Sample();
-    const auto decoded = Image::Decode(original.EncodePng());
+    const Image picture = Sample();
+    const auto decoded = Image::Decode(picture.EncodePng());
     ASSERT_TRUE(decoded);
-    EXPECT_TRUE(SamePixels(*decoded, original));
+    EXPECT_TRUE(SamePixels(*decoded, picture));
 }
 
 TEST(Image, SavedFileLoadsBack) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("image-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const Image original = Sample();
+    const Image picture = Sample();
 
-    EXPECT_TRUE(original.SavePng(folder / "picture.png"));
+    EXPECT_TRUE(picture.SavePng(folder / "picture.png"));
     const auto loaded = Image::Load(folder / "picture.png");
     ASSERT_TRUE(loaded);
-    EXPECT_TRUE(SamePixels(*loaded, original));
+    EXPECT_TRUE(SamePixels(*loaded, picture));
     EXPECT_FALSE(Image::Load(folder / "missing.png"));
-    EXPECT_FALSE(original.SavePng(folder / "no-such-folder" / "picture.png"));
+    EXPECT_FALSE(picture.SavePng(folder / "no-such-folder" / "picture.png"));
     EXPECT_FALSE(Image{}.SavePng(folder / "empty.png"));
     std::filesystem::remove_all(folder);
 }
