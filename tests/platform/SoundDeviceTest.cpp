@@ -1,6 +1,4 @@
 #include <cmath>
-#include <numbers>
-#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/SoundData.h"
 #include "platform/SoundDevice.h"
+#include "support/SoundProbe.h"
 
 namespace {
 
@@ -15,42 +14,11 @@ using platform::SoundDevice;
 using platform::Voice;
 using platform::VoiceState;
 
-constexpr int kRate = 48000;
-constexpr float kAmplitude = 0.25f;  // well below full scale, so the mixer's limiter stays out
-constexpr int kSettleFrames = 1024;  // the mixer fades gain changes in; measure after that
-constexpr double kWindow = 0.1;      // seconds measured: a whole number of periods of every tone
+using support::Heard;
+using support::kSilence;
+using support::Tone;
 
-platform::SoundData Tone(double hertz, double seconds) {
-    platform::SoundData sound{.Channels = 1, .SampleRate = kRate};
-    sound.Samples.resize(std::size_t(seconds * kRate));
-    for (std::size_t i = 0; i < sound.Samples.size(); ++i) {
-        const double phase = 2 * std::numbers::pi * hertz * double(i) / kRate;
-        sound.Samples[i] = std::int16_t(std::lround(kAmplitude * 32767 * std::sin(phase)));
-    }
-    return sound;
-}
-
-// What a player would hear from the speakers.
-struct Heard {
-    std::vector<float> Left, Right;
-
-    static double Rms(std::span<const float> samples) {
-        double sum = 0;
-        for (const float sample : samples) sum += double(sample) * sample;
-        return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
-    }
-    double Loudness() const { return std::hypot(Rms(Left), Rms(Right)); }
-    // The amplitude of one frequency in the left and right channels together.
-    double At(double hertz) const {
-        double re = 0, im = 0;
-        for (std::size_t i = 0; i < Left.size(); ++i) {
-            const double phase = 2 * std::numbers::pi * hertz * double(i) / kRate;
-            re += (Left[i] + Right[i]) * std::cos(phase);
-            im += (Left[i] + Right[i]) * std::sin(phase);
-        }
-        return 2 * std::hypot(re, im) / double(Left.size());
-    }
-};
+constexpr int kRate = support::kSoundRate;
 
 class SoundMix : public testing::Test {
 protected:
@@ -65,21 +33,8 @@ protected:
         return voice;
     }
 
-    // Lets the mix run for the given seconds and listens to the last tenth of a second of it.
-    Heard Listen(double after = 0) {
-        const int skipped = kSettleFrames + int(after * kRate);
-        device->Render(skipped);
-        const std::vector<float> mix = device->Render(int(kWindow * kRate));
-        Heard heard;
-        for (std::size_t i = 0; i < mix.size(); i += 2) {
-            heard.Left.push_back(mix[i]);
-            heard.Right.push_back(mix[i + 1]);
-        }
-        return heard;
-    }
+    Heard Listen(double after = 0) { return support::Listen(*device, after); }
 };
-
-constexpr double kSilence = 1e-4;
 
 TEST_F(SoundMix, VoicesAddUpAtTheirVolumesUnderTheMasterGain) {
     Voice alone = Start(440, 1);
