@@ -14,11 +14,11 @@ using platform::SoundDevice;
 using platform::Voice;
 using platform::VoiceState;
 
-using support::Heard;
-using support::kSilence;
-using support::Tone;
+using rig::Heard;
+using rig::kSilence;
+using rig::Tone;
 
-constexpr int kRate = support::kSoundRate;
+constexpr int kRate = rig::kSoundRate;
 
 class SoundMix : public testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
         return voice;
     }
 
-    Heard Listen(double after = 0) { return support::Listen(*device, after); }
+    Heard Listen(double after = 0) { return rig::Listen(*device, after); }
 };
 
 TEST_F(SoundMix, VoicesAddUpAtTheirVolumesUnderTheMasterGain) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace support {
+namespace rig {
 namespace {
 
 constexpr int kSettleFrames = 1024;  // the mixer fades gain changes in over its first frames
@@ -52,4 +52,4 @@ Heard Listen(platform::SoundDevice& device, double after) {
     return heard;
 }
 
-}  // namespace support
+}  // namespace rig

@@ -7,7 +7,7 @@
 #include "platform/SoundDevice.h"
 
 // Makes tones and listens to a loopback device's mix, so that a test can hear what a player would.
-namespace support {
+namespace rig {
 
 constexpr int kSoundRate = 48000;
 constexpr float kToneAmplitude = 0.25f;  // well below full scale, so the mixer's limiter stays out
@@ -31,4 +31,4 @@ struct Heard {
 // then listens.
 Heard Listen(platform::SoundDevice& device, double after = 0);
 
-}  // namespace support
+}  // namespace rig

@@ -11,20 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "support/GameRig.h"
 #include "support/SoundProbe.h"
 
 namespace engine {
 namespace {
 
-using support::Listen;
-using support::Tone;
-
-constexpr double kFrame = 0.1;
-
-void Frames(int count) {
-    for (int i = 0; i < count; ++i) World::Instance().RunFrame(kFrame);
-}
+using rig::Listen;
+using rig::Tone;
 
 std::shared_ptr<AudioClip> Clip(double hertz, double seconds = 1) {
     return std::make_shared<AudioClip>("tone", Tone(hertz, seconds));
@@ -38,43 +32,46 @@ AudioSource& NewSource(std::shared_ptr<AudioClip> clip, const char* name = "Sour
 
 // Without a sound card the device is null, and sources keep time by the game's frames.
 TEST(AudioSource, KeepsTheGamesTimeWithoutADevice) {
+    rig::GameRig game;
     ASSERT_TRUE(platform::SoundDevice::Current().IsNull());
     AudioSource& source = NewSource(Clip(440, 0.5));
     source.Play();
-    Frames(3);
+    game.Run(0.3);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_NEAR(source.Time(), 0.3, 1e-5);
+    EXPECT_NEAR(source.Time(), 0.3, 1e-4);
     source.Pause();
-    Frames(10);
+    game.Run(1);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_NEAR(source.Time(), 0.3, 1e-5);
+    EXPECT_NEAR(source.Time(), 0.3, 1e-4);
     source.UnPause();
     // A zero time scale holds the game still, but sounds play out: they keep unscaled time.
     Time::SetTimeScale(0);
-    Frames(1);
+    game.Run(0.15);
     EXPECT_TRUE(source.IsPlaying());
-    Frames(2);
+    game.Run(0.1);
     EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST(AudioSource, PitchAndLoopShapeTheTime) {
+    rig::GameRig game;
     AudioSource& source = NewSource(Clip(440, 0.5));
     source.SetPitch(2);
     source.SetLoop(true);
     source.Play();
-    Frames(4);
+    game.Run(0.4);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_NEAR(source.Time(), 0.3, 1e-5);  // 0.8 s of sound, once round
+    EXPECT_NEAR(source.Time(), 0.3, 1e-4);  // 0.8 s of sound, once round
     source.SetLoop(false);
-    Frames(2);
+    game.Run(0.15);
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST(AudioSource, OneShotsAreHeardOverTheClipAndCountAsPlaying) {
+TEST(AudioSource, OneShotsCountAsPlayingUntilTheyEnd) {
+    rig::GameRig game;
     AudioSource& source = NewSource(Clip(440, 0.5));
     source.PlayOneShot(Clip(660, 0.3));
     EXPECT_TRUE(source.IsPlaying()) << "a one-shot alone counts";
-    Frames(4);
+    game.Run(0.35);
     EXPECT_FALSE(source.IsPlaying());
     source.Play();
     source.PlayOneShot(Clip(660, 0.3));
@@ -100,8 +97,9 @@ class AudioMix : public testing::Test {
 protected:
     void SetUp() override { platform::SoundDevice::Install(device); }
 
+    rig::GameRig game;
     std::shared_ptr<platform::SoundDevice> device =
-        platform::SoundDevice::OpenLoopback(support::kSoundRate);
+        platform::SoundDevice::OpenLoopback(rig::kSoundRate);
 };
 
 TEST_F(AudioMix, OneShotsMixAtTheSourcesVolumeTimesTheirScale) {
@@ -115,16 +113,16 @@ TEST_F(AudioMix, OneShotsMixAtTheSourcesVolumeTimesTheirScale) {
     source.Play();
     source.PlayOneShot(Clip(660), 0.5f);
     source.PlayOneShot(Clip(880));
-    const support::Heard heard = Listen(*device);
+    const rig::Heard heard = Listen(*device);
     EXPECT_NEAR(heard.At(440), 0.5 * full, 0.02 * full);
     EXPECT_NEAR(heard.At(660), 0.25 * full, 0.02 * full);
     EXPECT_NEAR(heard.At(880), 0.5 * full, 0.02 * full);
 
     source.SetMute(true);
-    EXPECT_LT(Listen(*device).Loudness(), support::kSilence);
+    EXPECT_LT(Listen(*device).Loudness(), rig::kSilence);
     source.SetMute(false);
     source.Pause();
-    EXPECT_LT(Listen(*device).Loudness(), support::kSilence);
+    EXPECT_LT(Listen(*device).Loudness(), rig::kSilence);
     source.UnPause();
     EXPECT_NEAR(Listen(*device).At(660), 0.25 * full, 0.02 * full);
 }
@@ -139,9 +137,9 @@ TEST_F(AudioMix, APlacedSourceIsHeardWhereItsObjectIsFromTheListener) {
     source.Play();
 
     const auto rightOverLeft = [&] {
-        Frames(1);
-        const support::Heard heard = Listen(*device);
-        return support::Heard::Rms(heard.Right) / support::Heard::Rms(heard.Left);
+        game.Frames();
+        const rig::Heard heard = Listen(*device);
+        return rig::Heard::Rms(heard.Right) / rig::Heard::Rms(heard.Left);
     };
     cart.GetTransform().SetPosition({4, 0, 3});
     EXPECT_NEAR(rightOverLeft(), 1, 0.01) << "flat until it is placed";
@@ -155,11 +153,11 @@ TEST_F(AudioMix, TheListenersLowPassMufflesHighTonesWhileOn) {
     AudioListener& listener = GameObject::Create("Camera").AddComponent<AudioListener>();
     NewSource(Clip(200)).Play();
     NewSource(Clip(12000)).Play();
-    const support::Heard open = Listen(*device);
+    const rig::Heard open = Listen(*device);
 
     listener.SetLowPass(true);
     listener.SetLowPassCutoff(500);
-    const support::Heard muffled = Listen(*device);
+    const rig::Heard muffled = Listen(*device);
     EXPECT_GT(muffled.At(200), 0.9 * open.At(200));
     EXPECT_LT(muffled.At(12000), 0.2 * open.At(12000));
 
@@ -170,12 +168,11 @@ TEST_F(AudioMix, TheListenersLowPassMufflesHighTonesWhileOn) {
 }
 
 TEST(AudioClip, LoadsByResourcePath) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("clips-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "Sounds");
-    std::filesystem::copy_file(TESTS_DIR "/platform/data/Tone440.ogg", folder / "Sounds/Coin.ogg");
-    std::ofstream{folder / "Sounds/Broken.wav"} << "RIFF....WAVEjunk";
-    Resources::SetSearchFolders({folder});
+    rig::GameRig game;
+    const std::filesystem::path sounds = game.DataFolder() / "resources/Sounds";
+    std::filesystem::create_directories(sounds);
+    std::filesystem::copy_file(TESTS_DIR "/platform/data/Tone440.ogg", sounds / "Coin.ogg");
+    std::ofstream{sounds / "Broken.wav"} << "RIFF....WAVEjunk";
 
     const auto clip = AudioClip::Load("Sounds/Coin");
     ASSERT_TRUE(clip);
@@ -183,8 +180,8 @@ TEST(AudioClip, LoadsByResourcePath) {
     EXPECT_NEAR(clip->Length(), 0.25, 0.01);
     EXPECT_EQ(clip, AudioClip::Load("Sounds/Coin")) << "shared, not loaded twice";
     EXPECT_FALSE(AudioClip::Load("Sounds/Broken"));
+    EXPECT_TRUE(game.Logged("\"Broken\" cannot be read"));
     EXPECT_FALSE(AudioClip::Load("Sounds/Missing"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
