@@ -18,7 +18,8 @@ class Voice;
 // Where the game's sound goes: the speakers, nowhere (the null device, when there is no sound card
 // and in tests), or back into memory (a loopback device, which tests render to measure the mix).
 // On every kind voices keep time by the game's clock, so the game behaves the same when silent.
-// Buffers and voices hold on to their device; it closes when the last of them is gone.
+// Buffers and voices hold on to their device; it closes when the last of them is gone. Main thread
+// only.
 class SoundDevice final : public std::enable_shared_from_this<SoundDevice> {
 public:
     // The speakers, or the null device when there are none.
