@@ -19,7 +19,7 @@ constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 constexpr double kUsualRefreshRate = 60;  // what nearly every display runs at
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 19> kKeys{{
+constexpr auto kKeys = std::to_array<std::pair<SDL_Keycode, Key>>({
     {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},
@@ -39,13 +39,13 @@ constexpr std::array<std::pair<SDL_Keycode, Key>, 19> kKeys{{
     {SDLK_TAB, Key::Tab},
     {SDLK_LEFTBRACKET, Key::LeftBracket},
     {SDLK_RIGHTBRACKET, Key::RightBracket},
-}};
+});
 
-constexpr std::array<std::pair<Uint8, MouseButton>, 3> kButtons{{
+constexpr auto kButtons = std::to_array<std::pair<Uint8, MouseButton>>({
     {SDL_BUTTON_LEFT, MouseButton::Left},
     {SDL_BUTTON_RIGHT, MouseButton::Right},
     {SDL_BUTTON_MIDDLE, MouseButton::Middle},
-}};
+});
 
 // By the symbol on the key, not its place, so that P means P on every layout.
 std::optional<Key> ToKey(SDL_Keycode code) {
