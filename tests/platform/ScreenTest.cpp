@@ -1,18 +1,14 @@
-#include <filesystem>
 #include <fstream>
-#include <string>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "platform/Screen.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 TEST(Screen, DeviceModelIsTheProductNameOrAPlainDesktop) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("scamperly-screen-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const rig::TempFolder folder;
     for (const auto& [contents, model] : {
              std::pair{"Latitude 5420\n", "Latitude 5420"},
              std::pair{"  Mini PC \r\n", "Mini PC"},
@@ -22,7 +18,6 @@ TEST(Screen, DeviceModelIsTheProductNameOrAPlainDesktop) {
         EXPECT_EQ(platform::ReadDeviceModel(folder / "product_name"), model);
     }
     EXPECT_EQ(platform::ReadDeviceModel(folder / "missing"), "Linux desktop");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
