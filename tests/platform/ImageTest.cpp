@@ -1,12 +1,11 @@
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "platform/Image.h"
+#include "support/TempFolder.h"
 
 using platform::Image;
 
@@ -39,9 +38,7 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
 }
 
 TEST(Image, SavedFileLoadsBack) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("image-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const rig::TempFolder folder;
     const Image picture = Sample();
 
     EXPECT_TRUE(picture.SavePng(folder / "picture.png"));
@@ -51,7 +48,6 @@ TEST(Image, SavedFileLoadsBack) {
     EXPECT_FALSE(Image::Load(folder / "missing.png"));
     EXPECT_FALSE(picture.SavePng(folder / "no-such-folder" / "picture.png"));
     EXPECT_FALSE(Image{}.SavePng(folder / "empty.png"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Image, AnythingButAWholePictureDecodesToNothing) {

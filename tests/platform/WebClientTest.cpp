@@ -14,7 +14,7 @@ using platform::WebClient;
 using platform::WebMethod;
 using platform::WebRequest;
 using platform::WebRequestParams;
-using support::LoopbackServer;
+using rig::LoopbackServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;

@@ -12,7 +12,7 @@
 
 #include "platform/WebRequest.h"
 
-namespace support {
+namespace rig {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
@@ -122,4 +122,4 @@ std::string LoopbackServer::Url(std::string_view path) const {
     return fmt::format("http://{}:{}{}", kLoopback, m_State->Port, path);
 }
 
-}  // namespace support
+}  // namespace rig

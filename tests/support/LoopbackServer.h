@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace support {
+namespace rig {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;  // in order
 
@@ -58,4 +58,4 @@ private:
     std::unique_ptr<State> m_State;
 };
 
-}  // namespace support
+}  // namespace rig
