@@ -9,7 +9,7 @@
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
-#include "support/TemporaryFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ protected:
         return lines;
     }
 
-    support::TemporaryFolder m_Root;
+    rig::TempFolder m_Root;
     DrivenClock m_Clock{std::chrono::sys_days{std::chrono::December / 14 / 2016} + 18h + 15min};
 };
 

@@ -8,7 +8,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "support/ChildProcess.h"
-#include "support/TemporaryFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -48,7 +48,7 @@ TEST(DataFolder, FollowsTheDataHomeAndFallsBackToTheHomeFolder) {
 }
 
 TEST(DataFolder, IsMadeOnFirstUseWithItsResourcesFolder) {
-    const support::TemporaryFolder temporary;
+    const rig::TempFolder temporary;
     setenv("XDG_DATA_HOME", (temporary / "not-yet").c_str(), 1);
     EXPECT_EQ(DataFolder::Root(), temporary / "not-yet" / "scamperly");
     EXPECT_TRUE(fs::is_directory(DataFolder::Root()));
@@ -57,7 +57,7 @@ TEST(DataFolder, IsMadeOnFirstUseWithItsResourcesFolder) {
 }
 
 TEST(DataFolder, FilesAreReplacedWholeAndReadBackByteForByte) {
-    const support::TemporaryFolder root;
+    const rig::TempFolder root;
     DataFolder::UseRoot(root.Path());
     EXPECT_FALSE(DataFolder::Exists("HouseAds/advertCache.xml"));
     EXPECT_EQ(DataFolder::ReadFile("HouseAds/advertCache.xml"), std::nullopt);
@@ -77,7 +77,7 @@ TEST(DataFolder, FilesAreReplacedWholeAndReadBackByteForByte) {
 }
 
 TEST(DataFolder, PathsThatWouldLeaveTheFolderAreRefused) {
-    const support::TemporaryFolder temporary;
+    const rig::TempFolder temporary;
     DataFolder::UseRoot(temporary / "data");
     int warnings = 0;
     const Log::Listener listener{
@@ -95,12 +95,12 @@ TEST(DataFolder, PathsThatWouldLeaveTheFolderAreRefused) {
 }
 
 TEST(DataFolder, AWriteThatFailsForWantOfSpaceLeavesTheOldFile) {
-    const support::TemporaryFolder root;
+    const rig::TempFolder root;
     DataFolder::UseRoot(root.Path());
     ASSERT_TRUE(DataFolder::WriteFile("moreGames.json", "{\"slots\":[]}"));
 
-    support::ChildProcess child{[](support::Channel&) {
-        support::LimitFileSize(8);
+    rig::ChildProcess child{[](rig::Channel&) {
+        rig::LimitFileSize(8);
         return DataFolder::WriteFile("moreGames.json", "{\"slots\":[{\"slotid\":\"a\"}]}") ? 1 : 0;
     }};
     EXPECT_EQ(child.Wait(), 0);

@@ -9,7 +9,7 @@
 
 #include "platform/InstanceLock.h"
 #include "support/ChildProcess.h"
-#include "support/TemporaryFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kTaken = 1;
 
 // Tries the lock from a second process, as a second copy of the game would.
 int SecondInstance(const std::filesystem::path& folder) {
-    support::ChildProcess child{[&](support::Channel&) {
+    rig::ChildProcess child{[&](rig::Channel&) {
         const InstanceLock lock{folder};
         if (lock.Held()) return kTaken;
         return lock.Refusal().find("already running") != std::string::npos ? kRefused : 2;
@@ -30,7 +30,7 @@ int SecondInstance(const std::filesystem::path& folder) {
 }
 
 TEST(InstanceLock, ASecondInstanceIsRefusedUntilTheFirstQuits) {
-    const support::TemporaryFolder folder;
+    const rig::TempFolder folder;
     {
         const InstanceLock first{folder.Path()};
         ASSERT_TRUE(first.Held()) << first.Refusal();
@@ -40,8 +40,8 @@ TEST(InstanceLock, ASecondInstanceIsRefusedUntilTheFirstQuits) {
 }
 
 TEST(InstanceLock, AKilledInstanceLeavesNoLockBehind) {
-    const support::TemporaryFolder folder;
-    support::ChildProcess holder{[&](support::Channel& parent) {
+    const rig::TempFolder folder;
+    rig::ChildProcess holder{[&](rig::Channel& parent) {
         const InstanceLock lock{folder.Path()};
         parent.Send(lock.Held());
         parent.Receive();  // until killed
@@ -59,7 +59,7 @@ TEST(InstanceLock, AKilledInstanceLeavesNoLockBehind) {
 }
 
 TEST(InstanceLock, AProgramStartedByTheGameDoesNotKeepTheLock) {
-    const support::TemporaryFolder folder;
+    const rig::TempFolder folder;
     pid_t sleeper = 0;
     {
         const InstanceLock lock{folder.Path()};
@@ -74,7 +74,7 @@ TEST(InstanceLock, AProgramStartedByTheGameDoesNotKeepTheLock) {
 }
 
 TEST(InstanceLock, AFolderThatCannotHoldTheLockFileIsExplained) {
-    const support::TemporaryFolder folder;
+    const rig::TempFolder folder;
     const InstanceLock lock{folder / "missing"};
     EXPECT_FALSE(lock.Held());
     EXPECT_THAT(lock.Refusal(), HasSubstr("instance.lock"));

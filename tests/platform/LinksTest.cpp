@@ -10,7 +10,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
-#include "support/TemporaryFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -79,7 +79,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    support::TemporaryFolder m_Folder;
+    rig::TempFolder m_Folder;
 };
 
 TEST_F(LinksWithFakeOpener, TheAddressReachesTheOpenerAsOneArgumentThatNoShellReads) {

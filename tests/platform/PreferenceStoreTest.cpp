@@ -14,7 +14,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "support/ChildProcess.h"
-#include "support/TemporaryFolder.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -33,7 +33,7 @@ protected:
     }
     // Changes the file behind the store's back, as a player with a database tool might.
     void Tamper(std::string_view sql) const {
-        ASSERT_EQ(support::RunProgram({"sqlite3", m_File.string(), std::string(sql)}), 0);
+        ASSERT_EQ(rig::RunProgram({"sqlite3", m_File.string(), std::string(sql)}), 0);
     }
     std::vector<fs::path> FilesBeside() const {
         std::vector<fs::path> files;
@@ -42,7 +42,7 @@ protected:
         return files;
     }
 
-    support::TemporaryFolder m_Folder;
+    rig::TempFolder m_Folder;
     fs::path m_File = m_Folder / "preferences.db";
 };
 
@@ -168,7 +168,7 @@ TEST_F(PreferenceStoreTest, AKilledGameLeavesOneWholeFlushedState) {
     int lastSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
-        support::ChildProcess game{[&](support::Channel& parent) {
+        rig::ChildProcess game{[&](rig::Channel& parent) {
             PreferenceStore store{m_File};
             for (int step = store.GetInt("Key0") + 1;; ++step) {
                 SetState(store, step);
@@ -199,13 +199,13 @@ TEST_F(PreferenceStoreTest, AFullDiskKeepsTheLastGoodStateAndTheNextFlushSavesIt
         store.SetInt("Coins", 100);
         ASSERT_TRUE(store.Flush());
     }
-    support::ChildProcess game{[&](support::Channel& parent) {
+    rig::ChildProcess game{[&](rig::Channel& parent) {
         int errors = 0;
         const Log::Listener listener{[&](Log::Level level, std::string_view line) {
             errors += level == Log::Level::Error && line.find("kept") != std::string_view::npos;
         }};
         PreferenceStore store{m_File};
-        support::LimitFileSize(kRoomLeft);
+        rig::LimitFileSize(kRoomLeft);
         store.SetInt("Coins", 250);
         store.SetString("Note", note);
         if (store.Flush()) return 1;
@@ -213,7 +213,7 @@ TEST_F(PreferenceStoreTest, AFullDiskKeepsTheLastGoodStateAndTheNextFlushSavesIt
         if (store.GetInt("Coins") != 250 || store.GetString("Note") != note) return 3;
         parent.Send(0);
         parent.Receive();  // while the parent looks at the file
-        support::LiftFileSizeLimit();
+        rig::LiftFileSizeLimit();
         return store.Flush() ? 0 : 4;
     }};
     ASSERT_EQ(game.ToChild().Receive(), 0);
@@ -289,7 +289,7 @@ TEST_F(PreferenceStoreTest, AnotherProgramsDatabaseIsMovedAsideToo) {
 }
 
 TEST(PreferenceStore, TheSharedStoreLivesInTheDataFolder) {
-    const support::TemporaryFolder root;
+    const rig::TempFolder root;
     DataFolder::UseRoot(root.Path());
     PreferenceStore::Shared().SetInt("AgeSet", 1);
     ASSERT_TRUE(PreferenceStore::Shared().Flush());

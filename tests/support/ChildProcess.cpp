@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 #include <signal.h>
@@ -10,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace support {
+namespace rig {
 namespace {
 
 constexpr int kBodyThrew = 125;
@@ -42,6 +43,7 @@ ChildProcess::ChildProcess(std::function<int(Channel& parent)> body) {
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
         throw std::runtime_error("socketpair failed");
+    std::fflush(nullptr);  // or the child would print what the parent had buffered, again
     m_Id = fork();
     if (m_Id < 0) throw std::runtime_error("fork failed");
     if (m_Id == 0) {
@@ -104,4 +106,4 @@ int RunProgram(const std::vector<std::string>& arguments) {
     return Collect(id);
 }
 
-}  // namespace support
+}  // namespace rig

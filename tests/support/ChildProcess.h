@@ -8,7 +8,7 @@
 
 #include <sys/types.h>
 
-namespace support {
+namespace rig {
 
 // One end of a two-way line between a test and its child process, carrying whole numbers.
 class Channel final {
@@ -52,4 +52,4 @@ void LiftFileSizeLimit();
 // Runs a program with these arguments, no shell between, and returns its exit code.
 int RunProgram(const std::vector<std::string>& arguments);
 
-}  // namespace support
+}  // namespace rig
