@@ -75,12 +75,8 @@ void ColliderGeom::Destroy() {
 Collider::Collider() { PhysicsSpace::Instance().Colliders.push_back(this); }
 
 Collider::~Collider() {
-    if (!PhysicsSpace::IsOpen()) {
-        // The process is ending and the space is gone; the library's memory goes with it.
-        [[maybe_unused]] ColliderGeom* abandoned = m_Geom.release();
-        return;
-    }
-    std::erase(PhysicsSpace::Instance().Colliders, this);
+    // Scenes torn down at exit may outlive the list; the library's space itself stays.
+    if (PhysicsSpace::IsOpen()) std::erase(PhysicsSpace::Instance().Colliders, this);
 }
 
 void Collider::SetIsTrigger(bool trigger) {
@@ -93,10 +89,26 @@ Bounds Collider::WorldBounds() const { return ComputeWorldBounds(); }
 Vec3 Collider::ClosestPoint(Vec3 point) const { return ComputeClosestPoint(point); }
 
 bool Collider::Sync() {
+    // Every query checks every collider, so the usual case (nothing changed) stays short.
+    if (m_Geom && !m_ShapeChanged) {
+        const ColliderGeom& geom = *m_Geom;
+        const bool live = Enabled() && geom.Owner->ActiveInHierarchy();
+        if (live == geom.Enabled &&
+            (!live ||
+             (geom.Pose->Version() == geom.PoseVersion && geom.Owner->Layer() == geom.Layer &&
+              (!geom.Shape || geom.Shape->Version() == geom.MeshVersion))))
+            return live;
+    }
+    return Resync();
+}
+
+bool Collider::Resync() {
     bool live = IsActiveAndEnabled();
     if (!m_Geom) {
         if (!live) return false;
         m_Geom = std::make_unique<ColliderGeom>();
+        m_Geom->Owner = &Owner();
+        m_Geom->Pose = &GetTransform();
     }
     ColliderGeom& geom = *m_Geom;
     if (live && (m_ShapeChanged || !geom.Geom || ShapeOutdated(geom))) {
@@ -111,12 +123,12 @@ bool Collider::Sync() {
         geom.Touching.clear();
     }
     if (!live) return false;
-    if (const std::uint64_t version = GetTransform().Version(); version != geom.PoseVersion) {
+    if (const std::uint64_t version = geom.Pose->Version(); version != geom.PoseVersion) {
         PlaceGeom(geom);
         geom.PoseVersion = version;
         if (!geom.Geom) return false;  // a mesh squashed flat
     }
-    if (const int layer = Owner().Layer(); layer != geom.Layer) {
+    if (const int layer = geom.Owner->Layer(); layer != geom.Layer) {
         dGeomSetCategoryBits(geom.Geom, CategoryOfLayer(layer));
         geom.Layer = layer;
     }
@@ -213,6 +225,7 @@ bool MeshCollider::ShapeOutdated(const ColliderGeom& geom) const {
 }
 
 bool MeshCollider::BuildGeom(ColliderGeom& geom) {
+    geom.Shape = m_Mesh.get();
     if (!m_Mesh) return false;
     geom.MeshVersion = m_Mesh->Version();
     return Bake(geom, glm::mat3{GetTransform().LocalToWorld()});

@@ -37,11 +37,11 @@ protected:
     void MarkShapeChanged() { m_ShapeChanged = true; }
 
 private:
-    friend class Physics;
     friend struct PhysicsSpace;
 
     // Brings the query geometry in line with the object; false when it is not there to hit.
     bool Sync();
+    bool Resync();
     virtual bool BuildGeom(ColliderGeom& geom) = 0;
     virtual void PlaceGeom(ColliderGeom& geom) = 0;
     virtual bool ShapeOutdated(const ColliderGeom& /*geom*/) const { return false; }

@@ -8,8 +8,10 @@
 
 #include <ode/ode.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -20,6 +22,10 @@ struct ColliderGeom {
     ColliderGeom(const ColliderGeom&) = delete;
     ColliderGeom& operator=(const ColliderGeom&) = delete;
     ~ColliderGeom();
+
+    // What the collider follows; a component never changes owner.
+    const GameObject* Owner = nullptr;
+    const Transform* Pose = nullptr;
 
     dGeomID Geom = nullptr;
     bool Enabled = false;
@@ -32,6 +38,7 @@ struct ColliderGeom {
     std::vector<float> Vertices;  // x, y, z per vertex
     std::vector<dTriIndex> Indices;
     glm::mat3 BakedLinear{0};
+    const Mesh* Shape = nullptr;
     std::uint64_t MeshVersion = 0;
 
     // Triggers: what overlapped at the last trigger update.

@@ -13,8 +13,8 @@ struct ColliderGeom;
 
 struct PhysicsSpace {
     static PhysicsSpace& Instance();
-    // False once the space has been torn down at exit; colliders in scenes that are torn down
-    // later then leave quietly.
+    // False once the list of colliders has been torn down at exit; colliders in scenes that are
+    // torn down later then only free their geoms.
     static bool IsOpen() { return s_Open; }
 
     PhysicsSpace();
@@ -31,8 +31,7 @@ struct PhysicsSpace {
     // Runs the trigger update every frame from now on.
     void HookTriggers();
 
-    // The library's geoms are left to the end of the process, so that a collider destroyed
-    // after this object still finds its space.
+    // Never freed: a collider destroyed after this object must still find its space.
     dSpaceID Space = nullptr;
     dGeomID Ray = nullptr;
     dGeomID Probe = nullptr;           // the ball of the sphere queries

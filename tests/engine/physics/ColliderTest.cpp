@@ -11,16 +11,10 @@ namespace engine {
 namespace {
 
 using shapes::Box;
+using shapes::ExpectNear;
+using shapes::kTolerance;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 // A ramp far down the run, stretched to twice its height: it rises 2 over its 4 of length, so
 // its surface is y = (z - kRampStart) / 2.

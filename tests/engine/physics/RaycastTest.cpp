@@ -10,15 +10,10 @@ namespace engine {
 namespace {
 
 using shapes::Box;
+using shapes::ExpectNear;
+using shapes::kTolerance;
 
-constexpr float kTolerance = 1e-4f;  // what the game may rely on, anywhere along a run
 const float kHalfRoot2 = std::sqrt(0.5f);
-
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 struct BoxCase {
     const char* Name;

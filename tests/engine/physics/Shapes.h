@@ -2,11 +2,21 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 // Small scenes for the collision tests: each helper makes one object with one collider.
 namespace engine::shapes {
+
+constexpr float kTolerance = 1e-4f;  // what the game may rely on, anywhere along a run
+
+inline void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.z, expected.z, kTolerance);
+}
 
 inline GameObject& Place(Vec3 position, int layer = 0, Transform* parent = nullptr) {
     GameObject& object = GameObject::Create("Shape", parent);
