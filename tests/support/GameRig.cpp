@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "platform/DataFolder.h"
 #include "platform/Program.h"
 
 namespace rig {
@@ -12,7 +13,9 @@ namespace rig {
 GameRig::GameRig(Options options) : m_Clock(options.Calendar) {
     platform::Clock::Install(m_Clock);
     engine::Random::Seed(options.Seed);
-    std::vector<std::filesystem::path> folders{m_Data / "resources"};
+    // Nothing the game saves may land in the player's own folder.
+    platform::DataFolder::UseRoot(m_Data.Path());
+    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
     for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
     engine::Resources::SetSearchFolders(std::move(folders));
     m_LogListener =

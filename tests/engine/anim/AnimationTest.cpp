@@ -7,6 +7,7 @@
 #include "engine/anim/TestModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "support/GameRig.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,7 @@ TEST(AnimationChannel, SamplesExactKeysLinesBetweenStepsAndSplines) {
 class AnimationTest : public testing::Test {
 protected:
     rig::GameRig Game;
-    std::shared_ptr<Model> Bar = testmodels::Load(Game, testmodels::SkinnedBar());
+    std::shared_ptr<Model> Bar = testmodels::Load(testmodels::SkinnedBar());
     GameObject& Instance = Bar->Instantiate();
     Animation& Clips = *Instance.GetComponent<Animation>();
     Transform& Lower = *Instance.GetTransform().Find("Armature/Lower");

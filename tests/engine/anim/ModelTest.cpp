@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "platform/Program.h"
+#include "support/GameRig.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,7 @@ Transform& Part(GameObject& root, std::string_view path) {
 
 TEST(Model, BuildsTheNamedTreeWithRenderersBonesAndClips) {
     rig::GameRig game;
-    const auto model = testmodels::Load(game, testmodels::SkinnedBar());
+    const auto model = testmodels::Load(testmodels::SkinnedBar());
     ASSERT_THAT(model, NotNull());
     GameObject& bar = model->Instantiate();
 
@@ -60,7 +61,7 @@ TEST(Model, BuildsTheNamedTreeWithRenderersBonesAndClips) {
 
 TEST(Model, InstancesShareMeshesMaterialsAndClips) {
     rig::GameRig game;
-    const auto model = testmodels::Load(game, testmodels::SkinnedBar());
+    const auto model = testmodels::Load(testmodels::SkinnedBar());
     GameObject& first = model->Instantiate();
     const Template recipe = model->AsTemplate();
     GameObject& second = recipe.Instantiate(&first.GetTransform());
@@ -76,7 +77,7 @@ TEST(Model, InstancesShareMeshesMaterialsAndClips) {
 
 TEST(Model, KeepsCustomPropertiesWithTickBoxesAsNumbers) {
     rig::GameRig game;
-    GameObject& bar = testmodels::Load(game, testmodels::SkinnedBar())->Instantiate();
+    GameObject& bar = testmodels::Load(testmodels::SkinnedBar())->Instantiate();
     const auto* extras = Part(bar, "Sign").Owner().GetComponent<ModelExtras>();
     ASSERT_THAT(extras, NotNull());
     EXPECT_TRUE(extras->Flag("solid"));
@@ -90,7 +91,7 @@ TEST(Model, KeepsCustomPropertiesWithTickBoxesAsNumbers) {
 
 TEST(Model, MirrorsZAndRewindsTrianglesSoFrontsStayFronts) {
     rig::GameRig game;
-    GameObject& bar = testmodels::Load(game, testmodels::SkinnedBar())->Instantiate();
+    GameObject& bar = testmodels::Load(testmodels::SkinnedBar())->Instantiate();
     Transform& sign = Part(bar, "Sign");
     EXPECT_THAT(sign.LocalPosition(), Near(Vec3{1, 0, -0.25f}));
     // Turned 30 degrees about y in the file: the file's forward (+z there, -z here) swings
@@ -132,7 +133,7 @@ TEST(Model, MirrorsZAndRewindsTrianglesSoFrontsStayFronts) {
 
 TEST(Model, ReadsAMaterialPerSubmesh) {
     rig::GameRig game;
-    GameObject& bar = testmodels::Load(game, testmodels::SkinnedBar())->Instantiate();
+    GameObject& bar = testmodels::Load(testmodels::SkinnedBar())->Instantiate();
     const auto& paint = *Part(bar, "Bar").Owner().GetComponent<MeshRenderer>()->GetMaterial();
     const auto& sign = Part(bar, "Sign").Owner().GetComponent<MeshRenderer>()->Materials();
     const Material& post = *sign[0];
@@ -166,7 +167,7 @@ TEST(Model, ReadsAMaterialPerSubmesh) {
 
 TEST(Model, JointMatricesAreIdentityInBindPoseAndFollowTheBones) {
     rig::GameRig game;
-    GameObject& bar = testmodels::Load(game, testmodels::SkinnedBar())->Instantiate();
+    GameObject& bar = testmodels::Load(testmodels::SkinnedBar())->Instantiate();
     bar.GetTransform().SetPosition({3, 0, 7});  // the whole model moving changes nothing
     const auto& skinned = *Part(bar, "Bar").Owner().GetComponent<SkinnedMeshRenderer>();
     for (const Mat4& joint : skinned.JointMatrices())
@@ -206,7 +207,7 @@ TEST(Model, BrokenFilesFailToLoadWithAWarning) {
                                "Garbage\" cannot be read"},
                           Case{"CutShort", {good.begin(), good.begin() + 200}, "CutShort"},
                           Case{"Overrun", WithAccessorCountRaised(good), "runs past"}}) {
-        EXPECT_THAT(testmodels::Load(game, c.Bytes, c.Name), IsNull()) << c.Name;
+        EXPECT_THAT(testmodels::Load(c.Bytes, c.Name), IsNull()) << c.Name;
         EXPECT_TRUE(game.Logged(c.Logged)) << c.Name;
     }
 }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "platform/DataFolder.h"
 
 namespace testmodels {
 namespace {
@@ -333,14 +334,9 @@ void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
     if (!out) throw std::runtime_error("WriteFile: cannot write " + file.string());
 }
 
-}  // namespace testmodels
-
-namespace testmodels {
-
-std::shared_ptr<engine::Model> Load(const rig::GameRig& game,
-                                    const std::vector<std::uint8_t>& bytes,
+std::shared_ptr<engine::Model> Load(const std::vector<std::uint8_t>& bytes,
                                     const std::string& name) {
-    WriteFile(game.DataFolder() / "resources" / "Test" / (name + ".glb"), bytes);
+    WriteFile(platform::DataFolder::ResourcesFolder() / "Test" / (name + ".glb"), bytes);
     engine::Model::RegisterLoader();
     return engine::Resources::Load<engine::Model>("Test/" + name);
 }

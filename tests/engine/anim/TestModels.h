@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/Model.h"
-#include "support/GameRig.h"
 
 namespace testmodels {
 
@@ -31,9 +30,9 @@ std::vector<std::uint8_t> SkinnedBar();
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 
-// Writes the bytes into the rig's resource folder as "Test/<name>.glb" and loads that resource.
-std::shared_ptr<engine::Model> Load(const rig::GameRig& game,
-                                    const std::vector<std::uint8_t>& bytes,
+// Writes the bytes into the player's resource folder as "Test/<name>.glb" and loads that
+// resource. Run it inside a GameRig, which gives the test a resource folder of its own.
+std::shared_ptr<engine::Model> Load(const std::vector<std::uint8_t>& bytes,
                                     const std::string& name = "SkinnedBar");
 
 // A vector or quaternion within 1e-5 of the expected one, component by component.
