@@ -3,17 +3,13 @@
 namespace engine {
 
 double ModelExtras::Number(std::string_view key, double otherwise) const {
-    const auto it = m_Values.find(key);
-    if (it == m_Values.end()) return otherwise;
-    const double* number = std::get_if<double>(&it->second);
+    const double* number = Find<double>(key);
     return number ? *number : otherwise;
 }
 
 std::string ModelExtras::Text(std::string_view key, std::string_view otherwise) const {
-    const auto it = m_Values.find(key);
-    if (it == m_Values.end()) return std::string{otherwise};
-    const std::string* text = std::get_if<std::string>(&it->second);
-    return text ? *text : std::string{otherwise};
+    const std::string* text = Find<std::string>(key);
+    return std::string{text ? std::string_view{*text} : otherwise};
 }
 
 }  // namespace engine

@@ -29,6 +29,12 @@ public:
     std::string Text(std::string_view key, std::string_view otherwise = {}) const;
 
 private:
+    template <class T>
+    const T* Find(std::string_view key) const {
+        const auto it = m_Values.find(key);
+        return it == m_Values.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+
     Extras m_Values;
 };
 
