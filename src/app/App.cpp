@@ -1,10 +1,9 @@
 #include "app/App.h"
 
-#include <malloc.h>
-
 #include <optional>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/Systems.h"
 #include "engine/core/Random.h"
@@ -13,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "platform/DataFolder.h"
 #include "platform/FramePacer.h"
 #include "platform/InstanceLock.h"
 #include "platform/PreferenceStore.h"
@@ -33,12 +31,6 @@ constexpr int kTopPad = 64 << 20;
 // A resource that every build ships; without it the assets folder is missing or broken.
 constexpr const char* kAssetCheck = "Fonts/Display";
 
-void SearchForResources() {
-    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
-    for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
-    engine::Resources::SetSearchFolders(std::move(folders));
-}
-
 double FrameRate(const platform::Window& window) {
     const int target = engine::Time::TargetFrameRate();
     return target > 0 ? target : window.RefreshRate();
@@ -49,8 +41,12 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
     engine::World& world = engine::World::Instance();
     for (const platform::AppEvent event : window.PollEvents(engine::Input::Device())) {
         switch (event) {
-            case platform::AppEvent::FocusLost: world.RaiseFocus(false); break;
-            case platform::AppEvent::FocusGained: world.RaiseFocus(true); break;
+            case platform::AppEvent::FocusLost:
+                world.RaiseFocus(false);
+                break;
+            case platform::AppEvent::FocusGained:
+                world.RaiseFocus(true);
+                break;
             case platform::AppEvent::Paused:
                 world.RaisePause(true);
                 platform::PreferenceStore::Shared().Flush();
@@ -60,8 +56,11 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
                 // The time spent away is not game time.
                 lastFrame = platform::Clock::Current().Seconds();
                 break;
-            case platform::AppEvent::Resized: engine::Screen::Set(window.Screen()); break;
-            case platform::AppEvent::Quit: return false;
+            case platform::AppEvent::Resized:
+                engine::Screen::Set(window.Screen());
+                break;
+            case platform::AppEvent::Quit:
+                return false;
         }
     }
     return !world.QuitRequested();
@@ -85,17 +84,17 @@ int Run() {
         fmt::print(stderr, "{}\n", lock.Refusal());
         return 1;
     }
-    SearchForResources();
+    engine::Systems::Install();
     if (!engine::Resources::Exists(kAssetCheck)) {
         fmt::print(stderr, "Scamperly cannot find its assets beside {}; build it again.\n",
                    platform::Program::ExecutableFolder().string());
         return 1;
     }
 
-    engine::Random::Seed(std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
+    engine::Random::Seed(
+        std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
     platform::SoundDevice::Install(platform::SoundDevice::OpenDefault());
     engine::Screen::Set(window->Screen());
-    engine::Systems::Install();
     scenes::RegisterAll();
 
     engine::World& world = engine::World::Instance();
