@@ -6,7 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -42,7 +42,7 @@ bool Camera::SeesLayer(int layer) const {
 }
 
 Vec4 Camera::PixelRect() const {
-    const Vec2 screen = Screen::Size();
+    const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
     return Vec4{m_Rect.X * screen.x, m_Rect.Y * screen.y, m_Rect.Width * screen.x,
                 m_Rect.Height * screen.y};
 }

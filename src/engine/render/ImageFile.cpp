@@ -1,42 +1,29 @@
 #include "engine/render/ImageFile.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <algorithm>
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
+#include "platform/Image.h"
 #include "platform/Log.h"
 
 namespace engine::ImageFile {
 
 std::shared_ptr<Texture> Read(const std::filesystem::path& file) {
-    std::ifstream in{file, std::ios::binary};
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>{in}, {}};
-    int width = 0, height = 0, channels = 0;
-    constexpr int kRgba = 4;
-    stbi_uc* pixels = bytes.empty() ? nullptr
-                                    : stbi_load_from_memory(bytes.data(), int(bytes.size()), &width,
-                                                            &height, &channels, kRgba);
-    if (!pixels) {
-        Log::Warning("The picture {} cannot be read: {}", file.string(),
-                     bytes.empty() ? "no such file" : stbi_failure_reason());
+    const std::optional<platform::Image> image = platform::Image::Load(file);
+    if (!image || image->Empty()) {
+        Log::Warning("The picture {} is missing or is not a PNG or JPEG picture", file.string());
         return nullptr;
     }
-    std::vector<std::uint8_t> rgba(pixels, pixels + std::size_t(width) * std::size_t(height) * 4);
-    stbi_image_free(pixels);
-    return std::make_shared<Texture>(width, height, std::move(rgba));
+    const auto pixels = image->Pixels();
+    return std::make_shared<Texture>(image->Width(), image->Height(),
+                                     std::vector<std::uint8_t>(pixels.begin(), pixels.end()));
 }
 
 bool WritePng(const std::filesystem::path& file, const Texture& picture) {
-    const int stride = picture.Width() * 4;
-    if (!stbi_write_png(file.string().c_str(), picture.Width(), picture.Height(), 4,
-                        picture.Pixels().data(), stride)) {
-        Log::Warning("The picture {} cannot be written", file.string());
-        return false;
-    }
-    return true;
+    platform::Image image{picture.Width(), picture.Height()};
+    std::ranges::copy(picture.Pixels(), image.Pixels().begin());
+    if (image.SavePng(file)) return true;
+    Log::Warning("The picture {} cannot be written", file.string());
+    return false;
 }
 
 }  // namespace engine::ImageFile

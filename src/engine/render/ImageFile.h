@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Pictures on disk. PNG and JPEG read; PNG written. Rows are from the top, as in Texture.
+// Pictures on disk as textures: PNG and JPEG read, PNG written, rows from the top.
 namespace ImageFile {
 
 // The picture as RGBA8, or nullptr (with a warning) when the file is missing or not a picture.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "support/GameRig.h"
 
 namespace engine {
@@ -78,7 +78,7 @@ TEST(Camera, RaysLeaveFromTheNearPlaneThroughThePointOnScreen) {
 
 TEST(Camera, ViewportRectPlacesTheCameraOnItsPartOfTheScreen) {
     rig::GameRig game;
-    Screen::SetSize(800, 600);
+    Screen::Set({.Width = 800, .Height = 600});
     GameObject& object = GameObject::Create("Camera");
     auto& camera = object.AddComponent<Camera>();
     camera.SetRect({0.5f, 0, 0.5f, 1});

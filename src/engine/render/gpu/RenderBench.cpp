@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
@@ -94,6 +95,10 @@ std::optional<RenderBenchResult> RunRenderBench(int frames, int width, int heigh
     if (!gpu) return std::nullopt;
     Renderer renderer;
     const RenderTarget target{gpu->Framebuffer(), width, height};
+    // The camera's maths read the Screen, which is the window's when a tool has one open.
+    const platform::Screen screenBefore{Screen::Width(), Screen::Height(), Screen::Dpi(),
+                                        Screen::Orientation(), Screen::DeviceModel()};
+    Screen::Set({.Width = width, .Height = height});
 
     GameObject& root = GameObject::Create("RenderBench");
     RenderBenchResult result{
@@ -120,6 +125,7 @@ std::optional<RenderBenchResult> RunRenderBench(int frames, int width, int heigh
     result.LastFrame = renderer.LastFrame();
     result.LastPicture = renderer.Capture(target);
     GameObject::Destroy(&root);
+    Screen::Set(screenBefore);
     return result;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLighting.h"
-#include "engine/render/Screen.h"
 #include "engine/render/gpu/DrawList.h"
 #include "engine/render/gpu/GpuCache.h"
 #include "engine/render/gpu/ShaderPrograms.h"
@@ -151,7 +150,6 @@ const RenderStats& Renderer::LastFrame() const { return m_Impl->Stats; }
 
 void Renderer::Render(const RenderTarget& target) {
     Impl& impl = *m_Impl;
-    Screen::SetSize(target.Width, target.Height);
     glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
     impl.Stats = {};
     impl.Light = Lighting::Current();
@@ -191,9 +189,12 @@ std::shared_ptr<Texture> Renderer::Capture(const RenderTarget& target) const {
 
 void Renderer::Impl::DrawCamera(const Camera& camera, gpu::Drawables& drawables,
                                 const RenderTarget& target) {
-    const Vec4 rect = camera.PixelRect();
-    const auto x = int(std::lround(rect.x)), y = int(std::lround(rect.y));
-    const auto width = int(std::lround(rect.z)), height = int(std::lround(rect.w));
+    // The target is the screen: its size may lag the Screen's for a frame while a window resizes.
+    const ViewportRect rect = camera.Rect();
+    const auto x = int(std::lround(rect.X * float(target.Width)));
+    const auto y = int(std::lround(rect.Y * float(target.Height)));
+    const auto width = int(std::lround(rect.Width * float(target.Width)));
+    const auto height = int(std::lround(rect.Height * float(target.Height)));
     if (width <= 0 || height <= 0 || x >= target.Width || y >= target.Height) return;
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);

@@ -33,7 +33,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws one frame into the target, and makes the target's size the Screen's.
+    // Draws one frame into the target. Cameras work out their maths on the Screen's size, which
+    // the window (or a test) keeps equal to the target's.
     void Render(const RenderTarget& target);
     const RenderStats& LastFrame() const;
 

@@ -1,0 +1,35 @@
+#include "engine/Systems.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "platform/DataFolder.h"
+#include "platform/Program.h"
+
+namespace engine {
+namespace {
+
+bool g_Installed = false;
+
+}  // namespace
+
+void Systems::Install() {
+    if (g_Installed) return;
+    g_Installed = true;
+    // The player's own files come first, so a resource can be replaced without a new build.
+    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
+    for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
+    Resources::SetSearchFolders(std::move(folders));
+    World& world = World::Instance();
+    world.AddHook(FramePhase::Input, [] {
+        Input::BeginFrame();
+        Web().Poll();
+    });
+}
+
+platform::WebClient& Systems::Web() {
+    static platform::WebClient client;
+    return client;
+}
+
+}  // namespace engine
