@@ -5,7 +5,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-#include <malloc.h>
+
+#include "platform/Memory.h"
 
 namespace platform {
 
@@ -112,15 +113,6 @@ void OffscreenGpu::DeleteTargets() {
     if (m_Color) glDeleteRenderbuffers(1, &m_Color);
     if (m_Depth) glDeleteRenderbuffers(1, &m_Depth);
     m_Framebuffer = m_Color = m_Depth = 0;
-}
-
-void KeepFreedMemoryForReuse() {
-    constexpr int kTrimThreshold = 256 << 20;  // freed memory kept before any goes back
-    constexpr int kTopPad = 64 << 20;          // the heap grows this much at a time
-    constexpr int kMmapThreshold = 32 << 20;   // malloc's largest: blocks from mmap skip the heap
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-    mallopt(M_TOP_PAD, kTopPad);
-    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
 }
 
 }  // namespace platform

@@ -46,9 +46,4 @@ private:
     int m_Height = 0;
 };
 
-// Software GL allocates and frees big blocks every frame; left to malloc's defaults they go back to
-// the system each time, and the page faults cost three quarters of the frame rate. Whoever opens a
-// GL context calls this once.
-void KeepFreedMemoryForReuse();
-
 }  // namespace platform
