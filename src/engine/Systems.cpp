@@ -1,8 +1,11 @@
 #include "engine/Systems.h"
 
+#include "engine/anim/Model.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "platform/DataFolder.h"
 #include "platform/Program.h"
 
@@ -20,6 +23,9 @@ void Systems::Install() {
     std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
     for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
     Resources::SetSearchFolders(std::move(folders));
+    Texture::RegisterLoader();
+    Model::RegisterLoader();
+    AudioClip::RegisterLoader();
     World& world = World::Instance();
     world.AddHook(FramePhase::Input, [] {
         Input::BeginFrame();

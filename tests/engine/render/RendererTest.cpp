@@ -6,9 +6,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PictureRig.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/gpu/Renderer.h"
+#include "support/PictureRig.h"
 
 namespace engine::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/OffscreenPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gpu/Renderer.h"
-#include "platform/OffscreenGpu.h"
 #include "support/GameRig.h"
 
 namespace engine::test {
@@ -24,14 +24,12 @@ protected:
 
     void SetUp() override;
 
-    RenderTarget Target() const;
     // Runs a frame, draws it, keeps it as build/test-pictures/<name>.png and hands it back.
     std::shared_ptr<Texture> Shoot(const std::string& name);
-    const RenderStats& Stats() const { return m_Renderer->LastFrame(); }
+    const RenderStats& Stats() const { return m_Picture->Drawer().LastFrame(); }
 
     rig::GameRig m_Game;
-    std::unique_ptr<platform::OffscreenGpu> m_Gpu;
-    std::unique_ptr<Renderer> m_Renderer;
+    std::unique_ptr<OffscreenPicture> m_Picture;
 };
 
 // A main camera at `position` looking at `lookAt`.

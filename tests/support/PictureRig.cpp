@@ -1,4 +1,4 @@
-#include "engine/render/PictureRig.h"
+#include "support/PictureRig.h"
 
 #include <filesystem>
 
@@ -10,20 +10,14 @@ namespace engine::test {
 
 void PictureTest::SetUp() {
     std::string whyNot;
-    m_Gpu = platform::OffscreenGpu::Create(kWidth, kHeight, &whyNot);
-    if (!m_Gpu)
+    m_Picture = OffscreenPicture::Create(kWidth, kHeight, &whyNot);
+    if (!m_Picture)
         GTEST_SKIP() << "No offscreen OpenGL ES 3.0 on this machine, so no pictures: " << whyNot;
-    m_Renderer = std::make_unique<Renderer>();
-}
-
-RenderTarget PictureTest::Target() const {
-    return RenderTarget{m_Gpu->Framebuffer(), m_Gpu->Width(), m_Gpu->Height()};
 }
 
 std::shared_ptr<Texture> PictureTest::Shoot(const std::string& name) {
     m_Game.Frames();
-    m_Renderer->Render(Target());
-    std::shared_ptr<Texture> picture = m_Renderer->Capture(Target());
+    std::shared_ptr<Texture> picture = m_Picture->Take();
     const auto folder = platform::Program::ExecutableFolder().parent_path() / "test-pictures";
     std::filesystem::create_directories(folder);
     ImageFile::WritePng(folder / (name + ".png"), *picture);
