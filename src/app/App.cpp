@@ -23,8 +23,9 @@
 namespace app {
 namespace {
 
-// A resource that every build ships; without it the assets folder is missing or broken.
+// A file that every build ships; without it the shipped data are missing or broken.
 constexpr const char* kAssetCheck = "Fonts/Display";
+constexpr const char* kAssetCheckExtension = ".otf";
 
 double FrameRate(const platform::Window& window) {
     const int target = engine::Time::TargetFrameRate();
@@ -79,7 +80,7 @@ int Run() {
         return 1;
     }
     engine::Systems::Install();
-    if (!engine::Resources::Exists(kAssetCheck)) {
+    if (!engine::Resources::Find(kAssetCheck, {kAssetCheckExtension})) {
         fmt::print(stderr, "Scamperly cannot find its assets beside {}; build it again.\n",
                    platform::Program::ExecutableFolder().string());
         return 1;
