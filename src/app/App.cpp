@@ -67,16 +67,16 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
 int Run() {
     platform::KeepFreedMemoryForReuse();
 
+    const platform::InstanceLock lock;
+    if (!lock.Held()) {
+        fmt::print(stderr, "{}\n", lock.Refusal());
+        return 1;
+    }
     std::optional<platform::Window> window;
     try {
         window.emplace();
     } catch (const platform::WindowError& e) {
         fmt::print(stderr, "{}\n", e.what());
-        return 1;
-    }
-    const platform::InstanceLock lock;
-    if (!lock.Held()) {
-        fmt::print(stderr, "{}\n", lock.Refusal());
         return 1;
     }
     engine::Systems::Install();
