@@ -1,0 +1,72 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+Graphic::Graphic(Shader shader)
+    : m_Built(std::make_shared<Mesh>()), m_Paint(std::make_shared<Material>(shader)) {
+    m_Paint->SetBlend(BlendMode::Alpha);
+    // Flipped elements (an arrow pointing the other way) show their backs.
+    m_Paint->SetDoubleSided(true);
+    SetMesh(m_Built);
+    SetMaterial(m_Paint);
+}
+
+void Graphic::Awake() { Owner().SetLayer(kLayer); }
+
+Vec4 Graphic::ShownColor() const {
+    Vec4 color = m_Color;
+    for (const Transform* t = &GetTransform(); t; t = t->Parent())
+        if (const auto* group = t->Owner().GetComponent<Group>()) color.a *= group->Alpha();
+    return color;
+}
+
+Rect Graphic::Area() const { return LocalRectOf(Owner()).value_or(NaturalArea()); }
+
+Graphic::Shown Graphic::Current() const {
+    Shown now{Area(), InheritedClip(Owner()), ShownColor()};
+    if (const Canvas* canvas = Canvas::Of(Owner())) {
+        const float scale = GetTransform().LossyScale().y / canvas->GetTransform().LossyScale().y;
+        now.PixelsPerUnit = canvas->PixelsPerUnit() * std::abs(scale);
+    }
+    return now;
+}
+
+void Graphic::Refresh() {
+    const Shown now = Current();
+    const bool reshape = m_Dirty || !m_Shown || now.Area != m_Shown->Area ||
+                         now.Clip != m_Shown->Clip || now.PixelsPerUnit != m_Shown->PixelsPerUnit;
+    if (reshape) {
+        MeshBuilder builder{now.Clip};
+        Build(builder, now.Area);
+        m_Built->SetData(std::move(builder).Finish());
+    }
+    if (reshape || now.Color != m_Shown->Color) Paint(*m_Paint, now.Color);
+    m_Shown = now;
+    m_Dirty = false;
+}
+
+std::optional<Rect> InheritedClip(const GameObject& object) {
+    std::optional<Rect> clip;
+    const Transform& own = object.GetTransform();
+    for (const Transform* above = own.Parent(); above; above = above->Parent()) {
+        const auto* element = above->Owner().GetComponent<RectTransform>();
+        if (!element || !element->ClipsChildren()) continue;
+        const Rect area = element->LocalRect();
+        const Mat4 toOwn = own.WorldToLocal() * above->LocalToWorld();
+        Rect mapped{Vec2{std::numeric_limits<float>::max()},
+                    Vec2{std::numeric_limits<float>::lowest()}};
+        for (const Vec2 corner :
+             {area.Min, area.Max, Vec2{area.Min.x, area.Max.y}, Vec2{area.Max.x, area.Min.y}}) {
+            const Vec2 there{toOwn * Vec4{corner, 0, 1}};
+            mapped = {glm::min(mapped.Min, there), glm::max(mapped.Max, there)};
+        }
+        clip = clip ? clip->Intersect(mapped) : mapped;
+    }
+    return clip;
+}
+
+}  // namespace engine::ui
