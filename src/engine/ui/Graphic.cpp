@@ -39,14 +39,15 @@ void Graphic::Refresh() {
     const Shown now = Current();
     const bool reshape = m_Dirty || !m_Shown || now.Area != m_Shown->Area ||
                          now.Clip != m_Shown->Clip || now.PixelsPerUnit != m_Shown->PixelsPerUnit;
+    const bool repaint = reshape || now.Color != m_Shown->Color;
+    m_Shown = now;
+    m_Dirty = false;
     if (reshape) {
         MeshBuilder builder{now.Clip};
         Build(builder, now.Area);
         m_Built->SetData(std::move(builder).Finish());
     }
-    if (reshape || now.Color != m_Shown->Color) Paint(*m_Paint, now.Color);
-    m_Shown = now;
-    m_Dirty = false;
+    if (repaint) Paint(*m_Paint, now.Color);
 }
 
 std::optional<Rect> InheritedClip(const GameObject& object) {

@@ -14,6 +14,8 @@ constexpr float kOverrunBraking = 8;
 constexpr float kMaxOverrun = 1;
 // How much of the newest frame's finger speed the smoothed speed takes.
 constexpr float kSpeedSmoothing = 0.5f;
+// Slower than this, in units per second, a finger was holding still when it lifted.
+constexpr float kMinFlingSpeed = 1;
 
 }  // namespace
 
@@ -85,16 +87,20 @@ void ScrollArea::OnDrag(const Pointer& pointer) {
 }
 
 void ScrollArea::OnRelease(const Pointer&, bool) {
-    m_Speed = m_DragSpeed;
+    m_Speed = std::abs(m_DragSpeed) < kMinFlingSpeed ? 0 : m_DragSpeed;
     Settle();
 }
 
 void ScrollArea::Settle() {
     const float max = MaxPosition();
     if (m_PageSize > 0) {
-        const int from = int(std::lround(m_PressPosition / m_PageSize));
-        const int aimed = int(std::lround((m_Position + m_Speed * kFlickLookahead) / m_PageSize));
-        const int page = std::clamp(std::clamp(aimed, from - 1, from + 1), 0, PageCount() - 1);
+        const auto nearest = [&](float position) {
+            return int(std::lround(position / m_PageSize));
+        };
+        const int resting = nearest(m_Position);
+        const int flung = nearest(m_Position + m_Speed * kFlickLookahead);
+        const int page =
+            std::clamp(std::clamp(flung, resting - 1, resting + 1), 0, PageCount() - 1);
         m_Speed = 0;
         SnapTo(float(page) * m_PageSize);
     } else if (m_Position < 0 || m_Position > max) {

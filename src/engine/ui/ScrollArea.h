@@ -13,7 +13,7 @@ class RectTransform;
 // dragging anywhere on it (even starting on a button inside) moves the content along one axis.
 // Let go, the content runs on and slows down; dragged past either end it gives half as much,
 // and comes back once let go. With a page size it always comes to rest on a page, as a carousel
-// of items does: a flick moves one page on.
+// of items does: a flick carries it one page past where the finger left it, and no further.
 //
 // The position is how far the content has scrolled: 0 shows its start (top, or left), and
 // MaxPosition its end. The content is a child element whose offset this moves.
@@ -27,7 +27,7 @@ public:
     static constexpr float kDeceleration = 40;
     // Seconds that a return inside the ends, or a snap to a page, takes.
     static constexpr float kSnapTime = 0.3f;
-    // A flick aims where its speed would carry it in this many seconds, one page at most.
+    // A flick aims where its speed would carry it in this many seconds.
     static constexpr float kFlickLookahead = 0.15f;
 
     void SetContent(RectTransform* content);
