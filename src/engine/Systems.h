@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/WebClient.h"
+
+namespace engine {
+
+// The engine's own work in each frame, which the game and the test rig both start the same way:
+// reading input, moving web transfers on, and (once a GPU context exists) drawing.
+class Systems final {
+public:
+    // Hangs the systems on the world's frame. Call once, before the first scene loads.
+    static void Install();
+
+    // The one web client of the game, polled at the start of every frame.
+    static platform::WebClient& Web();
+};
+
+}  // namespace engine

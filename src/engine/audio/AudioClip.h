@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/SoundData.h"
+#include "platform/SoundDevice.h"
+
+namespace engine {
+
+// A sound that audio sources play: decoded and handed to the sound device once, then shared by
+// every source that plays it. Loaded by resource path from an .ogg or a .wav file.
+class AudioClip final {
+public:
+    AudioClip(std::string name, const platform::SoundData& sound);
+
+    // The clip at a resource path, or nullptr (with a warning) when there is none or it is damaged.
+    static std::shared_ptr<AudioClip> Load(std::string_view path);
+    // Lets Resources load and preload clips. Load does this itself; the app calls it before a
+    // preload.
+    static void RegisterLoader();
+
+    const std::string& Name() const { return m_Name; }
+    double Length() const { return m_Buffer->Seconds(); }
+    int Channels() const { return m_Buffer->Channels(); }
+    const std::shared_ptr<const platform::SoundBuffer>& Buffer() const { return m_Buffer; }
+
+private:
+    std::string m_Name;
+    std::shared_ptr<const platform::SoundBuffer> m_Buffer;
+};
+
+}  // namespace engine

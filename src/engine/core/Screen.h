@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Screen.h"
+
+namespace engine {
+
+// The screen the game draws on. The window sets it when it opens and when it is resized; headless,
+// it is the design size, 540 by 960.
+class Screen final {
+public:
+    static int Width() { return Facts().Width; }
+    static int Height() { return Facts().Height; }
+    static float Dpi() { return Facts().Dpi; }
+    static platform::ScreenOrientation Orientation() { return Facts().Orientation; }
+    static const std::string& DeviceModel() { return Facts().DeviceModel; }
+
+    static void Set(platform::Screen screen) { Facts() = std::move(screen); }
+
+private:
+    static platform::Screen& Facts() {
+        static platform::Screen screen{540, 960, 0, platform::ScreenOrientation::Portrait,
+                                       "Linux desktop"};
+        return screen;
+    }
+};
+
+}  // namespace engine

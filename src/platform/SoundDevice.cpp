@@ -1,0 +1,292 @@
+#include "platform/SoundDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/SoundData.h"
+
+namespace platform {
+namespace {
+
+// The mixer's low-pass is a shelf that lowers everything above this frequency by one gain.
+constexpr float kLowPassShelf = 5000;
+
+// The gain a first-order low-pass at the cut-off leaves at the shelf's frequency, which makes the
+// shelf sound roughly like that filter.
+float ShelfGain(float cutoff) {
+    const float ratio = kLowPassShelf / std::max(cutoff, 1.0f);
+    return 1 / std::sqrt(1 + ratio * ratio);
+}
+
+// The game's space is left-handed with +z ahead; the mixer's is right-handed with -z ahead.
+glm::vec3 ToMixer(glm::vec3 position) { return {position.x, position.y, -position.z}; }
+
+ALenum BufferFormat(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+
+std::shared_ptr<SoundDevice>& Installed() {
+    static std::shared_ptr<SoundDevice> device = SoundDevice::OpenNull();
+    return device;
+}
+
+}  // namespace
+
+struct SoundDevice::Mixer {
+    ALCdevice* Device = nullptr;
+    ALCcontext* Context = nullptr;
+    ALuint LowPass = 0;  // 0 when the mixer has no filters
+    bool Loopback = false;
+
+    ~Mixer() {
+        if (alcGetCurrentContext() == Context) alcMakeContextCurrent(nullptr);
+        if (Context) alcDestroyContext(Context);
+        if (Device) alcCloseDevice(Device);
+    }
+
+    // Takes over an opened device; nothing when its context cannot be made.
+    static std::unique_ptr<Mixer> Start(ALCdevice* device, const ALCint* attributes,
+                                        bool loopback) {
+        if (!device) return nullptr;
+        auto mixer = std::make_unique<Mixer>();
+        mixer->Device = device;
+        mixer->Loopback = loopback;
+        mixer->Context = alcCreateContext(device, attributes);
+        if (!mixer->Context || !alcMakeContextCurrent(mixer->Context)) return nullptr;
+        if (alcIsExtensionPresent(device, "ALC_EXT_EFX")) {
+            alGenFilters(1, &mixer->LowPass);
+            alFilteri(mixer->LowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        }
+        return mixer;
+    }
+};
+
+std::shared_ptr<SoundDevice> SoundDevice::OpenDefault() {
+    auto mixer = Mixer::Start(alcOpenDevice(nullptr), nullptr, false);
+    if (!mixer) {
+        Log::Warning("No sound device: the game plays on in silence");
+        return OpenNull();
+    }
+    Log::Info("Sound plays on {}", alcGetString(mixer->Device, ALC_DEVICE_SPECIFIER));
+    return std::make_shared<SoundDevice>(Key{}, std::move(mixer));
+}
+
+std::shared_ptr<SoundDevice> SoundDevice::OpenNull() {
+    return std::make_shared<SoundDevice>(Key{}, nullptr);
+}
+
+std::shared_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
+    // Plain stereo with no head-related filtering, so that a test can reckon what it should hear.
+    const std::array<ALCint, 11> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                            ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT,
+                                            ALC_FREQUENCY,
+                                            sampleRate,
+                                            ALC_HRTF_SOFT,
+                                            ALC_FALSE,
+                                            0};
+    auto mixer = Mixer::Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data(), true);
+    assert(mixer && "the mixer cannot render to memory at this rate");
+    return std::make_shared<SoundDevice>(Key{}, std::move(mixer));
+}
+
+SoundDevice& SoundDevice::Current() { return *Installed(); }
+
+void SoundDevice::Install(std::shared_ptr<SoundDevice> device) {
+    Installed() = device ? std::move(device) : OpenNull();
+}
+
+SoundDevice::SoundDevice(Key, std::unique_ptr<Mixer> mixer) : m_Mixer(std::move(mixer)) {}
+
+SoundDevice::~SoundDevice() {
+    if (MakeCurrent() && m_Mixer->LowPass) alDeleteFilters(1, &m_Mixer->LowPass);
+}
+
+void SoundDevice::SetTimeSource(std::function<double()> seconds) {
+    m_TimeSource = std::move(seconds);
+}
+
+double SoundDevice::Now() const {
+    return m_TimeSource ? m_TimeSource() : Clock::Current().Seconds();
+}
+
+std::shared_ptr<const SoundBuffer> SoundDevice::Upload(const SoundData& sound) {
+    ALuint id = 0;
+    if (MakeCurrent()) {
+        alGenBuffers(1, &id);
+        alBufferData(id, BufferFormat(sound.Channels), sound.Samples.data(),
+                     ALsizei(sound.Samples.size() * sizeof(sound.Samples[0])), sound.SampleRate);
+    }
+    return std::make_shared<SoundBuffer>(shared_from_this(), id, sound.Seconds(), sound.Channels);
+}
+
+Voice SoundDevice::NewVoice() { return Voice{Voice::Source{shared_from_this(), NewSource()}}; }
+
+void SoundDevice::SetMasterGain(float gain) {
+    m_MasterGain = std::max(gain, 0.0f);
+    if (MakeCurrent()) alListenerf(AL_GAIN, m_MasterGain);
+}
+
+void SoundDevice::SetListenerPosition(glm::vec3 position) {
+    const glm::vec3 place = ToMixer(position);
+    if (MakeCurrent()) alListener3f(AL_POSITION, place.x, place.y, place.z);
+}
+
+void SoundDevice::SetLowPass(std::optional<float> cutoff) {
+    m_LowPassOn = cutoff.has_value();
+    if (!MakeCurrent() || !m_Mixer->LowPass) return;
+    if (cutoff) alFilterf(m_Mixer->LowPass, AL_LOWPASS_GAINHF, ShelfGain(*cutoff));
+    // A source copies its filter when the filter is attached, so every edit is attached again.
+    for (const unsigned source : m_Sources) AttachLowPass(source);
+}
+
+std::vector<float> SoundDevice::Render(int frames) {
+    assert(m_Mixer && m_Mixer->Loopback && "only a loopback device renders to memory");
+    std::vector<float> samples(std::size_t(frames) * 2);
+    MakeCurrent();
+    alcRenderSamplesSOFT(m_Mixer->Device, samples.data(), frames);
+    return samples;
+}
+
+bool SoundDevice::MakeCurrent() const {
+    if (!m_Mixer) return false;
+    if (alcGetCurrentContext() != m_Mixer->Context) alcMakeContextCurrent(m_Mixer->Context);
+    return true;
+}
+
+unsigned SoundDevice::NewSource() {
+    if (!MakeCurrent()) return 0;
+    ALuint source = 0;
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Warning("The mixer has no more voices: this one keeps time in silence");
+        return 0;
+    }
+    m_Sources.push_back(source);
+    AttachLowPass(source);
+    return source;
+}
+
+void SoundDevice::DeleteSource(unsigned source) {
+    if (!source || !MakeCurrent()) return;
+    std::erase(m_Sources, source);
+    alDeleteSources(1, &source);
+}
+
+void SoundDevice::AttachLowPass(unsigned source) const {
+    alSourcei(source, AL_DIRECT_FILTER, m_LowPassOn ? ALint(m_Mixer->LowPass) : AL_FILTER_NULL);
+}
+
+SoundBuffer::SoundBuffer(std::shared_ptr<SoundDevice> device, unsigned id, double seconds,
+                         int channels)
+    : m_Device(std::move(device)), m_Id(id), m_Seconds(seconds), m_Channels(channels) {}
+
+SoundBuffer::~SoundBuffer() {
+    if (m_Id && m_Device->MakeCurrent()) alDeleteBuffers(1, &m_Id);
+}
+
+Voice::Source::Source(std::shared_ptr<SoundDevice> device, unsigned id)
+    : Device(std::move(device)), Id(id) {}
+
+Voice::Source::~Source() {
+    if (Device) Device->DeleteSource(Id);
+}
+
+Voice::Source::Source(Source&& other) noexcept
+    : Device(std::move(other.Device)), Id(std::exchange(other.Id, 0)) {}
+
+Voice::Source& Voice::Source::operator=(Source&& other) noexcept {
+    if (this != &other) {
+        if (Device) Device->DeleteSource(Id);
+        Device = std::move(other.Device);
+        Id = std::exchange(other.Id, 0);
+    }
+    return *this;
+}
+
+Voice::Voice(Source source) : m_Source(std::move(source)) { PlaceSource(); }
+
+bool Voice::Mixing() const { return m_Source.Id && m_Source.Device->MakeCurrent(); }
+
+void Voice::SetSound(std::shared_ptr<const SoundBuffer> sound) {
+    Stop();
+    m_Sound = std::move(sound);
+    m_Head.SetLength(m_Sound ? m_Sound->Seconds() : 0);
+    if (Mixing()) alSourcei(m_Source.Id, AL_BUFFER, m_Sound ? ALint(m_Sound->Id()) : 0);
+}
+
+void Voice::Play() {
+    const double now = Now();
+    m_Head.Play(now);
+    if (m_Head.State(now) != VoiceState::Playing || !Mixing()) return;
+    alSourceRewind(m_Source.Id);
+    alSourcePlay(m_Source.Id);
+}
+
+void Voice::Pause() {
+    const double now = Now();
+    if (m_Head.State(now) != VoiceState::Playing) return;
+    m_Head.Pause(now);
+    if (Mixing()) alSourcePause(m_Source.Id);
+}
+
+void Voice::Resume() {
+    const double now = Now();
+    if (m_Head.State(now) != VoiceState::Paused) return;
+    m_Head.Resume(now);
+    if (!Mixing()) return;
+    // Start where the game's clock says, which the mixer may have drifted from.
+    alSourcef(m_Source.Id, AL_SEC_OFFSET, float(m_Head.Position(now)));
+    alSourcePlay(m_Source.Id);
+}
+
+void Voice::Stop() {
+    m_Head.Stop();
+    if (Mixing()) alSourceStop(m_Source.Id);
+}
+
+void Voice::SetVolume(float volume) {
+    if (Mixing()) alSourcef(m_Source.Id, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void Voice::SetPitch(float pitch) {
+    const float rate = std::max(pitch, 0.0f);
+    m_Head.SetRate(rate, Now());
+    if (Mixing()) alSourcef(m_Source.Id, AL_PITCH, rate);
+}
+
+void Voice::SetLooping(bool looping) {
+    m_Head.SetLooping(looping, Now());
+    if (Mixing()) alSourcei(m_Source.Id, AL_LOOPING, looping);
+}
+
+void Voice::SetPositional(bool positional) {
+    m_Positional = positional;
+    PlaceSource();
+}
+
+void Voice::SetPosition(glm::vec3 position) {
+    m_Position = position;
+    if (m_Positional) PlaceSource();
+}
+
+void Voice::PlaceSource() const {
+    if (!Mixing()) return;
+    // A voice that is not positional rides on the listener's head.
+    const glm::vec3 place = m_Positional ? ToMixer(m_Position) : glm::vec3{0};
+    alSourcei(m_Source.Id, AL_SOURCE_RELATIVE, !m_Positional);
+    alSource3f(m_Source.Id, AL_POSITION, place.x, place.y, place.z);
+}
+
+}  // namespace platform
