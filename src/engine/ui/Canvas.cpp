@@ -37,6 +37,11 @@ std::vector<T*> InDepthOrder(const Canvas& canvas, std::vector<T*> found, bool f
 void Canvas::Awake() { Owner().SetLayer(kLayer); }
 
 void Canvas::SetScreenSize(glm::ivec2 pixels) {
+    m_FollowsScreen = false;
+    Resize(pixels);
+}
+
+void Canvas::Resize(glm::ivec2 pixels) {
     pixels = glm::max(pixels, glm::ivec2{1});
     if (pixels == m_ScreenSize) return;
     m_ScreenSize = pixels;
@@ -68,6 +73,13 @@ void Canvas::Relayout() {
     Owner().ForEachInTree([](GameObject& object) {
         if (auto* element = object.GetComponent<RectTransform>()) element->Apply();
     });
+}
+
+void Canvas::Update() {
+    if (m_FollowsScreen) Resize({Screen::Width(), Screen::Height()});
+    for (const engine::Touch& touch : Input::Touches())
+        Touch(touch.FingerId, touch.Position, touch.Phase, touch.Synthetic);
+    if (Input::Touches().empty()) Hover(Input::MousePosition());
 }
 
 // ---- drawing order

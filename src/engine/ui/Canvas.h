@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -16,13 +18,13 @@ class Interactive;
 // The layer that the interface camera draws, and that the toolkit's objects sit on.
 inline constexpr int kLayer = 9;
 
-// The platform's touch phases, as the app hands them over each frame.
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-
 // The root of an interface: it fits the 12 x 20 design area inside any screen, centred on its own
 // origin, and turns screen pixels (origin bottom left) into its units. Everything under it is laid
 // out, drawn in order and touched through it. The interface camera looks along +z from the
 // canvas's origin, so nearer means smaller z; at equal z, later in the tree is in front.
+//
+// Each frame it takes the shape of the game's Screen and the frame's touches from Input; a game
+// has one canvas, or each would hear every touch.
 class Canvas final : public Component {
 public:
     static constexpr float kDesignWidth = 12;
@@ -35,7 +37,8 @@ public:
     // The interface camera stands this far in front of the canvas and sees as far behind it.
     static constexpr float kCameraDistance = 50;
 
-    // The screen in pixels; the app sets it at start and whenever the window changes shape.
+    // Draws for a screen of this many pixels from now on, instead of following the game's Screen
+    // (for a picture of a set size).
     void SetScreenSize(glm::ivec2 pixels);
     glm::ivec2 ScreenSize() const { return m_ScreenSize; }
 
@@ -50,9 +53,10 @@ public:
     Vec2 ScreenToCanvas(Vec2 pixels) const;
     Vec2 CanvasToScreen(Vec2 point) const;
 
-    // One finger's report for this frame, in screen pixels. A touch that begins on an item is
-    // that item's until it ends, wherever the finger goes (a scroll area may take it over once it
-    // drags). Synthetic touches (the platform's keyboard gestures) never touch the interface.
+    // One finger's report for this frame, in screen pixels; the frame's Input comes this way. A
+    // touch that begins on an item is that item's until it ends, wherever the finger goes (a
+    // scroll area may take it over once it drags). Synthetic touches (the platform's keyboard
+    // gestures) never touch the interface.
     void Touch(int finger, Vec2 pixels, TouchPhase phase, bool synthetic = false);
     // Where a mouse hovers without pressing; items under it show their hover state.
     void Hover(Vec2 pixels);
@@ -68,6 +72,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:
@@ -83,7 +88,10 @@ private:
     void SortGraphics();
     std::vector<Interactive*> ItemsFrontToBack() const;
 
-    glm::ivec2 m_ScreenSize{600, 1000};  // the design area's shape until the app says
+    void Resize(glm::ivec2 pixels);
+
+    glm::ivec2 m_ScreenSize{Screen::Width(), Screen::Height()};
+    bool m_FollowsScreen = true;
     std::map<int, Finger> m_Fingers;
     Handle<Interactive> m_Hovered;
 };

@@ -7,10 +7,10 @@
 
 namespace engine::ui {
 
-Canvas& MakeCanvas(std::string name, glm::ivec2 screenPixels) {
+Canvas& MakeCanvas(std::string name, std::optional<glm::ivec2> screenPixels) {
     GameObject& root = GameObject::Create(std::move(name));
     Canvas& canvas = root.AddComponent<Canvas>();
-    canvas.SetScreenSize(screenPixels);
+    if (screenPixels) canvas.SetScreenSize(*screenPixels);
     return canvas;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ struct Parent {
     Parent(const Component& component) : Place(component.GetTransform()) {}
 };
 
-// A canvas on a new root object, for a screen of that many pixels.
-Canvas& MakeCanvas(std::string name, glm::ivec2 screenPixels);
+// A canvas on a new root object, following the game's screen or drawing for a set size.
+Canvas& MakeCanvas(std::string name, std::optional<glm::ivec2> screenPixels = std::nullopt);
 
 // A child element of that size at an anchor of its parent, moved by `offset`.
 RectTransform& Element(Parent parent, std::string name, Vec2 size, Anchor anchor = Anchor::Center,

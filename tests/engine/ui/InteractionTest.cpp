@@ -25,7 +25,7 @@ protected:
         return button;
     }
 
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     Button& play = AddButton(canvas, "Play", {5, 1.6f}, {0, -4});
     Finger finger{canvas};
     std::vector<std::string> clicks;
@@ -41,6 +41,26 @@ TEST_F(Menu, ATouchDownAndUpOnTheButtonClicksIt) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
     EXPECT_EQ(play.CurrentState(), Button::State::Normal);
     EXPECT_FALSE(canvas.HasTouch(0));
+}
+
+TEST_F(Menu, APlayersFingerOnTheScreenReachesTheButtonThroughInput) {
+    // The device reports window pixels from the top left; the button's middle is 4 below the
+    // screen's middle.
+    platform::Input& device = Input::Device();
+    device.SetScreenSize({540, 960});
+    const Vec2 place = canvas.CanvasToScreen({0, -4});
+    device.OnFingerDown(12, {place.x, 960 - place.y});
+    test::Frames(1);
+    EXPECT_TRUE(play.IsPressed());
+    device.OnFingerUp(12, {place.x, 960 - place.y});
+    test::Frames(1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    // Space's made-up double tap lands mid-screen and presses nothing.
+    AddButton(canvas, "Middle", {4, 4}, {0, 0});
+    device.OnKey(platform::Key::Space, true);
+    device.OnKey(platform::Key::Space, false);
+    test::Frames(30);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
 
 TEST_F(Menu, SlidingOffBeforeLiftingClicksNothing) {

@@ -54,7 +54,7 @@ TEST(Layout, ScreenAnchorsHugTheTrueEdgesAndDesignAnchorsStayPut) {
 }
 
 TEST(Layout, AChangeOfScreenMovesElementsByTheirAnchorsKeepingTheirSlides) {
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     RectTransform& topBar = Element(canvas, "TopBar", {0, 2}, Anchor::StretchTop);
     topBar.SetFrame(Frame::Screen);
     GameObject& panel = topBar.Owner();
@@ -69,7 +69,7 @@ TEST(Layout, AChangeOfScreenMovesElementsByTheirAnchorsKeepingTheirSlides) {
 }
 
 TEST(Layout, ScreenPixelsCountFromTheBottomLeft) {
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     const Vec2 corner = canvas.ScreenToCanvas({0, 0});
     EXPECT_NEAR(corner.x, -6, 1e-4);
     EXPECT_NEAR(corner.y, -12 * 960.0f / 540 / 2, 1e-4);
@@ -81,7 +81,7 @@ TEST(Layout, ScreenPixelsCountFromTheBottomLeft) {
 }
 
 TEST(Layout, GridFillsRowsFromTheTopLeftAndFitsItsCells) {
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     RectTransform& list = Element(canvas, "List", {10, 1}, Anchor::Top);
     Grid& grid = list.Owner().AddComponent<Grid>();
     grid.SetCellSize({3, 2});
@@ -109,7 +109,7 @@ TEST(Layout, GridFillsRowsFromTheTopLeftAndFitsItsCells) {
 }
 
 TEST(Layout, StackLinesChildrenUpAtTheLengthsTheyAsk) {
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     RectTransform& column = Element(canvas, "Column", {6, 1});
     Stack& stack = column.Owner().AddComponent<Stack>();
     stack.SetSpacing(0.5f);

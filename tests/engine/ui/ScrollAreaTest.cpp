@@ -25,7 +25,7 @@ protected:
     }
     void Settle() { test::Frames(60); }
 
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     ScrollArea* list = nullptr;
     Button* buy = nullptr;
     int bought = 0;
@@ -96,7 +96,7 @@ protected:
         pets->OnPageChanged.Subscribe([this](int page) { pages.push_back(page); });
     }
 
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     ScrollArea* pets = nullptr;
     std::vector<int> pages;
     Finger finger{canvas};

@@ -34,7 +34,7 @@ protected:
         return sprite.GetMesh()->Data();
     }
 
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
 };
 
 TEST_F(Sprites, ASlicedSpriteKeepsItsBordersAtAnyWidth) {

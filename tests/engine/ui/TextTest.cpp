@@ -34,7 +34,7 @@ protected:
         return widest;
     }
 
-    Canvas& canvas = MakeCanvas("Canvas", {540, 960});
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
     std::shared_ptr<Font> body = ShippedFont("Fonts/Body");
 };
 

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui::test {
 
+// Frames as the app runs them, with the device's input read at the start of each.
 inline void Frames(int count, double seconds = 1.0 / 60) {
+    static const bool hooked = [] {
+        World::Instance().AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
+        return true;
+    }();
+    (void)hooked;
     for (int i = 0; i < count; ++i) World::Instance().RunFrame(seconds);
 }
 
