@@ -6,6 +6,15 @@
 
 namespace engine::ui {
 
+TweenValue& FadeTo(GameObject& object, float alpha, float duration, const TweenOptions& options) {
+    auto* group = object.GetComponent<Group>();
+    if (!group) group = &object.AddComponent<Group>();
+    // The tween lives on the group's own object, so it cannot outlive it.
+    return TweenValue::Begin(
+        object, duration, group->Alpha(), alpha, [group](float value) { group->SetAlpha(value); },
+        options);
+}
+
 Graphic::Graphic(Shader shader)
     : m_Built(std::make_shared<Mesh>()), m_Paint(std::make_shared<Material>(shader)) {
     m_Paint->SetBlend(BlendMode::Alpha);
@@ -26,19 +35,12 @@ Vec4 Graphic::ShownColor() const {
 
 Rect Graphic::Area() const { return LocalRectOf(Owner()).value_or(NaturalArea()); }
 
-Graphic::Shown Graphic::Current() const {
-    Shown now{Area(), InheritedClip(Owner()), ShownColor()};
-    if (const Canvas* canvas = Canvas::Of(Owner())) {
-        const float scale = GetTransform().LossyScale().y / canvas->GetTransform().LossyScale().y;
-        now.PixelsPerUnit = canvas->PixelsPerUnit() * std::abs(scale);
-    }
-    return now;
-}
+Graphic::Shown Graphic::Current() const { return {Area(), InheritedClip(Owner()), ShownColor()}; }
 
 void Graphic::Refresh() {
     const Shown now = Current();
-    const bool reshape = m_Dirty || !m_Shown || now.Area != m_Shown->Area ||
-                         now.Clip != m_Shown->Clip || now.PixelsPerUnit != m_Shown->PixelsPerUnit;
+    const bool reshape =
+        m_Dirty || !m_Shown || now.Area != m_Shown->Area || now.Clip != m_Shown->Clip;
     const bool repaint = reshape || now.Color != m_Shown->Color;
     m_Shown = now;
     m_Dirty = false;

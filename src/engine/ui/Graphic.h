@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/MeshBuilder.h"
 
@@ -18,6 +19,11 @@ public:
 private:
     float m_Alpha = 1;
 };
+
+// Fades an object's branch to `alpha` over `duration` seconds through its Group (added when it
+// has none). The fade is the object's value tween: another value tween on it takes over.
+TweenValue& FadeTo(GameObject& object, float alpha, float duration,
+                   const TweenOptions& options = {});
 
 // Something the interface draws: a mesh renderer that makes its own flat mesh and material, on
 // the interface layer, filling its element's rectangle. It rebuilds itself before drawing when
@@ -47,15 +53,12 @@ protected:
     virtual void Build(MeshBuilder& builder, const Rect& area) = 0;
     virtual void Paint(Material& material, Vec4 color) = 0;
     void MarkDirty() { m_Dirty = true; }
-    // Screen pixels per unit of this graphic's own space, as last refreshed.
-    float PixelsPerLocalUnit() const { return m_Shown ? m_Shown->PixelsPerUnit : 1; }
 
 private:
     struct Shown {
         Rect Area;
         std::optional<Rect> Clip;
         Vec4 Color{1};
-        float PixelsPerUnit = 1;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     Shown Current() const;

@@ -307,10 +307,7 @@ void Text::Paint(Material& material, Vec4 color) {
     // The atlas keeps 0.5 of its range for Font::SpreadEms of distance.
     const float perEm = 0.5f / Font::SpreadEms();
     material.SetFloat("_OutlineWidth", std::min(kMaxOutline, m_Style.OutlineWidth * perEm));
-    // One screen pixel, in the atlas's distance range: the edge is smoothed over that much, so
-    // it is sharp but not jagged however large the text shows.
-    const float emsPerPixel = 1 / std::max(PixelsPerLocalUnit() * ShownSize(), 1e-3f);
-    material.SetFloat("_Softness", std::clamp(emsPerPixel * perEm, 0.001f, 0.25f));
+    material.SetFloat("_Softness", m_Style.Softness);
 }
 
 }  // namespace engine::ui

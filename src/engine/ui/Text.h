@@ -26,6 +26,9 @@ struct TextStyle {
     // Shrink (down to MinSize) until the text fits the element's rectangle.
     bool AutoShrink = false;
     float MinSize = 0.1f;
+    // Extra blur at the edges, in the atlas's distance units; the shader keeps edges a pixel
+    // sharp by itself at any size, so 0 is crisp.
+    float Softness = 0;
 };
 
 // A string laid out in a font inside its element's rectangle (without an element, around its

@@ -112,6 +112,11 @@ TEST_F(Sprites, GroupsFadeEverythingBelowThem) {
     test::Frames(1);
     EXPECT_NEAR(sprite.GetMaterial()->Color().a, 0.4f, 1e-6);
     EXPECT_EQ(sprite.Owner().Layer(), kLayer);
+    // Fading the panel out takes its sprites with it.
+    FadeTo(panel, 0, 0.4f, {.Curve = Ease::InOut});
+    test::Frames(30);
+    EXPECT_EQ(sprite.GetMaterial()->Color().a, 0);
+    EXPECT_EQ(sprite.Alpha(), 0.8f);
 }
 
 TEST_F(Sprites, NearerSpritesDrawLaterAndChildrenOverTheirParents) {

@@ -128,11 +128,7 @@ TEST_F(Texts, TheMeshHasAQuadPerLetterAndTheMaterialItsOutline) {
     EXPECT_EQ(material.GetColor("_FaceColor"), (Vec4{1, 1, 1, 0.5f}));
     EXPECT_EQ(material.GetColor("_OutlineColor"), (Vec4{0.1f, 0.4f, 0.1f, 0.5f}));
     EXPECT_NEAR(material.GetFloat("_OutlineWidth"), 0.08f * 0.5f / Font::SpreadEms(), 1e-6);
-    // Twice the pixels on screen, half the softness: the edge stays one pixel wide.
-    const float softness = material.GetFloat("_Softness");
-    canvas.SetScreenSize({1080, 1920});
-    label.Refresh();
-    EXPECT_NEAR(label.GetMaterial()->GetFloat("_Softness"), softness / 2, 1e-6);
+    EXPECT_EQ(material.GetFloat("_Softness", -1), 0);
 }
 
 }  // namespace
