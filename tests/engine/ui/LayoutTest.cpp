@@ -5,6 +5,7 @@
 #include "engine/ui/Kit.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RootScaler.h"
 #include "engine/ui/UiRig.h"
 
 namespace engine::ui {
@@ -78,6 +79,16 @@ TEST(Layout, ScreenPixelsCountFromTheBottomLeft) {
     EXPECT_NEAR(canvas.PixelsPerUnit(), 45, 1e-4);
     // A banner 90 pixels high is 200 canvas units: it lifts a panel by 2.
     EXPECT_NEAR(90 * canvas.CanvasUnitsPerPixel() / Canvas::kCanvasUnitsPerUnit, 2, 1e-4);
+}
+
+TEST(Layout, ARootScalerFitsAReferenceHeightToAnyScreen) {
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
+    GameObject& root = GameObject::Create("Root", &canvas.GetTransform());
+    root.AddComponent<RootScaler>().SetManualHeight(1133);
+    EXPECT_NEAR(root.GetTransform().LocalScale().y * 1133, canvas.VisibleSize().y, 1e-4);
+    canvas.SetScreenSize({1536, 2048});
+    test::Frames(1);
+    EXPECT_NEAR(root.GetTransform().LocalScale().x * 1133, 20, 1e-4);
 }
 
 TEST(Layout, GridFillsRowsFromTheTopLeftAndFitsItsCells) {
