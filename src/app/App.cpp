@@ -12,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "platform/DataFolder.h"
 #include "platform/FramePacer.h"
 #include "platform/InstanceLock.h"
 #include "platform/PreferenceStore.h"
@@ -31,12 +30,6 @@ constexpr int kTopPad = 64 << 20;
 
 // A resource that every build ships; without it the assets folder is missing or broken.
 constexpr const char* kAssetCheck = "Fonts/Display";
-
-void SearchForResources() {
-    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
-    for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
-    engine::Resources::SetSearchFolders(std::move(folders));
-}
 
 double FrameRate(const platform::Window& window) {
     const int target = engine::Time::TargetFrameRate();
@@ -91,7 +84,7 @@ int Run() {
         fmt::print(stderr, "{}\n", lock.Refusal());
         return 1;
     }
-    SearchForResources();
+    engine::Systems::Install();
     if (!engine::Resources::Exists(kAssetCheck)) {
         fmt::print(stderr, "Scamperly cannot find its assets beside {}; build it again.\n",
                    platform::Program::ExecutableFolder().string());
@@ -102,7 +95,6 @@ int Run() {
         std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
     platform::SoundDevice::Install(platform::SoundDevice::OpenDefault());
     engine::Screen::Set(window->Screen());
-    engine::Systems::Install();
     scenes::RegisterAll();
 
     engine::World& world = engine::World::Instance();

@@ -1,9 +1,10 @@
 #include "engine/Systems.h"
 
-#include <cassert>
-
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "platform/DataFolder.h"
+#include "platform/Program.h"
 
 namespace engine {
 namespace {
@@ -13,8 +14,12 @@ bool g_Installed = false;
 }  // namespace
 
 void Systems::Install() {
-    assert(!g_Installed && "Systems::Install: the systems are already on the frame");
+    if (g_Installed) return;
     g_Installed = true;
+    // The player's own files come first, so a resource can be replaced without a new build.
+    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
+    for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
+    Resources::SetSearchFolders(std::move(folders));
     World& world = World::Instance();
     world.AddHook(FramePhase::Input, [] {
         Input::BeginFrame();

@@ -5,10 +5,12 @@
 namespace engine {
 
 // The engine's own work in each frame, which the game and the test rig both start the same way:
-// reading input, moving web transfers on, and (once a GPU context exists) drawing.
+// where resources are looked for, reading input, moving web transfers on, and (once a GPU context
+// exists) drawing.
 class Systems final {
 public:
-    // Hangs the systems on the world's frame. Call once, before the first scene loads.
+    // Hangs the systems on the world's frame, once; later calls do nothing. Call it before the
+    // first scene loads, after the data folder is settled.
     static void Install();
 
     // The one web client of the game, polled at the start of every frame.
