@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRig.h"
+#include "support/GameRig.h"
 
 namespace engine::ui {
 namespace {
@@ -43,24 +44,16 @@ TEST_F(Menu, ATouchDownAndUpOnTheButtonClicksIt) {
     EXPECT_FALSE(canvas.HasTouch(0));
 }
 
-TEST_F(Menu, APlayersFingerOnTheScreenReachesTheButtonThroughInput) {
-    // The device reports window pixels from the top left; the button's middle is 4 below the
-    // screen's middle.
-    platform::Input& device = Input::Device();
-    device.SetScreenSize({540, 960});
-    const Vec2 place = canvas.CanvasToScreen({0, -4});
-    device.OnFingerDown(12, {place.x, 960 - place.y});
-    test::Frames(1);
-    EXPECT_TRUE(play.IsPressed());
-    device.OnFingerUp(12, {place.x, 960 - place.y});
-    test::Frames(1);
+TEST_F(Menu, APlayersTapOnTheScreenReachesTheButtonThroughTheDevice) {
+    rig::GameRig game;
+    Button& middle = AddButton(canvas, "Middle", {4, 4}, {0, 1});
+    game.Tap(canvas.CanvasToScreen({0, -4}));
     EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
-    // Space's made-up double tap lands mid-screen and presses nothing.
-    AddButton(canvas, "Middle", {4, 4}, {0, 0});
-    device.OnKey(platform::Key::Space, true);
-    device.OnKey(platform::Key::Space, false);
-    test::Frames(30);
+    // Space's made-up double tap lands mid-screen and presses nothing there.
+    game.PressKey(platform::Key::Space);
+    game.Frames(30);
     EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    EXPECT_FALSE(middle.IsPressed());
 }
 
 TEST_F(Menu, SlidingOffBeforeLiftingClicksNothing) {

@@ -1,23 +1,16 @@
 #pragma once
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui::test {
 
-// Frames as the app runs them, with the device's input read at the start of each.
 inline void Frames(int count, double seconds = 1.0 / 60) {
-    static const bool hooked = [] {
-        World::Instance().AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
-        return true;
-    }();
-    (void)hooked;
     for (int i = 0; i < count; ++i) World::Instance().RunFrame(seconds);
 }
 
-// A finger on the screen, driven as the app feeds the platform's touches: in pixels, one report
-// a frame.
+// A finger reported straight to the canvas in pixels, one report a frame, for the gestures that
+// need exact timing (the game rig's Tap and Drag go through the device instead).
 class Finger {
 public:
     Finger(Canvas& canvas, int id = 0) : m_Canvas(canvas), m_Id(id) {}
