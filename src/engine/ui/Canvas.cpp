@@ -10,18 +10,16 @@
 namespace engine::ui {
 namespace {
 
-// Depth along the camera's view, in the canvas's space: smaller is nearer.
-float DepthIn(const Canvas& canvas, const Component& component) {
-    return canvas.GetTransform().InverseTransformPoint(component.GetTransform().Position()).z;
-}
-
 // The components in tree order with their depths, sorted back to front or front to back; at
 // equal depth later in the tree counts as in front.
 template <class T>
 std::vector<T*> InDepthOrder(const Canvas& canvas, std::vector<T*> found, bool frontFirst) {
+    // Depth along the camera's view, in the canvas's space: smaller is nearer.
+    const Mat4 toCanvas = canvas.GetTransform().WorldToLocal();
     std::vector<std::pair<float, std::size_t>> keys;
     keys.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i) keys.emplace_back(DepthIn(canvas, *found[i]), i);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        keys.emplace_back((toCanvas * Vec4{found[i]->GetTransform().Position(), 1}).z, i);
     std::sort(keys.begin(), keys.end(), [frontFirst](const auto& a, const auto& b) {
         if (a.first != b.first) return frontFirst ? a.first < b.first : a.first > b.first;
         return frontFirst ? a.second > b.second : a.second < b.second;
