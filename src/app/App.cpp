@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "engine/Systems.h"
 #include "engine/core/Random.h"
@@ -14,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "platform/FramePacer.h"
 #include "platform/InstanceLock.h"
+#include "platform/Memory.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Program.h"
 #include "platform/SoundDevice.h"
@@ -22,11 +22,6 @@
 
 namespace app {
 namespace {
-
-// Software GL allocates and frees big buffers every frame; without these the allocator hands the
-// memory back to the system each time and page faults cut the frame rate to a quarter.
-constexpr int kTrimThreshold = 512 << 20;
-constexpr int kTopPad = 64 << 20;
 
 // A resource that every build ships; without it the assets folder is missing or broken.
 constexpr const char* kAssetCheck = "Fonts/Display";
@@ -69,8 +64,7 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
 }  // namespace
 
 int Run() {
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-    mallopt(M_TOP_PAD, kTopPad);
+    platform::KeepFreedMemoryForReuse();
 
     std::optional<platform::Window> window;
     try {
@@ -95,6 +89,10 @@ int Run() {
         std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
     platform::SoundDevice::Install(platform::SoundDevice::OpenDefault());
     engine::Screen::Set(window->Screen());
+    const auto renderer = engine::Systems::StartDrawing([&window] {
+        const glm::ivec2 size = window->DrawableSize();
+        return engine::RenderTarget{0, size.x, size.y};
+    });
     scenes::RegisterAll();
 
     engine::World& world = engine::World::Instance();

@@ -27,6 +27,15 @@ void Systems::Install() {
     });
 }
 
+std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> target) {
+    auto renderer = std::make_shared<Renderer>();
+    World::Instance().AddHook(FramePhase::Draw,
+                              [drawer = std::weak_ptr{renderer}, target = std::move(target)] {
+                                  if (const auto live = drawer.lock()) live->Render(target());
+                              });
+    return renderer;
+}
+
 platform::WebClient& Systems::Web() {
     static platform::WebClient client;
     return client;

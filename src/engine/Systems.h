@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "engine/render/gpu/Renderer.h"
 #include "platform/WebClient.h"
 
 namespace engine {
@@ -12,6 +16,11 @@ public:
     // Hangs the systems on the world's frame, once; later calls do nothing. Call it before the
     // first scene loads, after the data folder is settled.
     static void Install();
+
+    // Draws every frame, after the late updates, into the target that `target` names at that
+    // moment, with a renderer made now on the current GL context. The caller keeps the renderer
+    // and drops it before the context goes; frames after that are not drawn.
+    static std::shared_ptr<Renderer> StartDrawing(std::function<RenderTarget()> target);
 
     // The one web client of the game, polled at the start of every frame.
     static platform::WebClient& Web();
