@@ -32,7 +32,20 @@ std::vector<T*> InDepthOrder(const Canvas& canvas, std::vector<T*> found, bool f
 
 }  // namespace
 
-void Canvas::Awake() { Owner().SetLayer(kLayer); }
+void Canvas::Awake() {
+    Owner().SetLayer(kLayer);
+    GameObject& holder = GameObject::Create("InterfaceCamera", &GetTransform());
+    holder.SetLayer(kLayer);
+    holder.GetTransform().SetLocalPosition({0, 0, -kCameraDistance});
+    Camera& camera = holder.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(OrthographicHalfHeight());
+    camera.SetClipPlanes(0.1f, 2 * kCameraDistance);
+    camera.SetClearFlags(CameraClear::DepthOnly);
+    camera.SetDepth(kCameraDepth);
+    camera.SetCullingMask(1u << kLayer);
+    m_Camera = camera;
+}
 
 void Canvas::SetScreenSize(glm::ivec2 pixels) {
     m_FollowsScreen = false;
@@ -43,6 +56,7 @@ void Canvas::Resize(glm::ivec2 pixels) {
     pixels = glm::max(pixels, glm::ivec2{1});
     if (pixels == m_ScreenSize) return;
     m_ScreenSize = pixels;
+    if (Camera* camera = m_Camera.Get()) camera->SetOrthographicSize(OrthographicHalfHeight());
     if (HasAwoken()) Relayout();
 }
 

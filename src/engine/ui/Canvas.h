@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -36,6 +37,8 @@ public:
     static constexpr float kMinTouchTarget = 1.5f;
     // The interface camera stands this far in front of the canvas and sees as far behind it.
     static constexpr float kCameraDistance = 50;
+    // Cameras draw in order of depth: the interface after the world's.
+    static constexpr float kCameraDepth = 10;
 
     // Draws for a screen of this many pixels from now on, instead of following the game's Screen
     // (for a picture of a set size).
@@ -70,6 +73,10 @@ public:
     // The nearest canvas at or above an object, or nullptr.
     static Canvas* Of(const GameObject& object);
 
+    // The orthographic camera that draws the interface layer over the world, made on waking as a
+    // child of the canvas. The world's cameras should leave the interface layer out.
+    Camera* InterfaceCamera() const { return m_Camera.Get(); }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -90,6 +97,7 @@ private:
 
     void Resize(glm::ivec2 pixels);
 
+    Handle<Camera> m_Camera;
     glm::ivec2 m_ScreenSize{Screen::Width(), Screen::Height()};
     bool m_FollowsScreen = true;
     std::map<int, Finger> m_Fingers;

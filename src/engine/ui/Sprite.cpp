@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -34,6 +35,12 @@ Vec2 EdgeAt(const Rect& area, float angle) {
     return area.Center() + direction * std::min(tx, ty);
 }
 
+std::shared_ptr<Texture> LoadPicture(std::string_view path) {
+    static std::once_flag registered;
+    std::call_once(registered, &Texture::RegisterLoader);
+    return Resources::Load<Texture>(path);
+}
+
 float ClockwiseFromUp(Vec2 direction) {
     const float angle = std::atan2(direction.x, direction.y);
     return angle < 0 ? angle + kFullTurn : angle;
@@ -57,7 +64,7 @@ void Sprite::SetSpriteName(std::string name) {
     std::optional<SpriteFrame> frame;
     if (m_Atlas) {
         frame = m_Atlas->Find(name);
-    } else if (auto picture = Resources::Load<Texture>(name)) {
+    } else if (auto picture = LoadPicture(name)) {
         frame = WholeOf(std::move(picture));
         frame->Borders = m_Frame.Borders;  // a plain picture keeps the borders it was given
     }
