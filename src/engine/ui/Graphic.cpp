@@ -24,7 +24,10 @@ Graphic::Graphic(Shader shader)
     SetMaterial(m_Paint);
 }
 
-void Graphic::Awake() { Owner().SetLayer(kLayer); }
+void Graphic::Awake() {
+    // Under a canvas it is the interface camera's to draw; elsewhere it stays where it was put.
+    if (Canvas::Of(Owner())) Owner().SetLayer(kLayer);
+}
 
 Vec4 Graphic::ShownColor() const {
     Vec4 color = m_Color;

@@ -26,9 +26,10 @@ TweenValue& FadeTo(GameObject& object, float alpha, float duration,
                    const TweenOptions& options = {});
 
 // Something the interface draws: a mesh renderer that makes its own flat mesh and material, on
-// the interface layer, filling its element's rectangle. It rebuilds itself before drawing when
-// what it shows has changed: its settings, its rectangle, the clipping elements above it, or the
-// alpha of its groups. The mesh and material are its own; change them through the graphic.
+// the interface layer when it is under a canvas, filling its element's rectangle. It rebuilds
+// itself before drawing when what it shows has changed: its settings, its rectangle, the clipping
+// elements above it, or the alpha of its groups. The mesh and material are its own; change them
+// through the graphic.
 class Graphic : public MeshRenderer {
 public:
     Vec4 Color() const { return m_Color; }
