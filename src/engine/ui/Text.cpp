@@ -15,7 +15,14 @@ constexpr float kFitSlack = 1e-4f;
 // The thickest outline the atlas's distances can carry, leaving room for the soft edge.
 constexpr float kMaxOutline = 0.45f;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) { return c == U' '; }
+
+// The characters to lay out: a tab is a space, since fonts draw no tab.
+std::u32string Characters(std::string_view utf8) {
+    std::u32string characters = DecodeUtf8(utf8);
+    std::replace(characters.begin(), characters.end(), U'\t', U' ');
+    return characters;
+}
 
 std::u32string_view TrimEnd(std::u32string_view text) {
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
@@ -178,7 +185,7 @@ float Text::BlockHeight(std::size_t lines, float size) const {
 }
 
 Text::Layout Text::Arrange(const Rect& area) {
-    const std::u32string characters = DecodeUtf8(m_Text);
+    const std::u32string characters = Characters(m_Text);
     const Vec2 box = area.Size();
     const auto breakAt = [&](float size) { return Break(characters, box.x / size); };
     const auto fits = [&](float size) {
@@ -261,7 +268,7 @@ Rect Text::Bounds() {
 
 Vec2 Text::Measure(std::string_view utf8) {
     if (!m_Style.Typeface) return Vec2{0};
-    const std::vector<Line> lines = Break(DecodeUtf8(utf8), 0);
+    const std::vector<Line> lines = Break(Characters(utf8), 0);
     float widest = 0;
     for (const Line& line : lines) widest = std::max(widest, line.Width);
     return {widest * m_Style.Size, BlockHeight(lines.size(), m_Style.Size)};
