@@ -10,6 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Kit.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace scenes {
 namespace {
@@ -60,6 +65,7 @@ void BuildCamera() {
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.SetFieldOfView(60);
     camera.SetClipPlanes(0.3f, 200);
+    camera.SetCullingMask(engine::Camera::kEverything & ~(1u << engine::ui::kLayer));
 }
 
 void BuildRoad() {
@@ -106,14 +112,53 @@ void BuildDancer() {
     burst.ColorOverLife = {{0, Vec4{1}}, {1, Vec4{1, 1, 1, 0}}};
 }
 
+void BuildInterface() {
+    using engine::ui::Anchor;
+    engine::ui::Canvas& canvas = engine::ui::MakeCanvas("Interface");
+    const auto display = engine::ui::Font::Load("Fonts/Display");
+    const auto body = engine::ui::Font::Load("Fonts/Body");
+    constexpr Vec4 kWhite{1, 1, 1, 1};
+    constexpr Vec4 kLeaf{0.08f, 0.36f, 0.12f, 1};
+    constexpr Vec4 kPlum{0.42f, 0.16f, 0.6f, 1};
+
+    engine::ui::Label(canvas, "Score", "Score 1,234,567",
+                      {.Typeface = display,
+                       .Size = 0.9f,
+                       .Color = kWhite,
+                       .OutlineColor = kPlum,
+                       .OutlineWidth = 0.1f},
+                      {10, 1.2f}, Anchor::Top, {0, -1.2f});
+    engine::ui::Label(canvas, "Mission", "Collect 890 coins to get a saddle",
+                      {.Typeface = body,
+                       .Size = 0.5f,
+                       .Color = kWhite,
+                       .OutlineColor = kPlum,
+                       .OutlineWidth = 0.12f},
+                      {10, 0.8f}, Anchor::Top, {0, -2.1f});
+
+    engine::ui::Sprite& play = engine::ui::Image(canvas, "ButtonPlay", "UI/ButtonGreen", {6, 1.8f},
+                                                 Anchor::Bottom, {0, 1.6f});
+    play.SetSliced(true);
+    play.SetBorders({64, 64, 64, 64});  // the pill's round ends, in its picture's pixels
+    play.SetPixelsPerUnit(128 / 1.8f);  // ends as high as the button
+    engine::ui::Label(play, "Label", "Play!",
+                      {.Typeface = display,
+                       .Size = 1.35f,
+                       .Color = kWhite,
+                       .OutlineColor = kLeaf,
+                       .OutlineWidth = 0.09f},
+                      {5, 1.6f});
+}
+
 }  // namespace
 
 engine::SceneRecipe GalleryScene() {
-    return {.Preload = {"Test/SkinnedBar"}, .Build = [] {
+    return {.Preload = {"Test/SkinnedBar", "UI/ButtonGreen"}, .Build = [] {
                 BuildAir();
                 BuildCamera();
                 BuildRoad();
                 BuildDancer();
+                BuildInterface();
             }};
 }
 

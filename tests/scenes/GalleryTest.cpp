@@ -44,6 +44,9 @@ TEST_F(Gallery, ShowsSkyRoadAndAWavingModelInAFewDrawCalls) {
     EXPECT_GT(sky.b, sky.r) << "the top of the picture is sky";
     EXPECT_LT(Brightness(road), Brightness(sky)) << "the road is darker than the sky";
     EXPECT_LT(Stats().DrawCalls, 20) << "dashes and posts share their meshes and paint";
+    const Vec4 button = PixelFromBottom(*first, {165, 142});  // the pill's left end
+    EXPECT_GT(button.g, button.r + 0.2f) << "the Play button is drawn over the road";
+    EXPECT_GT(button.g, button.b + 0.2f);
 
     auto* dancer = engine::FindObjectOfType<engine::Animation>();
     ASSERT_NE(dancer, nullptr);
