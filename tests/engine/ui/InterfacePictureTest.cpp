@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "platform/OffscreenGpu.h"
 #include "platform/Program.h"
 #include "support/GameRig.h"
