@@ -39,10 +39,12 @@ def run(name, make, loudness):
     return Sound("Sound/Run/" + name, make, loudness)
 
 
-def hit(name, make):
-    # A crash ends the run: the loudest of the effects, but still a "bonk".
-    return Sound("Sound/Hits/" + name, make, -15)
+def variants(path, recipe, count, loudness, first=1):
+    """Numbered takes of one recipe (path1, path2, ...), for the slots that pick one at random."""
+    return [Sound(f"{path}{i + first}", recipe(i), loudness) for i in range(count)]
 
+
+HIT = -15  # a crash ends the run: the loudest of the effects, but still a "bonk"
 
 # The levels: the music at -17 and effects around it; busy sounds (coins, lane changes, ticks)
 # sit lower than rare ones (a revive, a mission done), and loops lower still, as they go on under
@@ -62,23 +64,23 @@ SOUNDS = [
     menu("VideoReward", effects.video_reward, -16),
     run("Coin", effects.coin, -19),
     run("Letter", effects.pickup_letter, -17),
-    *[run(f"Jump{i + 1}", effects.jump(i), -19) for i in range(3)],
-    *[run(f"Slide{i + 1}", effects.slide(i), -20) for i in range(3)],
-    *[run(f"Land{i + 1}", effects.land(i), -20) for i in range(3)],
-    *[run(f"Dodge{i + 1}", effects.dodge(i), -21) for i in range(3)],
+    *variants("Sound/Run/Jump", effects.jump, 3, -19),
+    *variants("Sound/Run/Slide", effects.slide, 3, -20),
+    *variants("Sound/Run/Land", effects.land, 3, -20),
+    *variants("Sound/Run/Dodge", effects.dodge, 3, -21),
     run("Revive", effects.resurrect, -16),
     Sound("Sound/PowerUps/Magnet", effects.magnet_loop, -24, loops=True),
     Sound("Sound/PowerUps/Shield", effects.shield_loop, -24, loops=True),
     Sound("Sound/PowerUps/HeadStart", effects.head_start_loop, -22, loops=True),
-    *[Sound(f"Sound/Countdown/Tick{i}", effects.countdown(i), -19) for i in range(4)],
+    *variants("Sound/Countdown/Tick", effects.countdown, 4, -19, first=0),
     Sound("Sound/Countdown/Go", effects.countdown_go, -16),
     Sound("Sound/Countdown/ReviveClock", effects.save_me_countdown, -19),
-    *[hit(f"Standard{i + 1}", effects.standard_hit(i)) for i in range(3)],
-    *[hit(f"Pond{i + 1}", effects.pond_hit(i)) for i in range(2)],
-    *[hit(f"Birds{i + 1}", effects.bird_hit(i)) for i in range(2)],
-    *[hit(f"Water{i + 1}", effects.water_hit(i)) for i in range(2)],
-    *[hit(f"Metal{i + 1}", effects.metal_hit(i)) for i in range(2)],
-    *[hit(f"Wood{i + 1}", effects.wood_hit(i)) for i in range(2)],
+    *variants("Sound/Hits/Standard", effects.standard_hit, 3, HIT),
+    *variants("Sound/Hits/Pond", effects.pond_hit, 2, HIT),
+    *variants("Sound/Hits/Birds", effects.bird_hit, 2, HIT),
+    *variants("Sound/Hits/Water", effects.water_hit, 2, HIT),
+    *variants("Sound/Hits/Metal", effects.metal_hit, 2, HIT),
+    *variants("Sound/Hits/Wood", effects.wood_hit, 2, HIT),
 ]
 
 
