@@ -1,7 +1,10 @@
 #include "support/GameRig.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include "engine/Systems.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -9,6 +12,17 @@
 #include "platform/Program.h"
 
 namespace rig {
+namespace {
+
+// The systems hang on the world, which lives for the process; a second rig finds them there.
+void InstallSystemsOnce() {
+    static bool installed = false;
+    if (installed) return;
+    engine::Systems::Install();
+    installed = true;
+}
+
+}  // namespace
 
 GameRig::GameRig(Options options) : m_Clock(options.Calendar) {
     platform::Clock::Install(m_Clock);
@@ -18,6 +32,7 @@ GameRig::GameRig(Options options) : m_Clock(options.Calendar) {
     std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
     for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
     engine::Resources::SetSearchFolders(std::move(folders));
+    InstallSystemsOnce();
     m_LogListener =
         std::make_unique<Log::Listener>([this](Log::Level level, std::string_view text) {
             m_Log.push_back({level, std::string{text}});
@@ -45,6 +60,17 @@ bool GameRig::RunUntil(const std::function<bool()>& condition, double timeout) {
     while (!condition()) {
         if (m_Clock.Seconds() >= end) return false;
         Frames();
+    }
+    return true;
+}
+
+bool GameRig::RunUntilReplied(const std::function<bool()>& condition) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>{kWebGiveUp};
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
     return true;
 }

@@ -42,6 +42,10 @@ public:
     void Run(double seconds);
     // Steps frames until the condition holds; false when `timeout` seconds pass first.
     bool RunUntil(const std::function<bool()>& condition, double timeout = 10);
+    // Steps frames with a little real time between them, for replies from a real server to
+    // arrive, until the condition holds; false after kWebGiveUp real seconds.
+    bool RunUntilReplied(const std::function<bool()>& condition);
+    static constexpr double kWebGiveUp = 20;  // far beyond any loopback reply
 
     platform::DrivenClock& Clock() { return m_Clock; }
     const TempFolder& DataFolder() const { return m_Data; }
