@@ -87,11 +87,8 @@ void Tweener::End() {
 
 TweenPosition& TweenPosition::Begin(GameObject& object, float duration, Vec3 localPosition,
                                     const TweenOptions& options) {
-    auto& tween = Restart<TweenPosition>(object, duration, options);
-    tween.From = object.GetTransform().LocalPosition();
-    tween.To = localPosition;
-    tween.Launch();
-    return tween;
+    return Start<TweenPosition>(object, duration, options, object.GetTransform().LocalPosition(),
+                                localPosition);
 }
 
 void TweenPosition::Apply(float factor) {
@@ -100,22 +97,16 @@ void TweenPosition::Apply(float factor) {
 
 TweenScale& TweenScale::Begin(GameObject& object, float duration, Vec3 localScale,
                               const TweenOptions& options) {
-    auto& tween = Restart<TweenScale>(object, duration, options);
-    tween.From = object.GetTransform().LocalScale();
-    tween.To = localScale;
-    tween.Launch();
-    return tween;
+    return Start<TweenScale>(object, duration, options, object.GetTransform().LocalScale(),
+                             localScale);
 }
 
 void TweenScale::Apply(float factor) { GetTransform().SetLocalScale(Between(From, To, factor)); }
 
 TweenRotation& TweenRotation::Begin(GameObject& object, float duration, Quat localRotation,
                                     const TweenOptions& options) {
-    auto& tween = Restart<TweenRotation>(object, duration, options);
-    tween.From = object.GetTransform().LocalRotation();
-    tween.To = localRotation;
-    tween.Launch();
-    return tween;
+    return Start<TweenRotation>(object, duration, options, object.GetTransform().LocalRotation(),
+                                localRotation);
 }
 
 void TweenRotation::Apply(float factor) {
@@ -125,9 +116,9 @@ void TweenRotation::Apply(float factor) {
 TweenValue& TweenValue::Begin(GameObject& object, float duration, float from, float to,
                               std::function<void(float)> set, const TweenOptions& options) {
     auto& tween = Restart<TweenValue>(object, duration, options);
+    tween.m_Set = std::move(set);
     tween.From = from;
     tween.To = to;
-    tween.m_Set = std::move(set);
     tween.Launch();
     return tween;
 }

@@ -60,6 +60,16 @@ protected:
     // Call once the start and end are set: shows the start value, or with no time to take,
     // the end value at once.
     void Launch();
+    // Restart, From and To, and Launch, for the kinds that are a From and a To.
+    template <class T, class Value>
+    static T& Start(GameObject& object, float duration, const TweenOptions& options, Value from,
+                    Value to) {
+        T& tween = Restart<T>(object, duration, options);
+        tween.From = from;
+        tween.To = to;
+        tween.Launch();
+        return tween;
+    }
 
 private:
     void Reset(float duration, const TweenOptions& options);

@@ -70,6 +70,19 @@ TEST(Tween, ANewTweenOfTheSameKindTakesOverFromWhereTheValueIs) {
     EXPECT_TRUE(panel.GetComponent<TweenPosition>());
 }
 
+TEST(Tween, AFinishedTweenCanStartTheNextOfItsKind) {
+    // A panel slides out, then back in: the second Begin runs inside the first's OnFinished.
+    GameObject& panel = GameObject::Create("Panel");
+    auto& out = TweenPosition::Begin(panel, 0.2f, {-20, 0, 1});
+    bool back = false;
+    out.OnFinished.Subscribe([&] {
+        TweenPosition::Begin(panel, 0.2f, {0, 0, 0}).OnFinished.Subscribe([&] { back = true; });
+    });
+    Frames(10);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(panel.GetTransform().LocalPosition(), Vec3{0});
+}
+
 TEST(Tween, TimeScaleSlowsTweensUnlessTheyIgnoreIt) {
     GameObject& scaled = GameObject::Create("Scaled");
     GameObject& unscaled = GameObject::Create("Unscaled");
