@@ -4,10 +4,15 @@
 
 #include "core/TypeNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Kit.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
 constexpr std::string_view kNetworkPrefix = "[Network]";
+// Small enough for the fifty kept lines to fit down a phone's screen.
+constexpr float kLineSize = 0.35f;
 
 std::string MessageLine(const std::exception& ex) {
     return fmt::format("Message: {}\n", ex.what());
@@ -48,7 +53,18 @@ void ZQDebug::DumpException(const std::exception& ex) { Dump(ex, WriteExceptionI
 
 ZQDebug& ZQDebug::Instance() {
     static engine::Handle<ZQDebug> instance;
-    if (!instance) instance = &engine::GameObject::Create("ZQDebug").AddComponent<ZQDebug>();
+    if (instance) return *instance;
+    namespace ui = engine::ui;
+    ui::Canvas& canvas = ui::MakeCanvas("ZQDebug");
+    instance = &canvas.Owner().AddComponent<ZQDebug>();
+    const ui::TextStyle style{.Typeface = ui::Font::Load("Fonts/Body"),
+                              .Size = kLineSize,
+                              .Alignment = ui::Align::Left,
+                              .Vertical = ui::VerticalAlign::Top};
+    ui::Text& text =
+        ui::Label(canvas, "Log", "", style, canvas.ScreenRect().Size(), ui::Anchor::TopLeft);
+    text.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
+    instance->m_TextComponent = &text;
     return *instance;
 }
 
@@ -59,8 +75,9 @@ void ZQDebug::AddLog(std::string log) {
 }
 
 void ZQDebug::UpdateLogText() {
-    m_Text.clear();
-    for (const std::string& line : m_LogList) m_Text += line + '\n';
+    std::string shown;
+    for (const std::string& line : m_LogList) shown += line + '\n';
+    if (m_TextComponent) m_TextComponent->SetText(std::move(shown));
 }
 
 void ZQSharedScripts::ZQDebug::WriteExceptionInfo(const std::exception& ex) {

@@ -9,6 +9,9 @@
 #include "engine/core/Component.h"
 #include "platform/Log.h"
 
+namespace engine::ui {
+class Text;
+}
 namespace ZQSharedScripts {
 class ZQDebug;
 }
@@ -45,12 +48,11 @@ public:
     // no source, stack or function with an exception, so those three lines stay empty.
     static void WriteExceptionInfo(const std::exception& ex);
 
-    // The on-screen log, made on first use.
+    // The on-screen log, made on first use: a text at the screen's top left.
     static ZQDebug& Instance();
     void AddLog(std::string log);
+    // Shows each kept line followed by "\n".
     void UpdateLogText();
-    // What the on-screen log shows: each kept line followed by "\n".
-    const std::string& Text() const { return m_Text; }
 
 private:
     friend class ZQSharedScripts::ZQDebug;
@@ -60,7 +62,7 @@ private:
     static void Dump(const std::exception& ex, void (*writeInfo)(const std::exception&));
 
     std::vector<std::string> m_LogList;  // oldest first
-    std::string m_Text;
+    engine::Handle<engine::ui::Text> m_TextComponent;
 };
 
 namespace ZQSharedScripts {

@@ -7,6 +7,7 @@
 #include "core/ZQUtils/EditorDebug.h"
 #include "core/ZQUtils/EventList.h"
 #include "core/ZQUtils/IOUtilities.h"
+#include "engine/ui/Text.h"
 #include "support/GameRig.h"
 
 namespace {
@@ -73,7 +74,9 @@ TEST(ZQDebug, OnScreenLogKeepsTheLatestFifty) {
         screen.AddLog(fmt::format("line {}", line));
         if (line >= 2) expected += fmt::format("line {}\n", line);
     }
-    EXPECT_EQ(screen.Text(), expected);
+    const auto* text = screen.Owner().GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->String(), expected);
 }
 
 TEST(IOUtilities, CopiesLandBesideTheFileUnderTheFirstFreeNumber) {
