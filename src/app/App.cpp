@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <malloc.h>
-
 #include <optional>
 
 #include <fmt/core.h>
@@ -13,9 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "platform/DataFolder.h"
 #include "platform/FramePacer.h"
 #include "platform/InstanceLock.h"
+#include "platform/Memory.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Program.h"
 #include "platform/SoundDevice.h"
@@ -25,19 +23,9 @@
 namespace app {
 namespace {
 
-// Software GL allocates and frees big buffers every frame; without these the allocator hands the
-// memory back to the system each time and page faults cut the frame rate to a quarter.
-constexpr int kTrimThreshold = 512 << 20;
-constexpr int kTopPad = 64 << 20;
-
-// A resource that every build ships; without it the assets folder is missing or broken.
+// A file that every build ships; without it the shipped data are missing or broken.
 constexpr const char* kAssetCheck = "Fonts/Display";
-
-void SearchForResources() {
-    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
-    for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
-    engine::Resources::SetSearchFolders(std::move(folders));
-}
+constexpr const char* kAssetCheckExtension = ".otf";
 
 double FrameRate(const platform::Window& window) {
     const int target = engine::Time::TargetFrameRate();
@@ -49,8 +37,12 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
     engine::World& world = engine::World::Instance();
     for (const platform::AppEvent event : window.PollEvents(engine::Input::Device())) {
         switch (event) {
-            case platform::AppEvent::FocusLost: world.RaiseFocus(false); break;
-            case platform::AppEvent::FocusGained: world.RaiseFocus(true); break;
+            case platform::AppEvent::FocusLost:
+                world.RaiseFocus(false);
+                break;
+            case platform::AppEvent::FocusGained:
+                world.RaiseFocus(true);
+                break;
             case platform::AppEvent::Paused:
                 world.RaisePause(true);
                 platform::PreferenceStore::Shared().Flush();
@@ -60,8 +52,11 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
                 // The time spent away is not game time.
                 lastFrame = platform::Clock::Current().Seconds();
                 break;
-            case platform::AppEvent::Resized: engine::Screen::Set(window.Screen()); break;
-            case platform::AppEvent::Quit: return false;
+            case platform::AppEvent::Resized:
+                engine::Screen::Set(window.Screen());
+                break;
+            case platform::AppEvent::Quit:
+                return false;
         }
     }
     return !world.QuitRequested();
@@ -70,8 +65,7 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
 }  // namespace
 
 int Run() {
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-    mallopt(M_TOP_PAD, kTopPad);
+    platform::KeepFreedMemoryForReuse();
 
     std::optional<platform::Window> window;
     try {
@@ -85,17 +79,21 @@ int Run() {
         fmt::print(stderr, "{}\n", lock.Refusal());
         return 1;
     }
-    SearchForResources();
-    if (!engine::Resources::Exists(kAssetCheck)) {
+    engine::Systems::Install();
+    if (!engine::Resources::Find(kAssetCheck, {kAssetCheckExtension})) {
         fmt::print(stderr, "Scamperly cannot find its assets beside {}; build it again.\n",
                    platform::Program::ExecutableFolder().string());
         return 1;
     }
 
-    engine::Random::Seed(std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
+    engine::Random::Seed(
+        std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
     platform::SoundDevice::Install(platform::SoundDevice::OpenDefault());
     engine::Screen::Set(window->Screen());
-    engine::Systems::Install();
+    const auto renderer = engine::Systems::StartDrawing([&window] {
+        const glm::ivec2 size = window->DrawableSize();
+        return engine::RenderTarget{0, size.x, size.y};
+    });
     scenes::RegisterAll();
 
     engine::World& world = engine::World::Instance();
