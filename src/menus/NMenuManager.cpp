@@ -1,0 +1,10 @@
+#include "menus/NMenuManager.h"
+
+#include "platform/Log.h"
+
+void NMenuManager::Awake() { Manager = this; }
+
+// The heads-up display's queue takes these once it exists; until then the log shows them.
+void NMenuManager::SendNotification(std::string_view title, std::string_view message) {
+    Log::Info("NMenuManager: notification \"{}\": {}", title, message);
+}
