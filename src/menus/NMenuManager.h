@@ -13,6 +13,9 @@ public:
 
     // Queues a drop-down notification on the heads-up display.
     void SendNotification(std::string_view title, std::string_view message);
+    // Queues the daily word's notification: the whole word, and over it the letters collected so
+    // far, both as they stand at this call.
+    void SendLetterNotification();
 
 protected:
     void Awake() override;
