@@ -11,15 +11,13 @@ TEST(DeviceProfiles, AKnownModelGetsItsOwnDensityAndAnyOtherTheScreens) {
         float ScreenDpi;
         float Expected;
     } cases[] = {
-        {"samsung GT-I9100", 480, 300},
-        {"Macmini5,1", 96, 0},
+        {"samsung GT-I9100", 480, 300}, {"Macmini5,1", 96, 0},
         {"Samsung GT-I9100", 480, 480},  // letter case must match too
-        {"Linux desktop", 0, 0},
-        {"Linux desktop", 144, 144},
+        {"Linux desktop", 0, 0},        {"Linux desktop", 144, 144},
     };
     for (const auto& c : cases) {
-        engine::Screen::Set({540, 960, c.ScreenDpi, platform::ScreenOrientation::Portrait,
-                             c.Model});
+        engine::Screen::Set(
+            {540, 960, c.ScreenDpi, platform::ScreenOrientation::Portrait, c.Model});
         EXPECT_FLOAT_EQ(DeviceProfiles::GetDeviceDPI(), c.Expected) << c.Model;
     }
 }

@@ -48,7 +48,8 @@ std::vector<std::int32_t> Slots() {
 std::vector<double> LevelUps(const rig::GameRig& game) {
     std::vector<double> levels;
     for (const auto& event : game.Analytics())
-        if (event.Name == "level_up") levels.push_back(std::get<double>(event.Parameters[0].second));
+        if (event.Name == "level_up")
+            levels.push_back(std::get<double>(event.Parameters[0].second));
     return levels;
 }
 
@@ -184,8 +185,8 @@ TEST(Missions, AllNineteenSetsPlayThroughToRankTwentyAndSurviveARestart) {
         EXPECT_EQ(Mission::CurrentRank, 20);
         EXPECT_EQ(Mission::CurrentMultiplier, 19);
         EXPECT_THAT(Slots(), ElementsAre(57, 58, 59));
-        EXPECT_THAT(LevelUps(game), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                                16, 17, 18, 19));
+        EXPECT_THAT(LevelUps(game),
+                    ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19));
         // The placeholders never complete, so the last mission changes nothing more.
         Finish(57);
         EXPECT_EQ(Mission::CurrentRank, 20);

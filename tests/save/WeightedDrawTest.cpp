@@ -16,8 +16,11 @@ TEST(PrizeTable, ADrawLandsOnThePrizeWhoseShareOfTheTotalItFallsIn) {
         float R;
         Reward Prize;
     } cases[] = {
-        {0, Reward::coins100},      {39.99f, Reward::coins500}, {40, Reward::coins2k},
-        {47.5f, Reward::gems3},     {99.99f, Reward::superBoost},
+        {0, Reward::coins100},
+        {39.99f, Reward::coins500},
+        {40, Reward::coins2k},
+        {47.5f, Reward::gems3},
+        {99.99f, Reward::superBoost},
         {100, Reward::coins100},  // the very top of the range falls back to the first prize
     };
     for (const auto& c : cases) {
