@@ -1,6 +1,8 @@
 #include "support/GameRig.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/Systems.h"
 #include "engine/audio/AudioClip.h"
@@ -95,6 +97,17 @@ bool GameRig::RunUntil(const std::function<bool()>& condition, double timeout) {
     while (!condition()) {
         if (m_Clock.Seconds() >= end) return false;
         Frames();
+    }
+    return true;
+}
+
+bool GameRig::RunUntilReplied(const std::function<bool()>& condition) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>{kWebGiveUp};
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
     return true;
 }

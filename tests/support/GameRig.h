@@ -53,6 +53,10 @@ public:
     void Run(double seconds);
     // Steps frames until the condition holds; false when `timeout` seconds pass first.
     bool RunUntil(const std::function<bool()>& condition, double timeout = 10);
+    // Steps frames with a little real time between them, for replies from a real server to
+    // arrive, until the condition holds; false after kWebGiveUp real seconds.
+    bool RunUntilReplied(const std::function<bool()>& condition);
+    static constexpr double kWebGiveUp = 20;  // far beyond any loopback reply
 
     // A finger down at a point (screen pixels from the bottom left) in one frame and up in the
     // next.
