@@ -1,10 +1,9 @@
 #include "app/App.h"
 
-#include <malloc.h>
-
 #include <optional>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/Systems.h"
 #include "engine/core/Random.h"
@@ -49,8 +48,12 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
     engine::World& world = engine::World::Instance();
     for (const platform::AppEvent event : window.PollEvents(engine::Input::Device())) {
         switch (event) {
-            case platform::AppEvent::FocusLost: world.RaiseFocus(false); break;
-            case platform::AppEvent::FocusGained: world.RaiseFocus(true); break;
+            case platform::AppEvent::FocusLost:
+                world.RaiseFocus(false);
+                break;
+            case platform::AppEvent::FocusGained:
+                world.RaiseFocus(true);
+                break;
             case platform::AppEvent::Paused:
                 world.RaisePause(true);
                 platform::PreferenceStore::Shared().Flush();
@@ -60,8 +63,11 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
                 // The time spent away is not game time.
                 lastFrame = platform::Clock::Current().Seconds();
                 break;
-            case platform::AppEvent::Resized: engine::Screen::Set(window.Screen()); break;
-            case platform::AppEvent::Quit: return false;
+            case platform::AppEvent::Resized:
+                engine::Screen::Set(window.Screen());
+                break;
+            case platform::AppEvent::Quit:
+                return false;
         }
     }
     return !world.QuitRequested();
@@ -92,7 +98,8 @@ int Run() {
         return 1;
     }
 
-    engine::Random::Seed(std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
+    engine::Random::Seed(
+        std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
     platform::SoundDevice::Install(platform::SoundDevice::OpenDefault());
     engine::Screen::Set(window->Screen());
     engine::Systems::Install();

@@ -1,6 +1,7 @@
 #include "support/GameRig.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -47,6 +48,12 @@ bool GameRig::RunUntil(const std::function<bool()>& condition, double timeout) {
         Frames();
     }
     return true;
+}
+
+void GameRig::WriteResource(const std::filesystem::path& file, std::string_view text) const {
+    const std::filesystem::path path = platform::DataFolder::ResourcesFolder() / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream{path, std::ios::binary} << text;
 }
 
 bool GameRig::Logged(std::string_view fragment) const {
