@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "engine/Systems.h"
 #include "engine/core/Random.h"
@@ -12,9 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "platform/DataFolder.h"
 #include "platform/FramePacer.h"
 #include "platform/InstanceLock.h"
+#include "platform/Memory.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Program.h"
 #include "platform/SoundDevice.h"
@@ -24,19 +23,9 @@
 namespace app {
 namespace {
 
-// Software GL allocates and frees big buffers every frame; without these the allocator hands the
-// memory back to the system each time and page faults cut the frame rate to a quarter.
-constexpr int kTrimThreshold = 512 << 20;
-constexpr int kTopPad = 64 << 20;
-
-// A resource that every build ships; without it the assets folder is missing or broken.
+// A file that every build ships; without it the shipped data are missing or broken.
 constexpr const char* kAssetCheck = "Fonts/Display";
-
-void SearchForResources() {
-    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
-    for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
-    engine::Resources::SetSearchFolders(std::move(folders));
-}
+constexpr const char* kAssetCheckExtension = ".otf";
 
 double FrameRate(const platform::Window& window) {
     const int target = engine::Time::TargetFrameRate();
@@ -76,9 +65,13 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
 }  // namespace
 
 int Run() {
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-    mallopt(M_TOP_PAD, kTopPad);
+    platform::KeepFreedMemoryForReuse();
 
+    const platform::InstanceLock lock;
+    if (!lock.Held()) {
+        fmt::print(stderr, "{}\n", lock.Refusal());
+        return 1;
+    }
     std::optional<platform::Window> window;
     try {
         window.emplace();
@@ -86,13 +79,8 @@ int Run() {
         fmt::print(stderr, "{}\n", e.what());
         return 1;
     }
-    const platform::InstanceLock lock;
-    if (!lock.Held()) {
-        fmt::print(stderr, "{}\n", lock.Refusal());
-        return 1;
-    }
-    SearchForResources();
-    if (!engine::Resources::Exists(kAssetCheck)) {
+    engine::Systems::Install();
+    if (!engine::Resources::Find(kAssetCheck, {kAssetCheckExtension})) {
         fmt::print(stderr, "Scamperly cannot find its assets beside {}; build it again.\n",
                    platform::Program::ExecutableFolder().string());
         return 1;
@@ -102,7 +90,10 @@ int Run() {
         std::uint64_t(platform::Clock::Current().Now().time_since_epoch().count()));
     platform::SoundDevice::Install(platform::SoundDevice::OpenDefault());
     engine::Screen::Set(window->Screen());
-    engine::Systems::Install();
+    const auto renderer = engine::Systems::StartDrawing([&window] {
+        const glm::ivec2 size = window->DrawableSize();
+        return engine::RenderTarget{0, size.x, size.y};
+    });
     scenes::RegisterAll();
 
     engine::World& world = engine::World::Instance();

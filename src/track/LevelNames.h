@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "track/CoinCurveGenerator.h"
-#include "track/LevelEnums.h"
+#include "track/LevelTypes.h"
 #include "track/ZQTile.h"
 
 // The member names by which the level files store each level enumeration. Whatever writes a

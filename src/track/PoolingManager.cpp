@@ -1,26 +1,27 @@
 #include "track/PoolingManager.h"
 
-#include <stdexcept>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "platform/Log.h"
 
-void PoolingManager::Awake() { m_Manager = this; }
+void PoolingManager::Awake() { Manager = this; }
 
 std::shared_ptr<ZQManagedObject> PoolingManager::Create(const engine::Template& recipe,
                                                         engine::Vec3 position,
                                                         engine::Quat rotation) {
-    PoolingManager* manager = Manager();
-    if (!manager)
-        throw std::logic_error(
-            "PoolingManager: nothing can be pooled before the game scene's pool manager wakes");
+    PoolingManager* manager = Manager.Get();
+    if (!manager) {
+        Log::Warning("PoolingManager: Create({}) with no pool in the scene", recipe.Name());
+        return nullptr;
+    }
     return manager->GetTemplateObject(recipe, position, rotation);
 }
 
 std::shared_ptr<ZQManagedObject> PoolingManager::CreateRandom(
     std::span<const engine::Template> recipes) {
-    if (recipes.empty())
-        throw std::invalid_argument("PoolingManager: CreateRandom needs at least one template");
+    assert(!recipes.empty() && "PoolingManager: CreateRandom needs a template to draw from");
     return Create(engine::Random::Pick(recipes));
 }
 
@@ -33,18 +34,17 @@ void PoolingManager::Recycle(engine::GameObject* object) {
 }
 
 void PoolingManager::Recycle(const engine::Template& recipe) {
-    if (PoolingManager* manager = Manager()) manager->DestroyObject(recipe);
+    if (PoolingManager* manager = Manager.Get()) manager->DestroyObject(recipe);
 }
 
 void PoolingManager::Nuke() {
-    if (PoolingManager* manager = Manager()) manager->NukeAll();
+    if (PoolingManager* manager = Manager.Get()) manager->NukeAll();
 }
 
 std::shared_ptr<ZQManagedObject> PoolingManager::GetTemplateObject(const engine::Template& recipe,
                                                                    engine::Vec3 position,
                                                                    engine::Quat rotation) {
-    if (!recipe)
-        throw std::invalid_argument("PoolingManager: an empty template has no instances to pool");
+    assert(recipe && "PoolingManager: a pool needs a template; was it set in the scene?");
     std::shared_ptr<ZQManagedObject> object = FindTemplateInPool(recipe);
     if (!object) object = CreateNewTemplateInPool(recipe);
     object->SetActiveInScene(true);

@@ -23,16 +23,17 @@ public:
         std::vector<std::shared_ptr<ZQManagedObject>> Objects;  // in creation order, free or not
     };
 
-    // The pool of the loaded scene; nullptr until the scene has woken it, and once it is gone.
-    static PoolingManager* Manager() { return m_Manager.Get(); }
+    // The pool of the loaded scene, published when the scene wakes it; empty before that and
+    // once the scene is gone.
+    static inline engine::Handle<PoolingManager> Manager;
 
-    // An instance at the pose, handed out and active. Throws std::logic_error when no pool
-    // manager is awake, and std::invalid_argument for an empty template: callers must not ask
-    // for what has no model.
+    // An instance at the pose, handed out and active; nullptr (and a warning) when no pool is
+    // awake. The template must be set: callers do not ask for what has no model.
     static std::shared_ptr<ZQManagedObject> Create(const engine::Template& recipe,
                                                    engine::Vec3 position = engine::Vec3{0},
                                                    engine::Quat rotation = engine::Identity());
-    // An instance of one of the templates, drawn with even odds, at the origin.
+    // An instance of one of the templates, drawn with even odds, at the origin; there must be
+    // at least one.
     static std::shared_ptr<ZQManagedObject> CreateRandom(std::span<const engine::Template> recipes);
 
     // Takes an instance back; nullptr is ignored, and so is an instance that is already free.
@@ -61,7 +62,6 @@ protected:
 private:
     static void DestroyManagedObject(ZQManagedObject& object);
 
-    static inline engine::Handle<PoolingManager> m_Manager;
     std::unordered_map<engine::Template, ManagedObjectPool, engine::TemplateHash>
         m_ManagedObjectPools;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "track/LevelEnums.h"
+#include "track/LevelTypes.h"
 #include "track/ZQTile.h"
 
 // The segment chooser: it decides which authored run of tiles the track gets next. Its segment

@@ -1,6 +1,6 @@
 #include "track/ZQManagedObject.h"
 
-engine::Transform* ZQManagedObject::GetTransform() const {
+engine::Transform* ZQManagedObject::Transform() const {
     engine::GameObject* object = SceneObject();
     return object ? &object->GetTransform() : nullptr;
 }

@@ -9,13 +9,13 @@
 // What the object pool hands out: an instance and whether it is in use. The pool and whoever
 // holds the instance share the record, so a recycle through either is seen by both. A record may
 // also wrap an object from outside any pool. The object may be destroyed under it, after which
-// SceneObject() and GetTransform() read nullptr.
+// SceneObject() and Transform() read nullptr.
 class ZQManagedObject final {
 public:
     explicit ZQManagedObject(engine::GameObject& object) : m_CachedObject(object) {}
 
     engine::GameObject* SceneObject() const { return m_CachedObject.Get(); }
-    engine::Transform* GetTransform() const;
+    engine::Transform* Transform() const;
 
     const std::string& Name() const;
     void SetName(std::string name);

@@ -53,7 +53,7 @@ std::shared_ptr<ZQTile> TileNamed(const std::string& name, std::size_t index) {
     const auto found = tiles->find(name);
     if (found == tiles->end())
         throw LevelFile::Error(
-            fmt::format("\"Tiles\"[{}] names no loaded tile: \"{}\"", index, name));
+            fmt::format("\"Tiles[{}]\" names no loaded tile: \"{}\"", index, name));
     return found->second;
 }
 

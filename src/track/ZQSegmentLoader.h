@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "track/LevelEnums.h"
+#include "track/LevelTypes.h"
 
 // Reads the segments file once, right after the tiles, resolves each segment's tiles through the
 // tile loader, files the segments by location and hands them to the segment chooser's store.

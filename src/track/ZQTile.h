@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "track/CoinCurveGenerator.h"
-#include "track/LevelEnums.h"
+#include "track/LevelTypes.h"
 
 // The parts of an authored tile. Offsets are relative to the position of the cell built from the
 // tile, in the tile's own frame, where the track runs along +z; whoever places them turns them

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -96,14 +97,21 @@ void LiftFileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-int RunProgram(const std::vector<std::string>& arguments) {
+int RunProgram(const std::vector<std::string>& arguments,
+               const std::filesystem::path& errorOutput) {
     std::vector<std::string> copies = arguments;
     std::vector<char*> pointers;
     for (std::string& argument : copies) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorOutput.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorOutput.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t id = 0;
-    if (posix_spawnp(&id, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0) return -1;
-    return Collect(id);
+    const int spawned = posix_spawnp(&id, pointers[0], &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? Collect(id) : -1;
 }
 
 }  // namespace rig

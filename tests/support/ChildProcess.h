@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,7 +50,9 @@ private:
 void LimitFileSize(std::size_t bytes);
 void LiftFileSizeLimit();
 
-// Runs a program with these arguments, no shell between, and returns its exit code.
-int RunProgram(const std::vector<std::string>& arguments);
+// Runs a program with these arguments, no shell between, and returns its exit code. With an
+// output file, what the program writes to standard error lands there.
+int RunProgram(const std::vector<std::string>& arguments,
+               const std::filesystem::path& errorOutput = {});
 
 }  // namespace rig

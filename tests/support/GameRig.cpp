@@ -1,13 +1,18 @@
 #include "support/GameRig.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include "engine/Systems.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "platform/DataFolder.h"
-#include "platform/Program.h"
 
 namespace rig {
 
@@ -16,18 +21,65 @@ GameRig::GameRig(Options options) : m_Clock(options.Calendar) {
     engine::Random::Seed(options.Seed);
     // Nothing the game saves may land in the player's own folder.
     platform::DataFolder::UseRoot(m_Data.Path());
-    std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
-    for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
-    engine::Resources::SetSearchFolders(std::move(folders));
+    engine::Systems::Install();
+    engine::Input::Device().SetScreenSize({engine::Screen::Width(), engine::Screen::Height()});
     m_LogListener =
         std::make_unique<Log::Listener>([this](Log::Level level, std::string_view text) {
             m_Log.push_back({level, std::string{text}});
         });
     // Tests read the log through the rig; the terminal only needs the trouble.
     Log::SetTerminalLevel(Log::Level::Warning);
+    m_AnalyticsCapture = std::make_unique<platform::Analytics::Capture>(
+        [this](const platform::AnalyticsEvent& event) { m_Analytics.push_back(event); });
+    m_LinksCapture = std::make_unique<platform::Links::Capture>(
+        [this](const std::string& url) { m_Links.push_back(url); });
+    m_SoundListener = engine::AudioSource::Started().Subscribe(
+        [this](const engine::AudioSource&, const engine::AudioClip& clip, float volume) {
+            m_Sounds.push_back({clip.Name(), volume});
+        });
 }
 
-GameRig::~GameRig() = default;
+GameRig::~GameRig() { engine::AudioSource::Started().Unsubscribe(m_SoundListener); }
+
+namespace {
+
+// The device reports positions from the top left, as a real mouse does.
+engine::Vec2 DevicePoint(engine::Vec2 screen) {
+    return {screen.x, float(engine::Screen::Height()) - screen.y};
+}
+
+}  // namespace
+
+void GameRig::Tap(engine::Vec2 screen) {
+    platform::Input& device = engine::Input::Device();
+    device.OnMouseMove(DevicePoint(screen));
+    device.OnMouseButton(platform::MouseButton::Left, true);
+    Frames();
+    device.OnMouseButton(platform::MouseButton::Left, false);
+    Frames();
+}
+
+void GameRig::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+    platform::Input& device = engine::Input::Device();
+    device.OnMouseMove(DevicePoint(from));
+    device.OnMouseButton(platform::MouseButton::Left, true);
+    Frames();
+    for (int i = 1; i <= frames; ++i) {
+        device.OnMouseMove(DevicePoint(glm::mix(from, to, float(i) / float(frames))));
+        Frames();
+    }
+    device.OnMouseButton(platform::MouseButton::Left, false);
+    Frames();
+}
+
+void GameRig::PressKey(platform::Key key) {
+    HoldKey(key, true);
+    Frames();
+    HoldKey(key, false);
+    Frames();
+}
+
+void GameRig::HoldKey(platform::Key key, bool down) { engine::Input::Device().OnKey(key, down); }
 
 void GameRig::Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -54,6 +106,23 @@ void GameRig::WriteResource(const std::filesystem::path& file, std::string_view 
     const std::filesystem::path path = platform::DataFolder::ResourcesFolder() / file;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream{path, std::ios::binary} << text;
+}
+
+bool GameRig::RunUntilReplied(const std::function<bool()>& condition) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>{kWebGiveUp};
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    return true;
+}
+
+bool GameRig::Reported(std::string_view eventName) const {
+    return std::any_of(
+        m_Analytics.begin(), m_Analytics.end(),
+        [&](const platform::AnalyticsEvent& event) { return event.Name == eventName; });
 }
 
 bool GameRig::Logged(std::string_view fragment) const {

@@ -8,7 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "platform/Analytics.h"
 #include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Links.h"
 #include "platform/Log.h"
 #include "support/TempFolder.h"
 
@@ -19,8 +23,15 @@ struct LogLine {
     std::string Text;
 };
 
+struct SoundPlayed {
+    std::string Clip;
+    float Volume;
+};
+
 // The game as a test drives it: headless, on a temporary data folder, with a driven clock and
-// calendar, a fixed seed and a captured log. Frames are stepped at a fixed time.
+// calendar, a fixed seed, and the log, analytics, opened links and started sounds captured.
+// Frames are stepped at a fixed time. Touches and keys go in through the device's own input, so
+// the game sees them exactly as it sees a player's.
 class GameRig {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
@@ -43,6 +54,19 @@ public:
     void Run(double seconds);
     // Steps frames until the condition holds; false when `timeout` seconds pass first.
     bool RunUntil(const std::function<bool()>& condition, double timeout = 10);
+    // Steps frames with a little real time between them, for replies from a real server to
+    // arrive, until the condition holds; false after kWebGiveUp real seconds.
+    bool RunUntilReplied(const std::function<bool()>& condition);
+    static constexpr double kWebGiveUp = 20;  // far beyond any loopback reply
+
+    // A finger down at a point (screen pixels from the bottom left) in one frame and up in the
+    // next.
+    void Tap(engine::Vec2 screen);
+    // A finger down at `from`, moved to `to` over `frames` frames, and lifted.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 4);
+    // A key pressed in one frame and released in the next.
+    void PressKey(platform::Key key);
+    void HoldKey(platform::Key key, bool down);
 
     platform::DrivenClock& Clock() { return m_Clock; }
     const TempFolder& DataFolder() const { return m_Data; }
@@ -52,12 +76,22 @@ public:
 
     const std::vector<LogLine>& LogLines() const { return m_Log; }
     bool Logged(std::string_view fragment) const;
+    const std::vector<platform::AnalyticsEvent>& Analytics() const { return m_Analytics; }
+    bool Reported(std::string_view eventName) const;
+    const std::vector<std::string>& OpenedLinks() const { return m_Links; }
+    const std::vector<SoundPlayed>& Sounds() const { return m_Sounds; }
 
 private:
     TempFolder m_Data;
     platform::DrivenClock m_Clock;
     std::vector<LogLine> m_Log;
     std::unique_ptr<Log::Listener> m_LogListener;
+    std::vector<platform::AnalyticsEvent> m_Analytics;
+    std::unique_ptr<platform::Analytics::Capture> m_AnalyticsCapture;
+    std::vector<std::string> m_Links;
+    std::unique_ptr<platform::Links::Capture> m_LinksCapture;
+    std::vector<SoundPlayed> m_Sounds;
+    int m_SoundListener = 0;
 };
 
 }  // namespace rig

@@ -1,5 +1,4 @@
 #include <array>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -50,18 +49,18 @@ TEST(PoolingManager, ARecycledInstanceKeepsItsPoseUntilItIsPlacedAgain) {
     const engine::Quat turned = engine::Euler(0, 90, 0);
     const auto bench = PoolingManager::Create(scene.Bench, {1.5f, 0, 40}, turned);
     EXPECT_TRUE(bench->ActiveInScene());
-    EXPECT_EQ(bench->GetTransform()->Position(), (engine::Vec3{1.5f, 0, 40}));
-    EXPECT_EQ(bench->GetTransform()->Parent(), &scene.Object.GetTransform());
+    EXPECT_EQ(bench->Transform()->Position(), (engine::Vec3{1.5f, 0, 40}));
+    EXPECT_EQ(bench->Transform()->Parent(), &scene.Object.GetTransform());
 
     PoolingManager::Recycle(bench);
-    EXPECT_EQ(bench->GetTransform()->Position(), (engine::Vec3{1.5f, 0, 40}));
-    EXPECT_EQ(bench->GetTransform()->Parent(), &scene.Object.GetTransform());
+    EXPECT_EQ(bench->Transform()->Position(), (engine::Vec3{1.5f, 0, 40}));
+    EXPECT_EQ(bench->Transform()->Parent(), &scene.Object.GetTransform());
 
     const auto again = PoolingManager::Create(scene.Bench, {-1.5f, 0, 80});
     ASSERT_EQ(again, bench);
     EXPECT_TRUE(again->SceneObject()->ActiveSelf());
-    EXPECT_EQ(again->GetTransform()->Position(), (engine::Vec3{-1.5f, 0, 80}));
-    EXPECT_NEAR(glm::angle(again->GetTransform()->Rotation()), 0, 1e-5);
+    EXPECT_EQ(again->Transform()->Position(), (engine::Vec3{-1.5f, 0, 80}));
+    EXPECT_NEAR(glm::angle(again->Transform()->Rotation()), 0, 1e-5);
 }
 
 TEST(PoolingManager, KeepsOnePoolPerTemplate) {
@@ -111,7 +110,6 @@ TEST(PoolingManager, CreateRandomFromOneTemplateAlwaysGivesThatTemplate) {
     PoolScene scene;
     const std::array one{scene.Bench};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(PoolingManager::CreateRandom(one)->Name(), "Bench");
-    EXPECT_THROW(PoolingManager::CreateRandom({}), std::invalid_argument);
 }
 
 TEST(PoolingManager, NukeDestroysEveryInstanceAndForgetsEveryPool) {
@@ -140,12 +138,19 @@ TEST(PoolingManager, AnInstanceDestroyedFromOutsideIsNeverHandedOutAgain) {
     EXPECT_NE(next, bench);
 }
 
-TEST(PoolingManager, RequestsWithoutAPoolManagerOrTemplateAreTheCallersMistake) {
+TEST(PoolingManager, WithoutAPoolInTheSceneRequestsGetNothingAndRecyclesStillWork) {
     rig::GameRig game;
-    EXPECT_EQ(PoolingManager::Manager(), nullptr);
-    EXPECT_THROW(PoolingManager::Create(Model("Bench")), std::logic_error);
-    engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
-    EXPECT_THROW(PoolingManager::Create(engine::Template{}), std::invalid_argument);
+    EXPECT_FALSE(PoolingManager::Manager);
+    EXPECT_EQ(PoolingManager::Create(Model("Bench")), nullptr);
+    EXPECT_TRUE(game.Logged("PoolingManager: Create(Bench) with no pool in the scene"));
+
+    // What was handed out before the pool went can still be handed back.
+    engine::GameObject& object = engine::GameObject::Create("Left Over");
+    const auto leftOver = std::make_shared<ZQManagedObject>(object);
+    leftOver->SetActiveInScene(true);
+    PoolingManager::Recycle(leftOver);
+    EXPECT_FALSE(leftOver->ActiveInScene());
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 TEST(ZQManagedObject, RenamesItsObjectAndWrapsObjectsFromOutsideAnyPool) {
@@ -153,7 +158,7 @@ TEST(ZQManagedObject, RenamesItsObjectAndWrapsObjectsFromOutsideAnyPool) {
     engine::GameObject& target = engine::GameObject::Create("Camera Target");
     ZQManagedObject wrapped{target};
     EXPECT_FALSE(wrapped.ActiveInScene());
-    EXPECT_EQ(wrapped.GetTransform(), &target.GetTransform());
+    EXPECT_EQ(wrapped.Transform(), &target.GetTransform());
     wrapped.SetName("Follow Me");
     EXPECT_EQ(target.Name(), "Follow Me");
     EXPECT_EQ(wrapped.Name(), "Follow Me");

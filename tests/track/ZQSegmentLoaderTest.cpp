@@ -163,6 +163,9 @@ struct Malformed {
     std::string_view Error;  // what the error line says of it
 };
 
+// Names each case by what it should be refused for.
+void PrintTo(const Malformed& c, std::ostream* out) { *out << c.Error; }
+
 class SegmentLoaderRefuses : public testing::TestWithParam<Malformed> {};
 
 // Each fault costs the whole file: every location gets an empty list, so the track runs empty
@@ -182,7 +185,7 @@ TEST_P(SegmentLoaderRefuses, AMalformedSegmentWithAnErrorAndEmptyLists) {
 INSTANTIATE_TEST_SUITE_P(
     SegmentLoader, SegmentLoaderRefuses,
     testing::Values(Malformed{Segment("Bad", "", R"("Lamp Row", "Bandstand")"),
-                              R"("Tiles"[1] names no loaded tile: "Bandstand")"},
+                              R"("Tiles[1]" names no loaded tile: "Bandstand")"},
                     Malformed{Segment("Bad", R"(, "TimeUntilNextAllowed": "")"),
                               R"("TimeUntilNextAllowed" is missing)"},
                     Malformed{R"({"Name": "Bad", "Tiles": [], "MaxSpawnDistance": "1",

@@ -223,6 +223,9 @@ struct Malformed {
     std::string_view Record = R"(Tiles[1] "Bad")";
 };
 
+// Names each case by what it should be refused for.
+void PrintTo(const Malformed& c, std::ostream* out) { *out << c.Error; }
+
 class TileLoaderRefuses : public testing::TestWithParam<Malformed> {};
 
 // Each fault costs the whole file: the good tile before it goes too, so the track runs empty
@@ -357,7 +360,8 @@ TEST(TileLoader, TheConvertersReadOneValueAsTheLoaderDoes) {
     EXPECT_EQ(ZQTileLoader::GetObstacleTypeFromName("TREE_BRANCH_FLIPPED"),
               WZObstacleType::TREE_BRANCH_FLIPPED);
     EXPECT_EQ(ZQTileLoader::GetTileTypeFromName(""), std::nullopt);
-    EXPECT_EQ(ZQTileLoader::GetVectorFromString("0.00, 1.25 ,-3.50"), (engine::Vec3{0, 1.25f, -3.5f}));
+    EXPECT_EQ(ZQTileLoader::GetVectorFromString("0.00, 1.25 ,-3.50"),
+              (engine::Vec3{0, 1.25f, -3.5f}));
     EXPECT_EQ(ZQTileLoader::GetVectorFromString("1,,3"), std::nullopt);
     EXPECT_EQ(ZQTileLoader::GetVectorFromString(""), std::nullopt);
 }

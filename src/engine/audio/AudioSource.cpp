@@ -54,6 +54,12 @@ void AudioSource::SetSpatialBlend(float blend) {
 void AudioSource::Play() {
     if (!m_Clip || !CanSound()) return;
     ClipVoice().Play();
+    Started().Invoke(*this, *m_Clip, m_Mute ? 0.0f : m_Volume);
+}
+
+AudioSource::StartedEvent& AudioSource::Started() {
+    static StartedEvent started;
+    return started;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -63,6 +69,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     shot.Voice.SetSound(clip->Buffer());
     Tune(shot.Voice, shot.Scale);
     shot.Voice.Play();
+    Started().Invoke(*this, *clip, m_Mute ? 0.0f : m_Volume * volumeScale);
 }
 
 void AudioSource::Pause() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "platform/SoundDevice.h"
 
 namespace engine {
@@ -42,6 +43,11 @@ public:
     void Stop();
     // True while the clip or a one-shot plays; false while paused.
     bool IsPlaying() const;
+    // Raised for every clip a source starts, one-shots included, with the volume it starts at
+    // (zero when muted): how tests and tools know what a player heard.
+    using StartedEvent = Event<const AudioSource&, const AudioClip&, float>;
+    static StartedEvent& Started();
+
     // Seconds into the clip.
     float Time() const { return m_Voice ? float(m_Voice->Time()) : 0.0f; }
 

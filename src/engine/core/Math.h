@@ -19,6 +19,14 @@ inline constexpr Vec3 kUp{0, 1, 0};
 
 inline Quat Identity() { return Quat{1, 0, 0, 0}; }
 
+// A half-line from an origin; the direction has length 1.
+struct Ray {
+    Vec3 Origin{0};
+    Vec3 Direction = kForward;
+
+    Vec3 GetPoint(float distance) const { return Origin + Direction * distance; }
+};
+
 // Euler degrees apply roll (z), then pitch (x), then yaw (y).
 Quat Euler(Vec3 degrees);
 inline Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }

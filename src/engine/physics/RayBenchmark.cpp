@@ -21,7 +21,7 @@ constexpr int kRampLayer = 4;
 constexpr int kForwardMask = ~LayerMask::Of(kGroundLayer, kRampLayer);
 constexpr int kGroundMask = LayerMask::kEverything;
 
-struct Ray {
+struct RunnerRay {
     Vec3 Offset;  // from the runner's feet
     Vec3 Direction;
     float Length;
@@ -31,16 +31,16 @@ struct Ray {
 // Per step: the ground ray and two ramp probes, the forward ray, the shadow ray, the two side
 // rays and the autopilot's three lane rays.
 const std::array kRunnerRays{
-    Ray{{0, 0.55f, 0}, -kUp, 1000, kGroundMask},
-    Ray{{0, 0.6f, 0.5f}, -kUp, 1000, kGroundMask},
-    Ray{{0, 0.6f, -0.1f}, -kUp, 1000, kGroundMask},
-    Ray{{0, 0.1f, 0.05f}, kForward, 1000, kForwardMask},
-    Ray{{0, 0.55f, 0}, -kUp, 100, kGroundMask},
-    Ray{{0, 0.1f, 0.85f}, -kRight, 100, kForwardMask},
-    Ray{{0, 0.1f, 0.85f}, kRight, 100, kForwardMask},
-    Ray{{-1.5f, 0.1f, 0.05f}, kForward, 15, kForwardMask},
-    Ray{{0, 0.1f, 0.05f}, kForward, 15, kForwardMask},
-    Ray{{1.5f, 0.1f, 0.05f}, kForward, 15, kForwardMask},
+    RunnerRay{{0, 0.55f, 0}, -kUp, 1000, kGroundMask},
+    RunnerRay{{0, 0.6f, 0.5f}, -kUp, 1000, kGroundMask},
+    RunnerRay{{0, 0.6f, -0.1f}, -kUp, 1000, kGroundMask},
+    RunnerRay{{0, 0.1f, 0.05f}, kForward, 1000, kForwardMask},
+    RunnerRay{{0, 0.55f, 0}, -kUp, 100, kGroundMask},
+    RunnerRay{{0, 0.1f, 0.85f}, -kRight, 100, kForwardMask},
+    RunnerRay{{0, 0.1f, 0.85f}, kRight, 100, kForwardMask},
+    RunnerRay{{-1.5f, 0.1f, 0.05f}, kForward, 15, kForwardMask},
+    RunnerRay{{0, 0.1f, 0.05f}, kForward, 15, kForwardMask},
+    RunnerRay{{1.5f, 0.1f, 0.05f}, kForward, 15, kForwardMask},
 };
 
 int AddBox(Transform& parent, Vec3 center, Vec3 size, int layer) {
@@ -113,7 +113,7 @@ RayBenchmarkReport BenchmarkRays(int cells, int stepsPerCell) {
         // The runner weaves from lane to lane every few metres.
         const Vec3 feet{kLanes[std::size_t(step / 40) % kLanes.size()], 0,
                         float(step) * stepLength};
-        for (const Ray& ray : kRunnerRays)
+        for (const RunnerRay& ray : kRunnerRays)
             report.Hits +=
                 Physics::Raycast(feet + ray.Offset, ray.Direction, ray.Length, ray.Mask, hit);
     }

@@ -17,6 +17,12 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     return it == m_Textures.end() ? nullptr : it->second;
 }
 
+BlendMode Material::EffectiveBlend() const {
+    const bool alwaysBlends =
+        m_Shader == Shader::Sprite || m_Shader == Shader::Text || m_Shader == Shader::Particle;
+    return alwaysBlends && m_Blend == BlendMode::Opaque ? BlendMode::Alpha : m_Blend;
+}
+
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     m_Textures[std::string{name}] = std::move(texture);
 }

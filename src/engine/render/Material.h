@@ -25,8 +25,12 @@ enum class BlendMode { Opaque, Cutout, Alpha, Additive };
 
 // How a surface looks: a shader and named properties. Names follow the game's data:
 //   "_Color" (colour), "_MainTex" (texture), "_Cutoff" (Cutout's alpha threshold),
-//   Text: "_FaceColor", "_OutlineColor", "_OutlineWidth" (in distance units 0..0.5), "_Softness".
+//   "_Alpha" (opacity, times the colour's alpha: a shield fades through it),
+//   Text: "_FaceColor", "_OutlineColor", "_OutlineWidth" (in distance units 0..0.5), "_Softness";
+//         the glyph atlas holds the distance in alpha, 0.5 at the glyph's edge.
 //   Sky: "_TopColor", "_HorizonColor", "_BottomColor".
+// Colours are as picked (sRGB); vertex colours are linear, as meshes say. Sprite, Text and
+// Particle blend even when the material says Opaque, since that is what they are for.
 // Any other float, colour or texture property is kept, so game code may set and read its own
 // (a pet's "_Blink", a shield's "_Fade"); the shaders ignore names they do not know.
 // Materials are shared by the renderers that point at them: change a copy to change one object.
@@ -60,6 +64,18 @@ public:
     void SetMainTexture(std::shared_ptr<Texture> texture) {
         SetTexture("_MainTex", std::move(texture));
     }
+    // Texture coordinates are scaled, then shifted, before the main texture is read: a scrolling
+    // road moves its offset every frame.
+    Vec2 MainTextureOffset() const { return m_TextureOffset; }
+    void SetMainTextureOffset(Vec2 offset) { m_TextureOffset = offset; }
+    Vec2 MainTextureScale() const { return m_TextureScale; }
+    void SetMainTextureScale(Vec2 scale) { m_TextureScale = scale; }
+    // The blend the renderer uses: Blend(), but never Opaque for the shaders that always blend.
+    BlendMode EffectiveBlend() const;
+    bool IsTransparent() const {
+        const BlendMode blend = EffectiveBlend();
+        return blend == BlendMode::Alpha || blend == BlendMode::Additive;
+    }
 
     const std::map<std::string, float, std::less<>>& Floats() const { return m_Floats; }
     const std::map<std::string, Vec4, std::less<>>& Colors() const { return m_Colors; }
@@ -73,6 +89,8 @@ private:
     int m_RenderQueue = 0;
     bool m_DoubleSided = false;
     bool m_DepthTest = true;
+    Vec2 m_TextureOffset{0};
+    Vec2 m_TextureScale{1};
     std::map<std::string, float, std::less<>> m_Floats;
     std::map<std::string, Vec4, std::less<>> m_Colors;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_Textures;

@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "engine/core/Resources.h"
+#include "engine/render/ImageFile.h"
+
 namespace engine {
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
@@ -19,6 +22,10 @@ std::shared_ptr<Texture> Texture::Solid(Vec4 color) {
         std::vector<std::uint8_t>{byte(color.r), byte(color.g), byte(color.b), byte(color.a)});
     texture->SetMipmaps(false);
     return texture;
+}
+
+void Texture::RegisterLoader() {
+    Resources::RegisterLoader<Texture>({".png", ".jpg"}, &ImageFile::Read);
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {

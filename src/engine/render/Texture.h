@@ -18,6 +18,8 @@ public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
     // A 1x1 texture of one colour.
     static std::shared_ptr<Texture> Solid(Vec4 color);
+    // Lets Resources load textures from .png and .jpg files.
+    static void RegisterLoader();
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

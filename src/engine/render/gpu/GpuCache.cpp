@@ -1,0 +1,152 @@
+#include "engine/render/gpu/GpuCache.h"
+
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu/ShaderPrograms.h"
+
+namespace engine::gpu {
+namespace {
+
+// Every vertex carries every attribute, with defaults where the mesh has none, so one vertex
+// layout serves every shader.
+struct Vertex {
+    Vec3 Position;
+    Vec3 Normal;
+    Vec4 Color;
+    Vec2 TexCoord;
+    Vec4 Joints;
+    Vec4 Weights;
+};
+
+std::vector<Vertex> Interleave(const MeshData& data) {
+    std::vector<Vertex> vertices(data.Positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Vertex& v = vertices[i];
+        v.Position = data.Positions[i];
+        v.Normal = i < data.Normals.size() ? data.Normals[i] : kUp;
+        v.Color = i < data.Colors.size() ? data.Colors[i] : Vec4{1};
+        v.TexCoord = i < data.TexCoords.size() ? data.TexCoords[i] : Vec2{0};
+        if (i < data.Joints.size()) {
+            const auto& joints = data.Joints[i];
+            v.Joints = Vec4{joints[0], joints[1], joints[2], joints[3]};
+            v.Weights = i < data.Weights.size() ? data.Weights[i] : Vec4{1, 0, 0, 0};
+        } else {
+            v.Joints = Vec4{0};
+            v.Weights = Vec4{1, 0, 0, 0};
+        }
+    }
+    return vertices;
+}
+
+void DescribeVertices() {
+    const auto stride = GLsizei(sizeof(Vertex));
+    const auto slot = [stride](unsigned attribute, int size, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    slot(kPosition, 3, offsetof(Vertex, Position));
+    slot(kNormal, 3, offsetof(Vertex, Normal));
+    slot(kColor, 4, offsetof(Vertex, Color));
+    slot(kTexCoord, 2, offsetof(Vertex, TexCoord));
+    slot(kJoints, 4, offsetof(Vertex, Joints));
+    slot(kWeights, 4, offsetof(Vertex, Weights));
+    for (unsigned attribute = kInstanceRow0; attribute <= kInstanceTint; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
+}
+
+void Upload(const Mesh& mesh, GpuMesh& gpu) {
+    if (!gpu.VertexArray) {
+        glGenVertexArrays(1, &gpu.VertexArray);
+        glGenBuffers(1, &gpu.Vertices);
+        glGenBuffers(1, &gpu.Indices);
+    }
+    glBindVertexArray(gpu.VertexArray);
+    const std::vector<Vertex> vertices = Interleave(mesh.Data());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.Vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    const std::vector<std::uint32_t>& indices = mesh.Data().Indices;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    DescribeVertices();
+    glBindVertexArray(0);
+    gpu.Version = mesh.Version();
+}
+
+void Upload(const Texture& texture, unsigned& name) {
+    if (!name) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Pictures are painted in sRGB; the GPU turns them linear as it reads them.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.Pixels().data());
+    const bool nearest = texture.GetFilter() == Texture::Filter::Nearest;
+    const GLint magnify = nearest ? GL_NEAREST : GL_LINEAR;
+    GLint minify = magnify;
+    if (texture.Mipmaps()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        minify = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Delete(const GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.VertexArray);
+    glDeleteBuffers(1, &gpu.Vertices);
+    glDeleteBuffers(1, &gpu.Indices);
+}
+
+// An entry whose source died while another took its address is stale: start it afresh.
+template <class Entry, class Source>
+bool TakeOver(Entry& entry, const std::shared_ptr<Source>& source) {
+    if (entry.Owner.lock() == source) return false;
+    entry.Owner = source;
+    return true;
+}
+
+}  // namespace
+
+GpuCache::~GpuCache() {
+    for (auto& [mesh, entry] : m_Meshes) Delete(entry.Gpu);
+    for (auto& [texture, entry] : m_Textures) glDeleteTextures(1, &entry.Gpu.Name);
+}
+
+const GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
+    auto& entry = m_Meshes[mesh.get()];
+    if (TakeOver(entry, mesh) || entry.Gpu.Version != mesh->Version()) Upload(*mesh, entry.Gpu);
+    return entry.Gpu;
+}
+
+unsigned GpuCache::TextureFor(const std::shared_ptr<Texture>& texture) {
+    auto& entry = m_Textures[texture.get()];
+    if (TakeOver(entry, texture) || entry.Gpu.Version != texture->Version()) {
+        Upload(*texture, entry.Gpu.Name);
+        entry.Gpu.Version = texture->Version();
+    }
+    return entry.Gpu.Name;
+}
+
+void GpuCache::DropUnused() {
+    std::erase_if(m_Meshes, [](auto& item) {
+        if (!item.second.Owner.expired()) return false;
+        Delete(item.second.Gpu);
+        return true;
+    });
+    std::erase_if(m_Textures, [](auto& item) {
+        if (!item.second.Owner.expired()) return false;
+        glDeleteTextures(1, &item.second.Gpu.Name);
+        return true;
+    });
+}
+
+}  // namespace engine::gpu

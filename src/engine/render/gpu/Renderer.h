@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Where a frame goes: a framebuffer of the current GL context (0 is a window's own) and its size.
+struct RenderTarget {
+    unsigned Framebuffer = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// What the last frame cost.
+struct RenderStats {
+    int DrawCalls = 0;
+    int Triangles = 0;
+    int Objects = 0;  // renderers, particle systems and lines drawn, over every camera
+    int Culled = 0;   // those in a camera's layers but outside its view
+};
+
+// Draws the loaded scenes through every enabled camera, in order of depth: the sky or a clear,
+// opaque things front to back with renderers of one mesh and material drawn as one instanced
+// call, blob shadows, then blended things back to front. Everything is drawn relative to the
+// camera. Needs an OpenGL ES 3.0 context current on this thread for its whole life; without one
+// there is no renderer, and the game runs the same, undrawn.
+class Renderer final {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws one frame into the target. Cameras work out their maths on the Screen's size, which
+    // the window (or a test) keeps equal to the target's.
+    void Render(const RenderTarget& target);
+    const RenderStats& LastFrame() const;
+
+    // The target's pixels as they are now, rows from the top like any texture.
+    std::shared_ptr<Texture> Capture(const RenderTarget& target) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace engine

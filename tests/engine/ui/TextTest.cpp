@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Kit.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRig.h"
+#include "platform/Program.h"
+
+namespace engine::ui {
+namespace {
+
+std::u32string U32(std::string_view text) { return DecodeUtf8(text); }
+
+std::shared_ptr<Font> ShippedFont(std::string_view path) {
+    Resources::SetSearchFolders(platform::Program::ShippedDataFolders());
+    return Font::Load(path);
+}
+
+class Texts : public testing::Test {
+protected:
+    Text& Make(std::string_view text, Vec2 box, TextStyle style) {
+        style.Typeface = body;
+        return Label(canvas, "Label", text, style, box);
+    }
+    // The widest line as drawn, in units.
+    float Widest(Text& label) {
+        float widest = 0;
+        for (const std::u32string& line : label.Lines()) {
+            Text& probe = Make("", {0, 0}, {.Size = label.ShownSize()});
+            std::string utf8;
+            for (char32_t c : line) utf8.push_back(char(c));
+            widest = std::max(widest, probe.Measure(utf8).x);
+        }
+        return widest;
+    }
+
+    Canvas& canvas = MakeCanvas("Canvas", glm::ivec2{540, 960});
+    std::shared_ptr<Font> body = ShippedFont("Fonts/Body");
+};
+
+TEST_F(Texts, TheShippedFontsLoadAsDistanceFields) {
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(Font::Load("Fonts/Display"));
+    const Glyph* stem = body->Find(U'l');
+    ASSERT_TRUE(stem && stem->Visible);
+    const Texture& atlas = *body->Atlas();
+    const Vec2 middle = stem->Pixels.Center();
+    EXPECT_GT(atlas.PixelAt(int(middle.x), int(middle.y)).a, 0.5f);  // inside the stroke
+    EXPECT_LT(atlas.PixelAt(int(stem->Pixels.Min.x), int(stem->Pixels.Min.y)).a, 0.1f);
+    EXPECT_GT(body->Ascender(), body->CapHeight());
+    EXPECT_LT(body->Descender(), 0);
+    // Characters the font lacks show as its question mark.
+    EXPECT_EQ(body->Find(U'\u4E2D')->Index, body->Find(U'?')->Index);
+    EXPECT_FALSE(Font::Load("Fonts/Missing"));
+}
+
+TEST_F(Texts, WrappingBreaksAtSpacesWithinTheWidth) {
+    const std::string mission = "Collect 890 coins to get a saddle";
+    Text& label = Make(mission, {4, 3}, {.Size = 0.6f, .Wrap = true});
+    const std::vector<std::u32string> lines = label.Lines();
+    ASSERT_GT(lines.size(), 1u);
+    std::u32string joined;
+    for (const std::u32string& line : lines) joined += (joined.empty() ? U"" : U" ") + line;
+    EXPECT_EQ(joined, U32(mission));
+    EXPECT_LE(Widest(label), 4 + 1e-4);
+    // Each line is as full as it can be: the next word would not have fitted.
+    Text& probe = Make("", {0, 0}, {.Size = 0.6f});
+    std::string first(lines[0].begin(), lines[0].end());
+    std::string next(lines[1].begin(), lines[1].begin() + long(lines[1].find(U' ')));
+    EXPECT_GT(probe.Measure(first + " " + next).x, 4);
+
+    // A word longer than a line is cut where it stops fitting.
+    Text& word = Make("Supercalifragilistic", {2, 3}, {.Size = 0.6f, .Wrap = true});
+    EXPECT_GT(word.Lines().size(), 1u);
+    EXPECT_LE(Widest(word), 2 + 1e-4);
+    // Line breaks in the text always break.
+    EXPECT_EQ(Make("Swipe Up To\nJump!", {8, 3}, {}).Lines().size(), 2u);
+}
+
+TEST_F(Texts, AutoShrinkFitsTheBoxAndLeavesFittingTextAlone) {
+    Text& score = Make("Score 1,234,567,890", {4, 1}, {.Size = 1, .AutoShrink = true});
+    EXPECT_LT(score.ShownSize(), 1);
+    EXPECT_LE(Widest(score), 4 + 1e-3);
+    EXPECT_GT(Widest(score), 4 * 0.98f);  // no smaller than it has to be
+    EXPECT_EQ(Make("Play!", {4, 1.5f}, {.Size = 1, .AutoShrink = true}).ShownSize(), 1);
+
+    // Wrapped and shrunk: as large as fits in the lines the box has room for.
+    Text& tip = Make("Double Tap For Rainbow Shield!", {4, 1.4f},
+                     {.Size = 1, .Wrap = true, .AutoShrink = true});
+    EXPECT_LT(tip.ShownSize(), 1);
+    EXPECT_LE(tip.Bounds().Size().y, 1.4f + 1e-3);
+    EXPECT_LE(Widest(tip), 4 + 1e-3);
+    // Never below the smallest size asked for, even if it then overflows.
+    EXPECT_EQ(
+        Make("A long line of words", {0.5f, 0.5f}, {.Size = 1, .AutoShrink = true, .MinSize = 0.3f})
+            .ShownSize(),
+        0.3f);
+}
+
+TEST_F(Texts, AlignmentPlacesTheLinesInTheBox) {
+    for (const auto& [align, left] :
+         {std::pair{Align::Left, -3.0f}, std::pair{Align::Right, 3.0f}}) {
+        Text& label = Make("Play!", {6, 2}, {.Alignment = align});
+        const Rect bounds = label.Bounds();
+        EXPECT_NEAR(align == Align::Left ? bounds.Min.x : bounds.Max.x, left, 1e-4);
+    }
+    Text& centred = Make("Play!", {6, 2}, {});
+    EXPECT_NEAR(centred.Bounds().Center().x, 0, 1e-4);
+    // Middle alignment centres the capitals: their top and the baseline sit evenly about 0.
+    const float baseline = centred.Bounds().Max.y - body->Ascender();
+    EXPECT_NEAR(baseline + body->CapHeight() / 2, 0, 1e-4);
+    Text& top = Make("Play!", {6, 2}, {.Vertical = VerticalAlign::Top});
+    EXPECT_NEAR(top.Bounds().Max.y, 1, 1e-4);
+}
+
+TEST_F(Texts, TheMeshHasAQuadPerLetterAndTheMaterialItsOutline) {
+    Text& label = Make("Play!", {6, 2},
+                       {.Size = 1.2f,
+                        .Color = {1, 1, 1, 1},
+                        .OutlineColor = {0.1f, 0.4f, 0.1f, 1},
+                        .OutlineWidth = 0.08f});
+    label.SetAlpha(0.5f);
+    label.Refresh();
+    EXPECT_EQ(label.GetMesh()->Data().Indices.size(), 5u * 6);
+    const Material& material = *label.GetMaterial();
+    EXPECT_EQ(material.GetShader(), Shader::Text);
+    EXPECT_EQ(material.MainTexture(), body->Atlas());
+    EXPECT_EQ(material.GetColor("_FaceColor"), (Vec4{1, 1, 1, 0.5f}));
+    EXPECT_EQ(material.GetColor("_OutlineColor"), (Vec4{0.1f, 0.4f, 0.1f, 0.5f}));
+    EXPECT_NEAR(material.GetFloat("_OutlineWidth"), 0.08f * 0.5f / Font::SpreadEms(), 1e-6);
+    EXPECT_EQ(material.GetFloat("_Softness", -1), 0);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace tools {
+
+int Bench(std::span<const std::string> arguments);
+int Gallery(std::span<const std::string> arguments);
+
+}  // namespace tools

@@ -1,0 +1,44 @@
+// scamperly-dev: the development commands. Each prints key=value lines and exits non-zero when it
+// fails. Run without arguments for the list.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "Commands.h"
+
+namespace {
+
+struct Command {
+    std::string_view Name;
+    std::string_view Summary;
+    int (*Run)(std::span<const std::string> arguments);
+};
+
+constexpr std::array kCommands{
+    Command{"bench", "measures collision rays and drawing, headless", tools::Bench},
+    Command{"gallery", "draws the engine's gallery scene offscreen into a PNG [file]",
+            tools::Gallery},
+};
+
+int Usage() {
+    fmt::print(stderr, "usage: scamperly-dev COMMAND [ARGUMENTS]\n");
+    for (const Command& command : kCommands)
+        fmt::print(stderr, "  {:<10} {}\n", command.Name, command.Summary);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::vector<std::string> arguments(argv + 2, argv + argc);
+    for (const Command& command : kCommands)
+        if (command.Name == argv[1]) return command.Run(arguments);
+    fmt::print(stderr, "scamperly-dev: no command \"{}\"\n", argv[1]);
+    return Usage();
+}
