@@ -10,11 +10,11 @@
 #include "core/TextSafety.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/core/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "platform/Log.h"
+#include "save/DeviceProfiles.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ std::string ZQUtility::ScrambleString(std::string_view src) {
 
 float ZQUtility::TouchInputModifier() {
     // Read once: the density does not change while the game runs.
-    static const float currentDpi = engine::Screen::Dpi();
+    static const float currentDpi = DeviceProfiles::GetDeviceDPI();
     return currentDpi == 0 ? 1 : TARGET_DPI / currentDpi;
 }
 

@@ -154,6 +154,11 @@ TEST(ZQUtility, TouchDistancesScaleByTheDensityReadAtFirstUse) {
     EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 2);
 }
 
+TEST(ZQUtility, ADeviceProfileOverridesTheReportedDensity) {
+    engine::Screen::Set({.Width = 800, .Height = 1280, .Dpi = 150, .DeviceModel = "asus Nexus 7"});
+    EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 4);
+}
+
 TEST(ZQUtility, UnknownDensityLeavesTouchDistancesAlone) {
     engine::Screen::Set({.Width = 540, .Height = 960, .Dpi = 0});
     EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 1);
