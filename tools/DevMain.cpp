@@ -21,7 +21,7 @@ struct Command {
 
 constexpr std::array kCommands{
     Command{"bench", "measures collision rays and drawing, headless", tools::Bench},
-    Command{"gallery", "draws the engine's gallery scene offscreen into a PNG [file]",
+    Command{"gallery", "writes the gallery: the engine scene and every contact sheet [DIR]",
             tools::Gallery},
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
@@ -70,7 +72,30 @@ struct SoundDevice::Mixer {
     }
 };
 
+namespace {
+
+// Whether anything could play sound here: a sound card the kernel knows, or a sound server's
+// socket. Asking the mixer on a machine with neither fills the terminal with the sound library's
+// complaints before it gives up.
+bool MightHaveSound() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{"/dev/snd", error})
+        if (entry.path().filename().string().starts_with("pcm")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (std::getenv("PULSE_SERVER") || std::getenv("JACK_DEFAULT_SERVER")) return true;
+    if (!runtime) return false;
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+        if (std::filesystem::exists(std::filesystem::path{runtime} / socket, error)) return true;
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<SoundDevice> SoundDevice::OpenDefault() {
+    if (!MightHaveSound()) {
+        Log::Warning("No sound device: the game plays on in silence");
+        return OpenNull();
+    }
     auto mixer = Mixer::Start(alcOpenDevice(nullptr), nullptr, false);
     if (!mixer) {
         Log::Warning("No sound device: the game plays on in silence");

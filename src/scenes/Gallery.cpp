@@ -11,10 +11,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Text.h"
 
 namespace scenes {
 namespace {

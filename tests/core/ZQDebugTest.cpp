@@ -7,7 +7,7 @@
 #include "core/ZQUtils/EditorDebug.h"
 #include "core/ZQUtils/EventList.h"
 #include "core/ZQUtils/IOUtilities.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "support/GameRig.h"
 
 namespace {

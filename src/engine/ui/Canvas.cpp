@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Interactive.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/items/Interactive.h"
 
 namespace engine::ui {
 namespace {

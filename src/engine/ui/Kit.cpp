@@ -1,9 +1,9 @@
 #include "engine/ui/Kit.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Interactive.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/items/Interactive.h"
+#include "engine/ui/text/Text.h"
 
 namespace engine::ui {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Kit.h"
-#include "engine/ui/ScrollArea.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRig.h"
+#include "engine/ui/items/Button.h"
+#include "engine/ui/items/ScrollArea.h"
+#include "engine/ui/items/Slider.h"
 #include "support/GameRig.h"
 
 namespace engine::ui {

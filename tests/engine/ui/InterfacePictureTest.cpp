@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "platform/OffscreenGpu.h"
 #include "platform/Program.h"
 #include "support/GameRig.h"
@@ -21,35 +21,6 @@ constexpr Vec4 kSky{0.55f, 0.8f, 0.98f, 1};
 constexpr Vec4 kWhite{1, 1, 1, 1};
 constexpr Vec4 kLeafDark{0.08f, 0.36f, 0.12f, 1};
 constexpr Vec4 kPlum{0.42f, 0.16f, 0.6f, 1};
-
-// A glossy green pill, 256 x 128, its round ends 64 pixels wide: drawn here so the picture needs
-// no art files.
-std::shared_ptr<Texture> PillPicture() {
-    constexpr int kW = 256, kH = 128;
-    constexpr float kRadius = kH / 2.0f;
-    std::vector<std::uint8_t> rgba(std::size_t(kW) * kH * 4);
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
-            const Vec2 q{std::max(std::abs(p.x - kW / 2.0f) - (kW / 2.0f - kRadius), 0.0f),
-                         p.y - kH / 2.0f};
-            const float inside = kRadius - glm::length(q);  // pixels in from the edge
-            const float t = p.y / kH;
-            Vec3 color = glm::mix(Vec3{0.62f, 0.92f, 0.32f}, Vec3{0.2f, 0.66f, 0.12f}, t);
-            if (inside < 5)
-                color = glm::mix(Vec3{0.16f, 0.5f, 0.1f}, color, std::max(0.0f, inside - 3) / 2);
-            // The gloss: a soft white band across the top half.
-            const Vec2 g{(p.x - kW / 2.0f) / (kW / 2.0f - 22), (p.y - 34) / 20};
-            const float gloss = glm::clamp(1.2f - glm::length(g), 0.0f, 1.0f) * (1 - t) * 0.8f;
-            color = glm::mix(color, Vec3{1}, gloss);
-            const float alpha = glm::clamp(inside + 0.5f, 0.0f, 1.0f);
-            const std::size_t at = (std::size_t(y) * kW + x) * 4;
-            for (int c = 0; c < 3; ++c) rgba[at + c] = std::uint8_t(color[c] * 255 + 0.5f);
-            rgba[at + 3] = std::uint8_t(alpha * 255 + 0.5f);
-        }
-    }
-    return std::make_shared<Texture>(kW, kH, std::move(rgba));
-}
 
 // The menu as the look's mock-up shows it: a sliced pill button with outlined text on a sky
 // background, and a score and a mission line under it.
@@ -72,8 +43,8 @@ struct ButtonScene {
         look->SetColor({0.98f, 0.6f, 0.75f, 1});
         shape.SetMaterial(look);
 
-        Sprite& button = Image(canvas, "ButtonPlay", "", {6, 1.8f}, Anchor::Center, {0, 3});
-        button.SetPicture(PillPicture());
+        Sprite& button =
+            Image(canvas, "ButtonPlay", "UI/ButtonGreen", {6, 1.8f}, Anchor::Center, {0, 3});
         button.SetSliced(true);
         button.SetBorders({64, 64, 64, 64});
         button.SetPixelsPerUnit(128 / 1.8f);  // the round ends as high as the button

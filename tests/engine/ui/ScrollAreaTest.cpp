@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Kit.h"
-#include "engine/ui/ScrollArea.h"
 #include "engine/ui/UiRig.h"
+#include "engine/ui/items/Button.h"
+#include "engine/ui/items/ScrollArea.h"
 
 namespace engine::ui {
 namespace {

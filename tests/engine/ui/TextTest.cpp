@@ -2,8 +2,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Kit.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiRig.h"
+#include "engine/ui/text/Text.h"
 #include "platform/Program.h"
 
 namespace engine::ui {

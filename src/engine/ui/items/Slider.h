@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/ui/Interactive.h"
+#include "engine/ui/items/Interactive.h"
 
 namespace engine::ui {
 

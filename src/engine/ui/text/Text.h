@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/text/Font.h"
 
 namespace engine::ui {
 

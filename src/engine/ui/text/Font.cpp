@@ -1,4 +1,4 @@
-#include "engine/ui/Font.h"
+#include "engine/ui/text/Font.h"
 
 #include <mutex>
 

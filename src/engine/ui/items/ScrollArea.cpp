@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollArea.h"
+#include "engine/ui/items/ScrollArea.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "engine/ui/Slider.h"
+#include "engine/ui/items/Slider.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

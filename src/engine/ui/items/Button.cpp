@@ -1,4 +1,4 @@
-#include "engine/ui/Button.h"
+#include "engine/ui/items/Button.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"

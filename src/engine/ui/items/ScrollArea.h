@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
-#include "engine/ui/Interactive.h"
+#include "engine/ui/items/Interactive.h"
 
 namespace engine::ui {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Interactive.h"
+#include "engine/ui/items/Interactive.h"
 
 #include <cmath>
 
