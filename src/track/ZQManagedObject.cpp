@@ -1,10 +1,16 @@
 #include "track/ZQManagedObject.h"
 
-std::string ZQManagedObject::Name() const {
-    const engine::GameObject* object = m_CachedObject.Get();
-    return object ? object->Name() : std::string{};
+engine::Transform* ZQManagedObject::Transform() const {
+    engine::GameObject* object = SceneObject();
+    return object ? &object->GetTransform() : nullptr;
+}
+
+const std::string& ZQManagedObject::Name() const {
+    static const std::string gone;
+    const engine::GameObject* object = SceneObject();
+    return object ? object->Name() : gone;
 }
 
 void ZQManagedObject::SetName(std::string name) {
-    if (engine::GameObject* object = m_CachedObject.Get()) object->SetName(std::move(name));
+    if (engine::GameObject* object = SceneObject()) object->SetName(std::move(name));
 }

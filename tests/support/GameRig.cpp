@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/Systems.h"
@@ -99,6 +100,12 @@ bool GameRig::RunUntil(const std::function<bool()>& condition, double timeout) {
         Frames();
     }
     return true;
+}
+
+void GameRig::WriteResource(const std::filesystem::path& file, std::string_view text) const {
+    const std::filesystem::path path = platform::DataFolder::ResourcesFolder() / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream{path, std::ios::binary} << text;
 }
 
 bool GameRig::RunUntilReplied(const std::function<bool()>& condition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,9 @@ public:
 
     platform::DrivenClock& Clock() { return m_Clock; }
     const TempFolder& DataFolder() const { return m_Data; }
+    // Puts a file among the resources, ahead of the shipped assets: "JSON/Keys.json" is then the
+    // resource "JSON/Keys". Load it after writing it, as loaded resources are kept.
+    void WriteResource(const std::filesystem::path& file, std::string_view text) const;
 
     const std::vector<LogLine>& LogLines() const { return m_Log; }
     bool Logged(std::string_view fragment) const;
