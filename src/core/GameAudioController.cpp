@@ -1,5 +1,8 @@
 #include "core/GameAudioController.h"
 
+#include <array>
+#include <utility>
+
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -11,6 +14,17 @@ using Board = GameAudioController;
 
 // A landing after this long in the air was a fall, not a hop.
 constexpr float kLongestHop = 1;
+
+using HitSound = WZObstacleDefinition::HitSound;
+constexpr std::array<std::pair<HitSound, GameAudioController::Clips Board::*>, 7> kHitLists{{
+    {HitSound::DEFAULT, &Board::StandardHits},
+    {HitSound::POND, &Board::PondHits},
+    {HitSound::BIRDS, &Board::BirdHits},
+    {HitSound::WATER, &Board::WaterHits},
+    {HitSound::STANDARD, &Board::StandardHits},
+    {HitSound::METAL, &Board::MetalHits},
+    {HitSound::WOOD, &Board::WoodHits},
+}};
 
 // The board's clip in a slot, or null while there is no board.
 GameAudioController::Clip Slot(GameAudioController::Clip Board::*slot) {
@@ -99,6 +113,11 @@ void GameAudioController::PlayDodge() { PlayAny(&Board::Dodges); }
 
 void GameAudioController::PlayLand(float timeInAir) {
     if (timeInAir < kLongestHop) PlayAny(&Board::Lands);
+}
+
+void GameAudioController::PlayObstacleHit(HitSound hitSound) {
+    for (const auto& [sound, list] : kHitLists)
+        if (sound == hitSound) return PlayAny(list);
 }
 
 void GameAudioController::PlayMainMusic() { PlayTune(&Board::MainMusic); }

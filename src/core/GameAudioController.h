@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "track/ZQTile.h"
 
 namespace engine {
 class AudioClip;
@@ -75,6 +76,8 @@ public:
     static void PlayDodge();
     // Only after a hop: a landing from a second or more in the air is a fall and lands silent.
     static void PlayLand(float timeInAir);
+    // A clip of the list for the obstacle's hit sound; DEFAULT sounds as STANDARD.
+    static void PlayObstacleHit(WZObstacleDefinition::HitSound hitSound);
     // No sound yet.
     static void PlayPowerUp() {}
     static void PlayCarSkid() {}

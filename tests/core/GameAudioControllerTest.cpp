@@ -33,6 +33,23 @@ TEST_F(SoundBoard, EventsDrawEachClipOfTheirArray) {
     EXPECT_THAT(Started(), IsEmpty());
 }
 
+TEST_F(SoundBoard, EachHitSoundHasItsListAndDefaultSoundsStandard) {
+    using Hit = WZObstacleDefinition::HitSound;
+    m_Board.StandardHits = {Tone("Thud")};
+    m_Board.PondHits = {Tone("Splosh")};
+    m_Board.BirdHits = {Tone("Flap")};
+    m_Board.WaterHits = {Tone("Splash")};
+    m_Board.MetalHits = {Tone("Clang")};
+    m_Board.WoodHits = {Tone("Knock")};
+    for (const Hit hit : {Hit::DEFAULT, Hit::POND, Hit::BIRDS, Hit::WATER, Hit::STANDARD,
+                          Hit::METAL, Hit::WOOD, Hit(7)}) {
+        GameAudioController::PlayObstacleHit(hit);
+        m_Game.Run(0.6);
+    }
+    EXPECT_THAT(Started(),
+                ElementsAre("Thud", "Splosh", "Flap", "Splash", "Thud", "Clang", "Knock"));
+}
+
 TEST_F(SoundBoard, ArcCoinsClimbAndLooseCoinsDoNot) {
     m_Board.MoneyChings = {Tone("Ching")};
     m_Game.Run(1);
