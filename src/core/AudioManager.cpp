@@ -134,15 +134,15 @@ void AudioManager::PlaySoundWithIncreasingPitch(const Clip& clip) {
     AudioManager& player = *Manager;
     AudioSource& coins = *player.m_PitchAudioSource;
     const double now = engine::Time::GameTime();
-    if (now - player.timeSinceLastPitchIncrease > TIME_BEFORE_PITCH_RESET) {
+    if (now - player.m_TimeSinceLastPitchIncrease > TIME_BEFORE_PITCH_RESET) {
         coins.SetPitch(1);
-        player.pitchCount = InitialPitch;
+        player.m_PitchCount = InitialPitch;
     } else {
-        if (player.pitchCount < kTopPitchStep) ++player.pitchCount;
-        coins.SetPitch(GetSoundTone(player.pitchCount));
+        if (player.m_PitchCount < kTopPitchStep) ++player.m_PitchCount;
+        coins.SetPitch(GetSoundTone(player.m_PitchCount));
     }
     coins.PlayOneShot(clip, TempData::OptionSoundVolume);
-    player.timeSinceLastPitchIncrease = now;
+    player.m_TimeSinceLastPitchIncrease = now;
 }
 
 // ---- stopping and pausing

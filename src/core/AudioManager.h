@@ -93,6 +93,6 @@ private:
     engine::Handle<engine::AudioSource> m_AudioSource;       // one-shots
     engine::Handle<engine::AudioSource> m_PitchAudioSource;  // the climbing coin sound
     std::vector<PoolSource> m_AudioSourcePool;
-    int pitchCount = InitialPitch;
-    double timeSinceLastPitchIncrease = 0;  // game time of the last coin sound
+    int m_PitchCount = InitialPitch;
+    double m_TimeSinceLastPitchIncrease = 0;  // game time of the last coin sound
 };
