@@ -14,6 +14,17 @@ namespace {
 
 bool g_Installed = false;
 
+// What StartDrawing draws with, for screen captures.
+struct Drawing {
+    std::weak_ptr<Renderer> Drawer;
+    std::function<RenderTarget()> Target;
+};
+
+Drawing& CurrentDrawing() {
+    static Drawing drawing;
+    return drawing;
+}
+
 }  // namespace
 
 void Systems::Install() {
@@ -35,11 +46,17 @@ void Systems::Install() {
 
 std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> target) {
     auto renderer = std::make_shared<Renderer>();
-    World::Instance().AddHook(FramePhase::Draw,
-                              [drawer = std::weak_ptr{renderer}, target = std::move(target)] {
-                                  if (const auto live = drawer.lock()) live->Render(target());
-                              });
+    World::Instance().AddHook(FramePhase::Draw, [drawer = std::weak_ptr{renderer}, target] {
+        if (const auto live = drawer.lock()) live->Render(target());
+    });
+    CurrentDrawing() = {renderer, std::move(target)};
     return renderer;
+}
+
+std::shared_ptr<Texture> Systems::CaptureScreen() {
+    const Drawing& drawing = CurrentDrawing();
+    const auto drawer = drawing.Drawer.lock();
+    return drawer ? drawer->Capture(drawing.Target()) : nullptr;
 }
 
 platform::WebClient& Systems::Web() {

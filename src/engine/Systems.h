@@ -21,6 +21,9 @@ public:
     // moment, with a renderer made now on the current GL context. The caller keeps the renderer
     // and drops it before the context goes; frames after that are not drawn.
     static std::shared_ptr<Renderer> StartDrawing(std::function<RenderTarget()> target);
+    // The screen's pixels as the last frame drew them, or nullptr when nothing draws (headless,
+    // or once the renderer is dropped).
+    static std::shared_ptr<Texture> CaptureScreen();
 
     // The one web client of the game, polled at the start of every frame.
     static platform::WebClient& Web();

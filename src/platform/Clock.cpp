@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <ctime>
 #include <thread>
 
 namespace platform {
@@ -23,6 +24,14 @@ double SystemClock::Seconds() const {
 }
 
 Clock::CalendarTime SystemClock::Now() const { return std::chrono::system_clock::now(); }
+
+Clock::CalendarTime SystemClock::LocalNow() const {
+    const CalendarTime now = Now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return now + std::chrono::seconds{local.tm_gmtoff};
+}
 
 void SystemClock::SleepUntil(double seconds) {
     const double wait = seconds - Seconds();

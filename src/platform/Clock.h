@@ -15,8 +15,11 @@ public:
 
     // Seconds since the clock began; never goes back.
     virtual double Seconds() const = 0;
-    // The local calendar's date and time.
+    // The moment it is now, as the system tells it (UTC underneath).
     virtual CalendarTime Now() const = 0;
+    // The date and time on the player's wall: Now() moved by the local time zone's offset, for
+    // rules about days and midnights. A driven clock's calendar is already the wall's.
+    virtual CalendarTime LocalNow() const { return Now(); }
     // Waits until Seconds() reaches the given time (at once when it already has).
     virtual void SleepUntil(double seconds) = 0;
 
@@ -30,6 +33,7 @@ public:
     SystemClock();
     double Seconds() const override;
     CalendarTime Now() const override;
+    CalendarTime LocalNow() const override;
     void SleepUntil(double seconds) override;
 
 private:

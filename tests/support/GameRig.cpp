@@ -1,6 +1,9 @@
 #include "support/GameRig.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "engine/Systems.h"
 #include "engine/audio/AudioClip.h"
@@ -95,6 +98,23 @@ bool GameRig::RunUntil(const std::function<bool()>& condition, double timeout) {
     while (!condition()) {
         if (m_Clock.Seconds() >= end) return false;
         Frames();
+    }
+    return true;
+}
+
+void GameRig::WriteResource(const std::filesystem::path& file, std::string_view text) const {
+    const std::filesystem::path path = platform::DataFolder::ResourcesFolder() / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream{path, std::ios::binary} << text;
+}
+
+bool GameRig::RunUntilReplied(const std::function<bool()>& condition) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>{kWebGiveUp};
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
     return true;
 }

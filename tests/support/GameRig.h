@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,10 @@ public:
     void Run(double seconds);
     // Steps frames until the condition holds; false when `timeout` seconds pass first.
     bool RunUntil(const std::function<bool()>& condition, double timeout = 10);
+    // Steps frames with a little real time between them, for replies from a real server to
+    // arrive, until the condition holds; false after kWebGiveUp real seconds.
+    bool RunUntilReplied(const std::function<bool()>& condition);
+    static constexpr double kWebGiveUp = 20;  // far beyond any loopback reply
 
     // A finger down at a point (screen pixels from the bottom left) in one frame and up in the
     // next.
@@ -65,6 +70,9 @@ public:
 
     platform::DrivenClock& Clock() { return m_Clock; }
     const TempFolder& DataFolder() const { return m_Data; }
+    // Puts a file among the resources, ahead of the shipped assets: "JSON/Keys.json" is then the
+    // resource "JSON/Keys". Load it after writing it, as loaded resources are kept.
+    void WriteResource(const std::filesystem::path& file, std::string_view text) const;
 
     const std::vector<LogLine>& LogLines() const { return m_Log; }
     bool Logged(std::string_view fragment) const;

@@ -98,6 +98,9 @@ LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
         };
     constexpr const char* kAnyPath = ".*";
     state.Server.Get(kAnyPath, plain).Post(kAnyPath, reading).Put(kAnyPath, reading);
+    // One request per connection: the game's own web client lives for the whole process, and
+    // stopping would otherwise wait out its idle connection.
+    state.Server.set_keep_alive_max_count(1);
 
     state.Port = state.Server.bind_to_any_port(kLoopback);
     if (state.Port < 0) throw std::runtime_error("no free port on the loopback interface");

@@ -16,7 +16,7 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;  // in order
 // listens from construction to destruction; routes can be added at any time. Handlers run on the
 // server's threads, so a test reads what a handler saw only after its reply has arrived.
 //
-// Destroy the clients first: the server waits up to 5 s for a client's idle open connection.
+// Each connection carries one request, so the server stops at once whatever its clients do.
 class LoopbackServer final {
 public:
     struct Request {

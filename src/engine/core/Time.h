@@ -22,7 +22,10 @@ public:
     static double UnscaledTime() { return s_UnscaledTime; }
     // The clock as it reads now, even in the middle of a frame.
     static double RealtimeSinceStartup();
-    static platform::Clock::CalendarTime Calendar() { return platform::Clock::Current().Now(); }
+    // The date and time on the player's wall, for rules about days and midnights.
+    static platform::Clock::CalendarTime Calendar() {
+        return platform::Clock::Current().LocalNow();
+    }
 
     static float TimeScale() { return float(s_TimeScale); }
     static void SetTimeScale(float scale) { s_TimeScale = scale < 0 ? 0 : scale; }

@@ -1,0 +1,3 @@
+#include "services/BrackwellAdManager.h"
+
+void PluginInterface::BrackwellAdManager::KXBanner::Hide() { isShowing = false; }
