@@ -18,7 +18,7 @@ import effects
 import music
 
 ASSETS = "../../assets/"
-CEILING = -1.5  # dBFS for peaks before encoding: the encoder's ripple stays well under full scale
+CEILING = -2.0  # dBFS for peaks before encoding: the encoder's ripple stays well under full scale
 DECODED_CEILING = -0.3  # dBFS that no decoded file may pass
 
 
