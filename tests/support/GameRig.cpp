@@ -84,7 +84,7 @@ void GameRig::HoldKey(platform::Key key, bool down) { engine::Input::Device().On
 void GameRig::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         m_Clock.Advance(kFrameTime);
-        engine::World::Instance().RunFrame(kFrameTime);
+        engine::Systems::Turn(kFrameTime);
     }
 }
 
