@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "services/BrackwellAdManager.h"
+#include "services/NativeManager.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr char kPathSeparator = '/';
 std::optional<JsonNode> g_Keys;
 
 engine::Handle<PluginInterface::BrackwellAdManager> g_AdInstance;
+engine::Handle<PluginInterface::NativeManager> g_NativeInstance;
 
 // A service component on a new object of its own that outlives scene loads.
 template <class T>
@@ -52,4 +54,9 @@ std::string PluginInterface::GetPackageName() { return GetKey("BaseLibrary/Andro
 PluginInterface::BrackwellAdManager& PluginInterface::AdsInstance() {
     if (!g_AdInstance) g_AdInstance = &MakeService<BrackwellAdManager>("BrackwellAdManager");
     return *g_AdInstance;
+}
+
+PluginInterface::NativeManager& PluginInterface::NativeInstance() {
+    if (!g_NativeInstance) g_NativeInstance = &MakeService<NativeManagerAndroid>("ZQNativeManager");
+    return *g_NativeInstance;
 }

@@ -12,6 +12,8 @@ public:
     PluginInterface() = delete;
 
     class BrackwellAdManager;
+    class NativeManager;
+    class NativeManagerAndroid;
 
     // The value at a slash-separated path of the settings resource "Keys" ("HouseAds/AndroidLink"),
     // as text; empty when the resource is missing or unreadable, or the path leads nowhere. Empty
@@ -24,4 +26,6 @@ public:
     static std::string GetPackageName();
 
     static BrackwellAdManager& AdsInstance();
+    // The native bridge, made as the platform's own kind.
+    static NativeManager& NativeInstance();
 };
