@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -196,27 +197,33 @@ TEST_F(Adverts, AnInterstitialCoversTheGameAndIsReplacedTwoSecondsAfterItCloses)
 }
 
 TEST_F(Adverts, AnInterstitialThatFailsIsAskedForAgainAfterSevenSecondsOnceOnline) {
+    const auto failures = [&] {
+        return std::ranges::count_if(m_Game.LogLines(), [](const rig::LogLine& line) {
+            return line.Text.starts_with("Adverts: the interstitial failed to load");
+        });
+    };
     m_Network->SetLoadsFail(AdFormat::Interstitial, true);
     auto& blocker = engine::GameObject::Create("Blocker");
     Manager().Interstitial.blocker = &blocker;
-    Manager().Create();
-    ASSERT_TRUE(m_Game.RunUntilReplied([&] { return !blocker.ActiveSelf(); }));
-    m_Game.Run(6.8);
-    EXPECT_EQ(RequestCount(AdFormat::Interstitial), 1u);
-    m_Game.Run(0.4);
-    ASSERT_EQ(RequestCount(AdFormat::Interstitial), 2u);
-    const auto requests = m_Network.RequestsOf(AdFormat::Interstitial);
-    EXPECT_EQ(requests[0].Extras, requests[1].Extras) << "the same request again";
-
     // Offline, the retry looks for a connection every ten seconds.
     platform::ForceReachability(platform::Reachability::NotReachable);
-    ASSERT_TRUE(m_Game.RunUntilReplied([&] { return RequestCount(AdFormat::Interstitial) == 2; }));
+    Manager().Create();
+    ASSERT_TRUE(m_Game.RunUntilReplied([&] { return failures() == 1; }));
+    EXPECT_FALSE(blocker.ActiveSelf());
     m_Game.Run(30);
-    EXPECT_EQ(RequestCount(AdFormat::Interstitial), 2u);
+    EXPECT_EQ(RequestCount(AdFormat::Interstitial), 1u);
     platform::ForceReachability(std::nullopt);
     const double online = m_Game.Clock().Seconds();
-    ASSERT_TRUE(m_Game.RunUntil([&] { return RequestCount(AdFormat::Interstitial) == 3; }, 18));
+    ASSERT_TRUE(m_Game.RunUntil([&] { return RequestCount(AdFormat::Interstitial) == 2; }, 18));
     EXPECT_GE(m_Game.Clock().Seconds() - online, 7);
+
+    // Online, the next failure is retried seven seconds on, with the same request.
+    ASSERT_TRUE(m_Game.RunUntilReplied([&] { return failures() == 2; }));
+    const double failed = m_Game.Clock().Seconds();
+    ASSERT_TRUE(m_Game.RunUntil([&] { return RequestCount(AdFormat::Interstitial) == 3; }, 8));
+    EXPECT_NEAR(m_Game.Clock().Seconds() - failed, 7, 0.05);
+    const auto requests = m_Network.RequestsOf(AdFormat::Interstitial);
+    EXPECT_EQ(requests[0].Extras, requests[2].Extras);
 }
 
 // A rewarded video's callbacks, counted.
