@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "services/BrackwellAdManager.h"
 #include "services/NativeManager.h"
+#include "services/houseads/ZQHouseAdManager.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::optional<JsonNode> g_Keys;
 
 engine::Handle<PluginInterface::BrackwellAdManager> g_AdInstance;
 engine::Handle<PluginInterface::NativeManager> g_NativeInstance;
+engine::Handle<PluginInterface::ZQHouseAdManager> g_HouseAdInstance;
 
 // A service component on a new object of its own that outlives scene loads.
 template <class T>
@@ -59,4 +61,9 @@ PluginInterface::BrackwellAdManager& PluginInterface::AdsInstance() {
 PluginInterface::NativeManager& PluginInterface::NativeInstance() {
     if (!g_NativeInstance) g_NativeInstance = &MakeService<NativeManagerAndroid>("ZQNativeManager");
     return *g_NativeInstance;
+}
+
+PluginInterface::ZQHouseAdManager& PluginInterface::HouseAdInstance() {
+    if (!g_HouseAdInstance) g_HouseAdInstance = &MakeService<ZQHouseAdManager>("ZQHouseAdManager");
+    return *g_HouseAdInstance;
 }

@@ -14,6 +14,7 @@ public:
     class BrackwellAdManager;
     class NativeManager;
     class NativeManagerAndroid;
+    class ZQHouseAdManager;
 
     // The value at a slash-separated path of the settings resource "Keys" ("HouseAds/AndroidLink"),
     // as text; empty when the resource is missing or unreadable, or the path leads nowhere. Empty
@@ -26,6 +27,8 @@ public:
     static std::string GetPackageName();
 
     static BrackwellAdManager& AdsInstance();
+    // The house-advert feed and its cache.
+    static ZQHouseAdManager& HouseAdInstance();
     // The native bridge, made as the platform's own kind.
     static NativeManager& NativeInstance();
 };
