@@ -30,4 +30,6 @@ public:
     static inline std::map<SegmentSpawnLoc, std::vector<std::shared_ptr<WZSegment>>> Segments;
     // Whether the chooser's speed tiers match Segments; cleared when Segments is refilled.
     static inline bool HasSortedLists = false;
+    // Seconds of play since the last area-change draw.
+    static inline float timeSinceTransition = 0;
 };

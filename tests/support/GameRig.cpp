@@ -16,7 +16,7 @@
 
 namespace rig {
 
-GameRig::GameRig(Options options) : m_Clock(options.Calendar) {
+GameRig::GameRig(Options options) : m_Clock(options.Calendar), m_FrameTime(options.FrameTime) {
     platform::Clock::Install(m_Clock);
     engine::Random::Seed(options.Seed);
     // Nothing the game saves may land in the player's own folder.
@@ -83,8 +83,8 @@ void GameRig::HoldKey(platform::Key key, bool down) { engine::Input::Device().On
 
 void GameRig::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        m_Clock.Advance(kFrameTime);
-        engine::World::Instance().RunFrame(kFrameTime);
+        m_Clock.Advance(m_FrameTime);
+        engine::World::Instance().RunFrame(m_FrameTime);
     }
 }
 

@@ -41,6 +41,8 @@ public:
         // Noon on a Monday in June, so calendar rules see an ordinary day.
         platform::Clock::CalendarTime Calendar =
             std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{12};
+        // The length of every frame, for tests of what a slow or fast device would see.
+        double FrameTime = kFrameTime;
     };
 
     GameRig() : GameRig(Options{}) {}
@@ -68,6 +70,7 @@ public:
     void PressKey(platform::Key key);
     void HoldKey(platform::Key key, bool down);
 
+    double FrameTime() const { return m_FrameTime; }
     platform::DrivenClock& Clock() { return m_Clock; }
     const TempFolder& DataFolder() const { return m_Data; }
     // Puts a file among the resources, ahead of the shipped assets: "JSON/Keys.json" is then the
@@ -84,6 +87,7 @@ public:
 private:
     TempFolder m_Data;
     platform::DrivenClock m_Clock;
+    double m_FrameTime;
     std::vector<LogLine> m_Log;
     std::unique_ptr<Log::Listener> m_LogListener;
     std::vector<platform::AnalyticsEvent> m_Analytics;

@@ -41,7 +41,7 @@ void GameCamera::CreateNewCameraTarget(const engine::Transform& runner) {
 }
 
 void GameCamera::UpdatePosition(engine::Vec3 targetPosition, engine::Quat rotation, bool onGround,
-                                float dt, csSmoothFollow& follow) {
+                                float dt, csSmoothFollow* follow) {
     engine::Transform* target = CameraTarget();
     if (!target) return;
     target->SetRotation(rotation);
@@ -69,7 +69,7 @@ void GameCamera::UpdatePosition(engine::Vec3 targetPosition, engine::Quat rotati
 
     currentFOV = Lerp(currentFOV, runningFOV, dt);
     if (engine::Camera* camera = engine::Camera::Main()) camera->SetFieldOfView(currentFOV);
-    follow.height = camHeight + kFollowHeight;
+    if (follow) follow->height = camHeight + kFollowHeight;
 }
 
 void GameCamera::Translate(engine::Vec3 offset) {

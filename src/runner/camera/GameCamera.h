@@ -19,9 +19,9 @@ public:
     // A fresh look-at object, "Camera Lookat", a little above and behind the runner.
     void CreateNewCameraTarget(const engine::Transform& runner);
     // One runner step: the look-at object follows the target (the runner with its lean taken
-    // out), and the main camera gets the run's lens and the follow height.
+    // out), and the main camera gets the run's lens and the follow camera its height.
     void UpdatePosition(engine::Vec3 targetPosition, engine::Quat rotation, bool onGround, float dt,
-                        csSmoothFollow& follow);
+                        csSmoothFollow* follow);
     // Moves the look-at object by an offset in its own axes.
     void Translate(engine::Vec3 offset);
     void SetJumpUp(bool up) { jumpUp = up; }

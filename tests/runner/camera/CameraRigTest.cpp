@@ -33,7 +33,7 @@ struct RigStage {
         follow->SetNewTarget(rigCamera.CameraTarget());
         engine::GameObject::Create("Stepper").AddComponent<Stepper>().Step = [this] {
             rigCamera.UpdatePosition(runner->Position(), engine::Identity(), onGround,
-                                     float(rig::GameRig::kFrameTime), *follow);
+                                     float(rig::GameRig::kFrameTime), follow);
         };
     }
 
