@@ -63,9 +63,9 @@ void GamePlayer::UpdateCoins(engine::Vec3 position) {
 void GamePlayer::CheckCoins(engine::Vec3 position, stCell* cell) {
     if (!cell) return;
     const bool airborne = !IsOnGround();
-    std::vector<Coin*>& coins = cell->m_Coins;
+    std::vector<engine::Handle<Coin>>& coins = cell->m_Coins;
     for (std::size_t i = coins.size(); i-- > 0;) {
-        Coin* coin = coins[i];
+        Coin* coin = coins[i].Get();
         if (!coin || !coin->IsActive) continue;
         // On the ground only coins level with or above the pet are reached.
         if (Within(coin->Position, position, kCoinReach) &&
@@ -136,7 +136,7 @@ void GamePlayer::CreateCoinRings() {
                     (TempData::PlayerRunSpeed > kRingFastFrom ? kRingFastExtra : 0);
 
     auto ring = std::make_shared<CoinCircleGenerator>();
-    ring->OnStart(target, *pool, kRingCoins, {lane, height, z});
+    ring->OnStart(*target, *pool, kRingCoins, {lane, height, z});
     target->m_CoinCircles.push_back(std::move(ring));
     prevLane = lane;
 }

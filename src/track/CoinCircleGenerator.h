@@ -12,8 +12,7 @@ class stCell;
 class CoinCircleGenerator final {
 public:
     // Builds the ring of `amount` coins around `centre` on the cell; its coins join the cell's.
-    void OnStart(const std::shared_ptr<stCell>& cell, GameCoinManager& coinManager, int amount,
-                 engine::Vec3 centre);
+    void OnStart(stCell& cell, GameCoinManager& coinManager, int amount, engine::Vec3 centre);
     // The centre; far away once released.
     engine::Vec3 GetRingPos() const;
     // One frame of the magnet's pull toward the runner.

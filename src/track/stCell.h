@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "runner/PowerUpObject.h"
+#include "track/Coin.h"
 #include "track/LevelTypes.h"
 #include "track/ZQTile.h"
-
-class Coin;
 class CoinCircleGenerator;
 
 // One placed tile of the running track. The run controller owns the cells in its cell list.
@@ -18,7 +18,7 @@ public:
     engine::Vec3 CellPosition{0};                // the cell's centre
     enCellDir CellDirection = enCellDir::North;  // the way the track runs through it
     enCellSubTheme CellSubTheme = enCellSubTheme::Default;  // the area it was made in
-    std::vector<Coin*> m_Coins;                             // pooled coins standing on it
+    std::vector<engine::Handle<Coin>> m_Coins;              // pooled coins standing on it
     std::vector<std::shared_ptr<CoinCircleGenerator>> m_CoinCircles;
     std::vector<PowerUpObject> PowerUps;  // power-ups and daily-word letters standing on it
     bool Visited = false;                 // the runner has stood on it

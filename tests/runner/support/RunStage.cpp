@@ -8,6 +8,7 @@
 #include "menus/NMenuManager.h"
 #include "runner/camera/csSmoothFollow.h"
 #include "runner/input/InputManager.h"
+#include "runner/motion/PlayerMovement.h"
 #include "runner/support/TestPet.h"
 #include "runner/support/TrackStandIn.h"
 #include "save/SaveData.h"
@@ -89,6 +90,14 @@ void RunStage::StartRun() {
     runner->CreatePlayer();
     TempData::GameState = GameState::Playing;
 }
+
+void RunStage::StartRunning() {
+    StartRun();
+    game.RunUntil([] { return !TempData::InCutscene; });
+    RunTo(0);
+}
+
+PlayerMovement& RunStage::Movement() const { return *runner->playerMovement; }
 
 bool RunStage::RunTo(float z, double timeout) {
     return game.RunUntil([&] { return PetPosition().z >= z; }, timeout);

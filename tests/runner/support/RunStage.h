@@ -8,6 +8,7 @@
 #include "support/GameRig.h"
 
 class csSmoothFollow;
+class PlayerMovement;
 class csVelloway;
 class Coin;
 class InputManager;
@@ -35,6 +36,9 @@ public:
 
     // As the menus' play button: the run state reset, the runner made on the first cell, play.
     void StartRun();
+    // A started run, past the camera's glide, with the pet off the title's line.
+    void StartRunning();
+    PlayerMovement& Movement() const;
     // Frames until the pet has come this far along the track; false when it never does.
     bool RunTo(float z, double timeout = 120);
 

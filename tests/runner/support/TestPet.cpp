@@ -5,6 +5,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "runner/pet/AttachmentManager.h"
+#include "runner/powerups/MagnetController.h"
 
 namespace runnertest {
 namespace {
@@ -21,8 +23,8 @@ constexpr engine::WrapMode kOnce = engine::WrapMode::Once;
 constexpr ClipSpec kClips[] = {
     {"run", 0.5f, kLoop},           {"turn left", 0.4f, kOnce},   {"turn right", 0.4f, kOnce},
     {"jump1", 0.2f, kOnce},         {"jump2", 0.3f, kOnce},       {"jump3", 0.6f, kOnce},
-    {"drop", 0.5f, kLoop},          {"slide1", 1.2f, kOnce},      {"slide2", 1.2f, kOnce},
-    {"slide3", 1.2f, kOnce},        {"crash1", 1, kOnce},         {"stumble", 0.5f, kOnce},
+    {"drop", 0.5f, kLoop},          {"slide1", 0.8f, kOnce},      {"slide2", 0.8f, kOnce},
+    {"slide3", 0.8f, kOnce},        {"crash1", 1, kOnce},         {"stumble", 0.5f, kOnce},
     {"head turn", 1, kOnce},        {"basket", 1, kLoop},         {"DeathRocketRide", 1, kLoop},
     {"DeathRocketStart", 1, kOnce}, {"DeathRocketEnd", 1, kOnce},
 };

@@ -96,7 +96,8 @@ void stCell::RemoveObstacles() {
     PowerUps.clear();
     m_CoinCircles.clear();
     if (GameCoinManager* pool = GameCoinManager::m_Instance.Get())
-        for (Coin* coin : m_Coins) pool->DestroyCoin(*coin);
+        for (const engine::Handle<Coin>& coin : m_Coins)
+            if (coin) pool->DestroyCoin(*coin);
     m_Coins.clear();
 }
 
@@ -136,8 +137,7 @@ void GameCoinManager::DestroyCoin(Coin& coin, CoinDestroyReason) {
     coin.GetTransform().SetPosition(coin.Position);
 }
 
-void CoinCircleGenerator::OnStart(const std::shared_ptr<stCell>&, GameCoinManager&, int,
-                                  engine::Vec3 centre) {
+void CoinCircleGenerator::OnStart(stCell&, GameCoinManager&, int, engine::Vec3 centre) {
     runnertest::Rings()[this].Centre = centre;
     active = true;
     moveTarget = 0.5f;
