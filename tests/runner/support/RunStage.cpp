@@ -1,6 +1,7 @@
 #include "runner/support/RunStage.h"
 
 #include "core/DrawingSettings.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -46,8 +47,16 @@ engine::Template Named(const char* name) {
 RunStage::RunStage(Options stageOptions) : game(stageOptions.Rig), options(stageOptions) {
     DrawingSettings::DetectDimensions();
     SaveData::SetCompletedTutorial(options.TutorialDone);
+    TempData::GameState = GameState::MainMenu;
+    TempData::IsPaused = false;
     SetStandInPet(TestPet());
+    // Built as a scene, so every component wakes before any starts, as in the game.
+    engine::SceneManager::Register("RunStage", {{}, [this] { Build(); }});
+    engine::World::Instance().LoadNow("RunStage");
+    game.Frames();
+}
 
+void RunStage::Build() {
     auto& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag(engine::Camera::kMainCameraTag);
     camera = &cameraObject.AddComponent<engine::Camera>();
@@ -56,14 +65,14 @@ RunStage::RunStage(Options stageOptions) : game(stageOptions.Rig), options(stage
 
     engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
     input = &engine::GameObject::Create("Input").AddComponent<InputManager>();
-    engine::GameObject::Create("Coins").AddComponent<GameCoinManager>();
+    GameCoinManager::m_Instance =
+        &engine::GameObject::Create("Coins").AddComponent<GameCoinManager>();
     engine::GameObject::Create("Pets").AddComponent<SpokeCharaceBikeManager>();
     engine::GameObject::Create("Menus").AddComponent<NMenuManager>();
 
     auto& track = engine::GameObject::Create("Track");
     velloway = &track.AddComponent<csVelloway>();
     csVelloway::Instance = velloway;
-    GameCoinManager::m_Instance = engine::FindObjectOfType<GameCoinManager>();
     StandInCells().clear();
     for (int i = 0; i < options.Cells; ++i) {
         auto cell = std::make_shared<stCell>();
@@ -82,13 +91,13 @@ RunStage::RunStage(Options stageOptions) : game(stageOptions.Rig), options(stage
     runner->ShadowTemplate = Named("Shadow");
     runner->MagnetHelmetTemplate = Named("Helmet");
     runnerObject.AddComponent<RunLoop>();
-    game.Frames();
 }
 
 void RunStage::StartRun() {
     TempData::ResetData();
     runner->CreatePlayer();
     TempData::GameState = GameState::Playing;
+    TempData::IsPaused = false;
 }
 
 void RunStage::StartRunning() {

@@ -59,6 +59,11 @@ public:
 
     rig::GameRig game;
     Options options;
+
+private:
+    void Build();
+
+public:
     GamePlayer* runner = nullptr;
     csVelloway* velloway = nullptr;
     InputManager* input = nullptr;
