@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "menus/NMenuManager.h"
 #include "runner/camera/csSmoothFollow.h"
 #include "runner/input/InputManager.h"
@@ -90,6 +91,7 @@ void RunStage::Build() {
     runner->BasketTemplate = Named("Basket");
     runner->ShadowTemplate = Named("Shadow");
     runner->MagnetHelmetTemplate = Named("Helmet");
+    runner->rainbowMaterial = std::make_shared<engine::Material>();
     runnerObject.AddComponent<RunLoop>();
 }
 
@@ -144,6 +146,12 @@ Coin& RunStage::AddCoin(int cellIndex, engine::Vec3 position) {
     return coin;
 }
 
+PowerUpObject& RunStage::AddPowerUp(int cellIndex, PowerUpType type, engine::Vec3 position) {
+    static const engine::Template model = Named("PowerUp");
+    stCell& cell = *StandInCells()[std::size_t(cellIndex)];
+    return cell.PowerUps.emplace_back(PoolingManager::Create(model, position), type);
+}
+
 void RunStage::NameTile(int cellIndex, std::string name) {
     auto tile = std::make_shared<ZQTile>();
     tile->Name = std::move(name);
@@ -163,6 +171,9 @@ void RunStage::Swipe(Swipe::SwipeDirection direction) {
     game.Drag(middle, middle + moves[int(direction)], 2);
 }
 
-void RunStage::DoubleTap() { game.PressKey(engine::Key::Space); }
+void RunStage::DoubleTap() {
+    game.PressKey(engine::Key::Space);
+    game.Frames(2);  // the two taps take four frames
+}
 
 }  // namespace runnertest

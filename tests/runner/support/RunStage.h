@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "runner/GamePlayer.h"
+#include "runner/PowerUpObject.h"
 #include "support/GameRig.h"
 
 class csSmoothFollow;
@@ -50,6 +51,7 @@ public:
                                    std::string tag = "Untagged",
                                    engine::Vec3 eulerDegrees = engine::Vec3{0});
     Coin& AddCoin(int cell, engine::Vec3 position);
+    PowerUpObject& AddPowerUp(int cell, PowerUpType type, engine::Vec3 position);
     void NameTile(int cell, std::string name);
 
     engine::Vec3 PetPosition() const;
