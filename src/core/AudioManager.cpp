@@ -55,28 +55,32 @@ void AudioManager::Start() {
     m_AudioSource = own.at(0);
     m_PitchAudioSource = own.at(1);
     for (int i = 0; i < MAX_AUDIO_SOURCES; ++i)
-        m_AudioSourcePool.emplace_back(&Owner().AddComponent<AudioSource>());
-    m_AudioPaused.assign(m_AudioSourcePool.size(), false);
+        m_AudioSourcePool.push_back({&Owner().AddComponent<AudioSource>()});
     // Both store their flag again, so the two keys exist from the first start on.
     MuteMusic(MusicMuted, false);
     MuteSFX(SFXMuted, false);
 }
 
-bool AudioManager::IsFree(std::size_t source) const {
-    const AudioSource& pooled = *m_AudioSourcePool[source];
-    return !m_AudioPaused[source] && (!pooled.Clip() || !pooled.IsPlaying());
+template <class Fn>
+void AudioManager::ForEachPooled(Fn&& fn) {
+    if (!Manager) return;
+    for (PoolSource& pooled : Manager->m_AudioSourcePool) fn(pooled, *pooled.Source);
 }
 
-std::size_t AudioManager::FirstFree() const {
-    std::size_t i = 0;
-    while (i < m_AudioSourcePool.size() && !IsFree(i)) ++i;
-    return i;
+bool AudioManager::IsFree(const PoolSource& pooled) {
+    return !pooled.Paused && (!pooled.Source->Clip() || !pooled.Source->IsPlaying());
 }
 
-std::size_t AudioManager::FirstHolding(const Clip& clip) const {
-    std::size_t i = 0;
-    while (i < m_AudioSourcePool.size() && m_AudioSourcePool[i]->Clip() != clip) ++i;
-    return i;
+AudioManager::PoolSource* AudioManager::FirstFree() {
+    for (PoolSource& pooled : m_AudioSourcePool)
+        if (IsFree(pooled)) return &pooled;
+    return nullptr;
+}
+
+AudioManager::PoolSource* AudioManager::FirstHolding(const Clip& clip) {
+    for (PoolSource& pooled : m_AudioSourcePool)
+        if (pooled.Source->Clip() == clip) return &pooled;
+    return nullptr;
 }
 
 void AudioManager::ResetOneShotPitch() {
@@ -88,29 +92,26 @@ void AudioManager::ResetOneShotPitch() {
 void AudioManager::PlaySound(const Clip& clip) {
     if (!clip) return LogMissingClip();
     if (!Manager) return;
-    AudioManager& player = *Manager;
-    if (const std::size_t free = player.FirstFree(); free < player.m_AudioSourcePool.size()) {
-        player.m_AudioSourcePool[free]->SetClip(clip);
-        player.m_AudioSourcePool[free]->Play();
-        player.m_AudioPaused[free] = false;
+    if (PoolSource* free = Manager->FirstFree()) {
+        free->Source->SetClip(clip);
+        free->Source->Play();
+        free->Paused = false;
     }
-    player.ResetOneShotPitch();
+    Manager->ResetOneShotPitch();
 }
 
 void AudioManager::PlaySoundLooping(const Clip& clip) {
     if (!clip) return LogMissingClip();
     if (!Manager) return;
-    AudioManager& player = *Manager;
-    std::size_t chosen = player.FirstHolding(clip);
-    if (chosen == player.m_AudioSourcePool.size()) chosen = player.FirstFree();
-    if (chosen < player.m_AudioSourcePool.size()) {
-        AudioSource& source = *player.m_AudioSourcePool[chosen];
-        source.SetClip(clip);
-        source.SetLoop(true);
-        source.Play();
-        player.m_AudioPaused[chosen] = false;
+    PoolSource* chosen = Manager->FirstHolding(clip);
+    if (!chosen) chosen = Manager->FirstFree();
+    if (chosen) {
+        chosen->Source->SetClip(clip);
+        chosen->Source->SetLoop(true);
+        chosen->Source->Play();
+        chosen->Paused = false;
     }
-    player.ResetOneShotPitch();
+    Manager->ResetOneShotPitch();
 }
 
 void AudioManager::PlaySoundOneShot(const Clip& clip) {
@@ -133,84 +134,69 @@ void AudioManager::PlaySoundWithIncreasingPitch(const Clip& clip) {
     AudioManager& player = *Manager;
     AudioSource& coins = *player.m_PitchAudioSource;
     const double now = engine::Time::GameTime();
-    if (now - player.timeSinceLastPitchIncrease > TIME_BEFORE_PITCH_RESET) {
+    if (now - player.m_TimeSinceLastPitchIncrease > TIME_BEFORE_PITCH_RESET) {
         coins.SetPitch(1);
-        player.pitchCount = InitialPitch;
+        player.m_PitchCount = InitialPitch;
     } else {
-        if (player.pitchCount < kTopPitchStep) ++player.pitchCount;
-        coins.SetPitch(GetSoundTone(player.pitchCount));
+        if (player.m_PitchCount < kTopPitchStep) ++player.m_PitchCount;
+        coins.SetPitch(GetSoundTone(player.m_PitchCount));
     }
     coins.PlayOneShot(clip, TempData::OptionSoundVolume);
-    player.timeSinceLastPitchIncrease = now;
+    player.m_TimeSinceLastPitchIncrease = now;
 }
 
 // ---- stopping and pausing
 
 void AudioManager::StopSound(const Clip& clip) {
-    if (!clip || !Manager) return;
-    AudioManager& player = *Manager;
-    for (std::size_t i = 0; i < player.m_AudioSourcePool.size(); ++i) {
-        AudioSource& source = *player.m_AudioSourcePool[i];
-        if (source.Clip() != clip) continue;
+    if (!clip) return;
+    ForEachPooled([&](PoolSource& pooled, AudioSource& source) {
+        if (source.Clip() != clip) return;
         source.Stop();
         source.SetLoop(false);
-        player.m_AudioPaused[i] = false;
-    }
+        pooled.Paused = false;
+    });
 }
 
 void AudioManager::PauseSound(const Clip& clip) {
     if (!clip) return LogMissingClip();
-    if (!Manager) return;
-    AudioManager& player = *Manager;
-    for (std::size_t i = 0; i < player.m_AudioSourcePool.size(); ++i) {
-        AudioSource& source = *player.m_AudioSourcePool[i];
-        if (source.Clip() != clip || !source.IsPlaying()) continue;
+    ForEachPooled([&](PoolSource& pooled, AudioSource& source) {
+        if (source.Clip() != clip || !source.IsPlaying()) return;
         source.Pause();
-        player.m_AudioPaused[i] = true;
-    }
+        pooled.Paused = true;
+    });
 }
 
 void AudioManager::ResumeSound(const Clip& clip) {
-    if (!clip || !Manager) return;
-    AudioManager& player = *Manager;
-    for (std::size_t i = 0; i < player.m_AudioSourcePool.size(); ++i) {
-        if (player.m_AudioSourcePool[i]->Clip() != clip || !player.m_AudioPaused[i]) continue;
-        player.m_AudioSourcePool[i]->UnPause();
-        player.m_AudioPaused[i] = false;
-    }
+    ForEachPooled([&](PoolSource& pooled, AudioSource& source) {
+        if (source.Clip() != clip || !pooled.Paused) return;
+        source.UnPause();
+        pooled.Paused = false;
+    });
 }
 
 void AudioManager::PauseAll() {
-    if (!Manager) return;
-    AudioManager& player = *Manager;
-    for (std::size_t i = 0; i < player.m_AudioSourcePool.size(); ++i) {
-        if (!player.m_AudioSourcePool[i]->IsPlaying()) continue;
-        player.m_AudioSourcePool[i]->Pause();
-        player.m_AudioPaused[i] = true;
-    }
+    ForEachPooled([](PoolSource& pooled, AudioSource& source) {
+        if (!source.IsPlaying()) return;
+        source.Pause();
+        pooled.Paused = true;
+    });
 }
 
 void AudioManager::ResumeAll() {
-    if (!Manager) return;
-    AudioManager& player = *Manager;
-    for (std::size_t i = 0; i < player.m_AudioSourcePool.size(); ++i) {
-        if (!player.m_AudioPaused[i]) continue;
-        player.m_AudioSourcePool[i]->UnPause();
-        player.m_AudioPaused[i] = false;
-    }
+    ForEachPooled([](PoolSource& pooled, AudioSource& source) {
+        if (!pooled.Paused) return;
+        source.UnPause();
+        pooled.Paused = false;
+    });
 }
 
 void AudioManager::StopAll() {
-    if (Manager) {
-        AudioManager& player = *Manager;
-        for (std::size_t i = 0; i < player.m_AudioSourcePool.size(); ++i) {
-            AudioSource& source = *player.m_AudioSourcePool[i];
-            source.Pause();
-            source.Stop();
-            source.SetLoop(false);
-            player.m_AudioPaused[i] = false;
-        }
-    }
+    ForEachPooled([](PoolSource& pooled, AudioSource& source) {
+        source.Pause();
+        source.Stop();
+        source.SetLoop(false);
+        pooled.Paused = false;
+    });
     if (GameAudioController::Instance) GameAudioController::Instance->ResetSounds();
 }
 
@@ -232,7 +218,7 @@ void AudioManager::UnMuteMusic(bool check) {
 }
 
 void AudioManager::SetEffectsVolume(float volume) {
-    for (const auto& source : m_AudioSourcePool) source->SetVolume(volume);
+    for (const PoolSource& pooled : m_AudioSourcePool) pooled.Source->SetVolume(volume);
     if (m_AudioSource) m_AudioSource->SetVolume(volume);
     if (m_PitchAudioSource) m_PitchAudioSource->SetVolume(volume);
 }

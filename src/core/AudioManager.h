@@ -74,19 +74,25 @@ protected:
     void Start() override;
 
 private:
+    struct PoolSource {
+        engine::Handle<engine::AudioSource> Source;
+        bool Paused = false;  // paused here, and waiting to be resumed
+    };
+
+    // Calls fn(pooled, source) for every pool source of the published player.
+    template <class Fn>
+    static void ForEachPooled(Fn&& fn);
     // Not marked paused, and holding no clip or not playing it.
-    bool IsFree(std::size_t source) const;
-    // The index of the first free pool source, or of the first that holds the clip; the pool's
-    // size when there is none.
-    std::size_t FirstFree() const;
-    std::size_t FirstHolding(const Clip& clip) const;
+    static bool IsFree(const PoolSource& pooled);
+    // The first free pool source, or the first that holds the clip; null when there is none.
+    PoolSource* FirstFree();
+    PoolSource* FirstHolding(const Clip& clip);
     void SetEffectsVolume(float volume);
     void ResetOneShotPitch();
 
     engine::Handle<engine::AudioSource> m_AudioSource;       // one-shots
     engine::Handle<engine::AudioSource> m_PitchAudioSource;  // the climbing coin sound
-    std::vector<engine::Handle<engine::AudioSource>> m_AudioSourcePool;
-    std::vector<bool> m_AudioPaused;  // paused here, and waiting to be resumed
-    int pitchCount = InitialPitch;
-    double timeSinceLastPitchIncrease = 0;  // game time of the last coin sound
+    std::vector<PoolSource> m_AudioSourcePool;
+    int m_PitchCount = InitialPitch;
+    double m_TimeSinceLastPitchIncrease = 0;  // game time of the last coin sound
 };

@@ -106,12 +106,8 @@ void GamePlayer::UpdateCoinRingsForCell(engine::Vec3 position, stCell* cell) {
             continue;
         }
         if (!Within(centre, position, kRingReach)) continue;
-        if (!ring->collected) {  // it collapses onto its centre, where the coins are taken
-            ring->m_CoinManager = CoinManager.Get();
-            ring->ringSpeed = 5;
-            ring->moveTarget = 0;
-            ring->collected = true;
-        }
+        // The ring collapses onto its centre, where its coins are taken as they arrive.
+        if (GameCoinManager* pool = CoinManager.Get()) ring->CollectAllCoins(*pool);
         if (engine::ParticleSystem* particles = CoinParticles.Get()) particles->Emit(1);
     }
 }

@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::string_view kLevelDataFolder = "JSON/LevelData/";
 
+// What the errors say of a value.
+constexpr std::string_view kMissing = "is missing";
+constexpr std::string_view kNotDecimal = "is not a decimal number";
+constexpr std::string_view kNotVector = "is not three numbers between commas";
+
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 std::string_view Trim(std::string_view text) {
@@ -72,6 +77,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+template <class T>
+T LevelFile::Parsed(std::string_view key, std::string_view text,
+                    std::optional<T> (*parse)(std::string_view), std::string_view problem) {
+    const std::optional<T> value = parse(text);
+    if (!value) Fail(key, problem, text);
+    return *value;
+}
+
 LevelFile::Source LevelFile::SourceOf(std::string_view fileName, std::string_view editorTestFile) {
     if (REMain::IsInTestingMode) return {.Path = std::string{editorTestFile}, .InMemory = true};
     return {.Path = fmt::format("{}{}", kLevelDataFolder, fileName)};
@@ -121,40 +134,29 @@ std::vector<const json*> LevelFile::List(const json& record, std::string_view ke
 
 float LevelFile::Decimal(const json& record, std::string_view key) {
     const std::string text = Text(record, key);
-    if (text.empty()) Fail(key, "is missing", text);
-    return Decimal(record, key, 0);
+    if (text.empty()) Fail(key, kMissing, text);
+    return Parsed(key, text, ParseDecimal, kNotDecimal);
 }
 
 float LevelFile::Decimal(const json& record, std::string_view key, float whenEmpty) {
     const std::string text = Text(record, key);
-    if (text.empty()) return whenEmpty;
-    const std::optional<float> value = ParseDecimal(text);
-    if (!value) Fail(key, "is not a decimal number", text);
-    return *value;
+    return text.empty() ? whenEmpty : Parsed(key, text, ParseDecimal, kNotDecimal);
 }
 
 int LevelFile::Integer(const json& record, std::string_view key, int whenEmpty) {
     const std::string text = Text(record, key);
-    if (text.empty()) return whenEmpty;
-    const std::optional<int> value = ParseInteger(text);
-    if (!value) Fail(key, "is not a whole number", text);
-    return *value;
+    return text.empty() ? whenEmpty : Parsed(key, text, ParseInteger, "is not a whole number");
 }
 
 bool LevelFile::StrictBool(const json& record, std::string_view key, bool whenEmpty) {
     const std::string text = Text(record, key);
-    if (text.empty()) return whenEmpty;
-    const std::optional<bool> value = ParseStrictBool(text);
-    if (!value) Fail(key, "is neither true nor false", text);
-    return *value;
+    return text.empty() ? whenEmpty
+                        : Parsed(key, text, ParseStrictBool, "is neither true nor false");
 }
 
 engine::Vec3 LevelFile::Vector(const json& record, std::string_view key, engine::Vec3 whenEmpty) {
     const std::string text = Text(record, key);
-    if (text.empty()) return whenEmpty;
-    const std::optional<engine::Vec3> value = ParseVector(text);
-    if (!value) Fail(key, "is not three numbers between commas", text);
-    return *value;
+    return text.empty() ? whenEmpty : Parsed(key, text, ParseVector, kNotVector);
 }
 
 std::vector<engine::Vec3> LevelFile::Vectors(const json& record, std::string_view key) {
@@ -162,10 +164,8 @@ std::vector<engine::Vec3> LevelFile::Vectors(const json& record, std::string_vie
     for (const json* element : List(record, key)) {
         const std::string text = TextOf(*element);
         const std::string which = fmt::format("{}[{}]", key, vectors.size());
-        if (text.empty()) Fail(which, "is missing", text);
-        const std::optional<engine::Vec3> value = ParseVector(text);
-        if (!value) Fail(which, "is not three numbers between commas", text);
-        vectors.push_back(*value);
+        if (text.empty()) Fail(which, kMissing, text);
+        vectors.push_back(Parsed(which, text, ParseVector, kNotVector));
     }
     return vectors;
 }

@@ -85,6 +85,10 @@ public:
     static std::optional<engine::Vec3> ParseVector(std::string_view text);
 
 private:
+    // The value the text reads as, or an Error that says `problem` of the key.
+    template <class T>
+    static T Parsed(std::string_view key, std::string_view text,
+                    std::optional<T> (*parse)(std::string_view), std::string_view problem);
     [[noreturn]] static void Fail(std::string_view key, std::string_view problem,
                                   std::string_view text);
 

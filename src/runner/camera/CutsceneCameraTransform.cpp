@@ -1,5 +1,12 @@
 #include "runner/camera/CutsceneCameraTransform.h"
 
+#include "engine/core/Transform.h"
+
+void CutsceneCameraTransform::ApplyTo(engine::Transform& camera) const {
+    camera.SetPosition(CamPosition);
+    camera.SetEulerAngles(CamRotation);
+}
+
 // The title looks across the start tile towards -x; the options look back down the track.
 const CutsceneCameraTransform CutsceneCameraTransform::WZR2_MAINMENU{
     {2, 0.86f, -6.2f}, {10, 280, 0}, 45};

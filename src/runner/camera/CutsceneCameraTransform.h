@@ -2,6 +2,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class Transform;
+}
+
 // A pose of the main camera behind the menus: where it stands and how it is turned. The field of
 // view travels with the pose but nothing applies it; placing the camera leaves its lens alone.
 struct CutsceneCameraTransform {
@@ -11,6 +15,9 @@ struct CutsceneCameraTransform {
     engine::Vec3 CamPosition{0};
     engine::Vec3 CamRotation{0};  // Euler degrees: x pitch, y yaw, z roll
     float CamFOV = kDefaultFOV;
+
+    // Puts a camera at the pose: its world position and its rotation, the lens left alone.
+    void ApplyTo(engine::Transform& camera) const;
 
     // The named poses of the title and menu screens. The title and the first-play poses are
     // equal but separate, so either can be moved on its own.

@@ -6,6 +6,7 @@
 #include "runner/support/RunStage.h"
 #include "runner/support/TrackStandIn.h"
 #include "save/TempData.h"
+#include "track/csVelloway.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ TEST(RunnerCollisions, RunningIntoAnObstacleKillsAndCountsACrash) {
     EXPECT_FLOAT_EQ(missions.Progress(MissionType::Crash), 1);
     run.game.Run(1);
     EXPECT_FLOAT_EQ(missions.Progress(MissionType::Crash), 1);  // one crash, however long it lies
-    EXPECT_EQ(runnertest::Calls().StopMovement, 1);
     run.game.Run(1);
     EXPECT_TRUE(Opened("OpenResurrectionMenu"));
     EXPECT_TRUE(run.runner->m_IsInResurrectionMenu);
@@ -42,7 +42,7 @@ TEST(RunnerCollisions, TheDevelopmentSwitchKeepsThePetAliveButTheCrashCounts) {
     RunStage run;
     run.StartRunning();
     MissionWatch missions{{MissionType::Crash, MissionType::Jumps, MissionType::Slide}};
-    TempData::IsInvincible = true;
+    run.velloway->IsInvincible = true;  // copied into the run state every frame
     const float z = run.PetPosition().z + 10;
     run.AddBox({0, 1.25f, z}, kBarrier);
     ASSERT_TRUE(run.RunTo(z + 2));

@@ -45,13 +45,13 @@ TEST(RunnerDeath, OnlyADeathInTheFirst100MetresCountsAsEarly) {
     RunStage run;
     MissionWatch missions{{MissionType::DieBefore100, MissionType::Jumps, MissionType::Slide}};
     run.StartRunning();
-    engine::GameObject& late = run.AddBox({0, 1.25f, ZAtMetres(120)}, kBarrier);
+    run.AddBox({0, 1.25f, ZAtMetres(120)}, kBarrier);
     ASSERT_TRUE(run.game.RunUntil([&] { return Dead(run); }, 60));
     EXPECT_NEAR(float(TempData::DistanceThisRun), 120, 1);
     EXPECT_FALSE(missions.Complete(MissionType::DieBefore100));
     run.runner->SendToDeathMenu();
+    run.EndRun();
 
-    engine::GameObject::Destroy(&late);
     run.StartRunning();
     DieAt(run, ZAtMetres(90));
     EXPECT_NEAR(float(TempData::DistanceThisRun), 90, 1);
@@ -60,18 +60,16 @@ TEST(RunnerDeath, OnlyADeathInTheFirst100MetresCountsAsEarly) {
 
 TEST(RunnerDeath, AnArmedDeathRocketRidesForSeventeenSecondsOfUnpausedTime) {
     RunStage::Options options;
-    options.Cells = 40;
     RunStage run{options};
     run.StartRunning();
     TempData::ShouldDeathRocket = true;
     const float z = run.PetPosition().z + 10;
-    run.AddBox({0, 1.25f, z}, kBarrier);
+    engine::GameObject& barrier = run.AddBox({0, 1.25f, z}, kBarrier);
     ASSERT_TRUE(run.game.RunUntil(
         [&] { return run.runner->currentPlayerState == PlayerState::DeathRocket; }, 5));
     const double start = run.game.Clock().Seconds();
     EXPECT_FALSE(TempData::ShouldDeathRocket);  // the arming is used up
-    EXPECT_EQ(runnertest::Calls().DestroyAndCreate, 1);
-    EXPECT_EQ(runnertest::Calls().RemovedObstacles, 1);
+    EXPECT_FALSE(barrier.ActiveSelf());         // smashed away with what else stood on its cell
 
     run.game.Run(5);
     EXPECT_GT(run.PetPosition().y, 3);       // flying
@@ -99,10 +97,15 @@ TEST(RunnerDeath, DrowningIsAnInstantDeathThatNoRocketSaves) {
 }
 
 TEST(RunnerDeath, TheDeathReportNamesTheTileAndTheObstacleInPlainCharacters) {
-    RunStage run;
+    RunStage::Options park;
+    park.Tiles = R"({"Version": "1", "Tiles": [{"Name": "Park Run: A-b", "Type": "Run"}]})";
+    park.Segments = R"({"Version": "1", "Segments": [{"Name": "Park", "Tiles": ["Park Run: A-b"],
+        "MinSpawnDistance": "0", "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0",
+        "location": ""}]})";
+    RunStage run{park};
     run.StartRunning();
-    run.NameTile(1, "Park Run: A-b");
-    engine::GameObject& tree = run.AddBox({0, 1.25f, GamePlayer::kCellLength}, kBarrier);
+    // The start cell and an empty straight come first; the level's tiles follow.
+    engine::GameObject& tree = run.AddBox({0, 1.25f, 2 * GamePlayer::kCellLength}, kBarrier);
     tree.SetName("Big Tree");
     ASSERT_TRUE(run.game.RunUntil([&] { return Dead(run); }, 10));
     ASSERT_TRUE(run.game.Reported("Died"));
@@ -140,7 +143,7 @@ TEST(RunnerDeath, ARunIsBankedOnceAndItsCoinsSurviveARestart) {
         SaveData::SaveCoins();
         run.StartRunning();
         const float z = run.PetPosition().z + 12;
-        for (int i = 0; i < 5; ++i) run.AddCoin(1, {0, 0.5f, z + 2 * float(i)});
+        for (int i = 0; i < 5; ++i) run.AddCoin({0, 0.5f, z + 2 * float(i)});
         DieAt(run, z + 20);
         EXPECT_EQ(TempData::CoinsCollectedOnRun, 5);
         ASSERT_TRUE(run.game.RunUntil([&] { return run.runner->m_IsInResurrectionMenu; }, 3));
@@ -166,7 +169,7 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     run.StartRunning();
     MissionWatch missions{{MissionType::DieBefore100, MissionType::Jumps, MissionType::Slide}};
     const float z = run.PetPosition().z + 6;
-    run.AddCoin(0, {0, 0.5f, z});
+    run.AddCoin({0, 0.5f, z});
     ASSERT_TRUE(run.RunTo(z + 3));
     ASSERT_EQ(TempData::CoinsCollectedOnRun, 1);
     const std::int32_t coinsBefore = SaveData::Coins();
@@ -177,7 +180,7 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     run.game.Frames();
     TempData::ResetData();
     run.runner->KillPlayer(true, nullptr, false);
-    TempData::GameState = GameState::MainMenu;
+    run.EndRun();
     run.game.Run(2);
     EXPECT_FALSE(missions.Complete(MissionType::DieBefore100));
     EXPECT_EQ(SaveData::Coins(), coinsBefore);
@@ -187,12 +190,12 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
 
     // The same while the pet lies dead: no crash, and the next run starts cleanly.
     run.StartRunning();
-    engine::GameObject::Destroy(&DieAt(run, run.PetPosition().z + 8));
+    DieAt(run, run.PetPosition().z + 8);
     TempData::GameState = GameState::Pause;
     run.game.Frames();
     TempData::ResetData();
     run.runner->KillPlayer(true, nullptr, false);
-    TempData::GameState = GameState::MainMenu;
+    run.EndRun();
     run.game.Run(3);
     EXPECT_FALSE(run.runner->m_IsInResurrectionMenu);
     MenuCalls().clear();
@@ -208,10 +211,11 @@ TEST(RunnerDeath, ARevivedPetIsNotTestedAlongTheWayFromWhereItDied) {
     // Down early in the fourth cell, so the revived pet starts behind the title's line.
     DieAt(run, 3 * GamePlayer::kCellLength - 19.995f + 4);
     ASSERT_TRUE(run.game.RunUntil([&] { return run.runner->m_IsInResurrectionMenu; }, 3));
-    // A coin on the straight line between the death and the revived pet's place.
-    Coin& between = run.AddCoin(0, {0, 0.3f, 10});
     run.runner->OnMenuResurrect();
     ASSERT_TRUE(run.game.RunUntil([&] { return IsAlive(run.runner->currentPlayerState); }, 1));
+    // The track is laid afresh from the origin. A coin on the straight line between the death
+    // and the revived pet's place:
+    Coin& between = run.AddCoin({0, 0.3f, 10});
     run.game.Frames(2);
     EXPECT_EQ(TempData::PlayerCurrentCell, run.velloway->m_cells.front());
     EXPECT_TRUE(between.IsActive);
@@ -224,7 +228,6 @@ TEST(RunnerDeath, ARevivedPetIsNotTestedAlongTheWayFromWhereItDied) {
 
 TEST(RunnerDeath, ASuperBoostLastsFifteenSecondsAndFiveMoreForEachBoughtOnTop) {
     RunStage::Options options;
-    options.Cells = 80;
     RunStage run{options};
     run.StartRunning();
     for (int level = 1; level <= 3; ++level) {

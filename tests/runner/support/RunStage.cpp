@@ -1,5 +1,7 @@
 #include "runner/support/RunStage.h"
 
+#include <fmt/format.h>
+
 #include "core/DrawingSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -13,34 +15,63 @@
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/TestPet.h"
 #include "runner/support/TrackStandIn.h"
+#include "save/DailyTaskManager.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
-#include "track/Coin.h"
 #include "track/GameCoinManager.h"
+#include "track/ObstacleOverride.h"
 #include "track/PoolingManager.h"
 #include "track/SpokeCharaceBikeManager.h"
+#include "track/SpokeEnvironmentManager.h"
+#include "track/ZQSegmentLoader.h"
+#include "track/ZQTileLoader.h"
 #include "track/csVelloway.h"
+#include "track/obstacles/WZObstacle.h"
+#include "track/scenery/Clouds.h"
 #include "track/stCell.h"
 
 namespace runnertest {
 namespace {
 
-// The run controller's frame, as far as the runner is concerned: its step while a run plays.
-class RunLoop final : public engine::Component {
-protected:
-    void Update() override {
-        GamePlayer* runner = GamePlayer::m_GamePlayer.Get();
-        if (runner && TempData::GameState == GameState::Playing && !TempData::IsPaused)
-            runner->OnUpdate();
-    }
-};
+constexpr float kGroundWidth = 8;  // wider than the three lanes, so no wall bounces a pet
 
-constexpr float kGroundWidth = 8;
+const std::string kRoadTiles = R"({"Version": "1", "Tiles": [{"Name": "Road", "Type": "Run"}]})";
+const std::string kRoadSegments = R"({"Version": "1", "Segments": [{"Name": "Road Run",
+    "Tiles": ["Road", "Road"], "MinSpawnDistance": "0.00", "MaxSpawnDistance": "10.00",
+    "TimeUntilNextAllowed": "0.00", "location": ""}]})";
 
-engine::Template Named(const char* name) {
+engine::Template Named(std::string name) {
     return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
                                 return engine::GameObject::Create(name, parent);
                             }};
+}
+
+// A cell model: its ground is one box the length of the cell, its top at y = 0.
+engine::Template CellModel(std::string name) {
+    return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
+                                engine::GameObject& cell = engine::GameObject::Create(name, parent);
+                                engine::GameObject& ground =
+                                    engine::GameObject::Create("Ground", &cell.GetTransform());
+                                ground.SetLayer(GamePlayer::WALKABLE_LAYER);
+                                auto& box = ground.AddComponent<engine::BoxCollider>();
+                                box.SetSize({kGroundWidth, 1, stCell::kLength});
+                                box.SetCenter({0, -0.5f, 0});
+                                return cell;
+                            }};
+}
+
+// An obstacle model: the override on the root, a box collider on a direct child.
+engine::Template BoxModel(engine::Vec3 size, int layer, std::string tag) {
+    return engine::Template{
+        "Box", [=](engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& root = engine::GameObject::Create("Box", parent);
+            root.AddComponent<ObstacleOverride>();
+            engine::GameObject& body = engine::GameObject::Create("Body", &root.GetTransform());
+            body.SetLayer(layer);
+            body.SetTag(tag);
+            body.AddComponent<engine::BoxCollider>().SetSize(size);
+            return root;
+        }};
 }
 
 }  // namespace
@@ -51,10 +82,23 @@ RunStage::RunStage(Options stageOptions) : game(stageOptions.Rig), options(stage
     TempData::GameState = GameState::MainMenu;
     TempData::IsPaused = false;
     SetStandInPet(TestPet());
+    game.WriteResource("JSON/LevelData/ServerData_tiles.json",
+                       options.Tiles.empty() ? kRoadTiles : options.Tiles);
+    game.WriteResource("JSON/LevelData/ServerData_segments.json",
+                       options.Segments.empty() ? kRoadSegments : options.Segments);
+    SpokeEnvironmentManager::Instance().Initialise();
+    for (const auto& entry : SpokeEnvironmentManager::Instance().AssetData)
+        engine::Template::Register(entry->Path, CellModel(entry->Path));
     // Built as a scene, so every component wakes before any starts, as in the game.
     engine::SceneManager::Register("RunStage", {{}, [this] { Build(); }});
     engine::World::Instance().LoadNow("RunStage");
-    game.Frames();
+    game.Frames();  // the scene starts: the level loads and the start track is laid
+    if (options.ClearStartingCoins)
+        for (const auto& cell : velloway->m_cells) {
+            for (const engine::Handle<Coin>& coin : cell->m_Coins)
+                if (coin) GameCoinManager::m_Instance->DestroyCoin(*coin);
+            cell->m_Coins.clear();
+        }
 }
 
 void RunStage::Build() {
@@ -63,27 +107,26 @@ void RunStage::Build() {
     camera = &cameraObject.AddComponent<engine::Camera>();
     camera->SetFieldOfView(45);
     follow = &cameraObject.AddComponent<csSmoothFollow>();
-
-    engine::GameObject::Create("Pool").AddComponent<PoolingManager>();
     input = &engine::GameObject::Create("Input").AddComponent<InputManager>();
-    GameCoinManager::m_Instance =
-        &engine::GameObject::Create("Coins").AddComponent<GameCoinManager>();
     engine::GameObject::Create("Pets").AddComponent<SpokeCharaceBikeManager>();
-    engine::GameObject::Create("Menus").AddComponent<NMenuManager>();
 
-    auto& track = engine::GameObject::Create("Track");
-    velloway = &track.AddComponent<csVelloway>();
-    csVelloway::Instance = velloway;
-    StandInCells().clear();
-    for (int i = 0; i < options.Cells; ++i) {
-        auto cell = std::make_shared<stCell>();
-        cell->CellPosition = {0, 0, GamePlayer::kCellLength * float(i)};
-        cell->TileDefinition = ZQTile::StraightEmpty();
-        StandInCells().push_back(cell);
-        velloway->m_cells.push_back(cell);
-        AddSurface(cell->CellPosition + engine::Vec3{0, -0.5f, 0},
-                   {kGroundWidth, 1, GamePlayer::kCellLength});
-    }
+    engine::GameObject& root = engine::GameObject::Create("Track");
+    root.AddComponent<PoolingManager>();
+    root.AddComponent<ZQTileLoader>();
+    root.AddComponent<ZQSegmentLoader>();
+    root.AddComponent<NMenuManager>();
+    root.AddComponent<DailyTaskManager>().LetterTemplate = Named("Letter");
+    root.AddComponent<Clouds>().CloudObjects = {Named("Cloud")};
+    auto& coins = engine::GameObject::Create("Coins").AddComponent<GameCoinManager>();
+    coins.CoinTemplate = Named("Coin");
+    coins.SpecialCoinTemplate = Named("Special Coin");
+    velloway = &root.AddComponent<csVelloway>();
+    velloway->m_CoinManager = &coins;
+    for (std::size_t kind = 0; kind < velloway->Obstacles.size(); ++kind)
+        velloway->Obstacles[kind] = BoxModel({1, 2, 1}, 0, "Untagged");
+    velloway->PowerupTemplates = {Named("Magnet"),      Named("Score Multiplier"),
+                                  Named("Monthly"),     Named("Mystery Box"),
+                                  Named("Double Jump"), Named("Invincibility")};
 
     auto& runnerObject = engine::GameObject::Create("Runner");
     runner = &runnerObject.AddComponent<GamePlayer>();
@@ -92,14 +135,12 @@ void RunStage::Build() {
     runner->ShadowTemplate = Named("Shadow");
     runner->MagnetHelmetTemplate = Named("Helmet");
     runner->rainbowMaterial = std::make_shared<engine::Material>();
-    runnerObject.AddComponent<RunLoop>();
+    velloway->m_GamePlayer = runner;
 }
 
 void RunStage::StartRun() {
-    TempData::ResetData();
-    runner->CreatePlayer();
-    TempData::GameState = GameState::Playing;
-    TempData::IsPaused = false;
+    velloway->StartNewGame();
+    TempData::IsPaused = false;  // the heads-up display opens unpaused
 }
 
 void RunStage::StartRunning() {
@@ -108,21 +149,30 @@ void RunStage::StartRunning() {
     RunTo(0);
 }
 
-PlayerMovement& RunStage::Movement() const { return *runner->playerMovement; }
+void RunStage::EndRun() {
+    velloway->EndGame();
+    TempData::GameState = GameState::MainMenu;
+}
 
 bool RunStage::RunTo(float z, double timeout) {
     return game.RunUntil([&] { return PetPosition().z >= z; }, timeout);
 }
 
+stCell& RunStage::CellAt(float z) const {
+    for (const auto& cell : velloway->m_cells)
+        if (std::abs(z - cell->CellPosition.z) <= stCell::kLength / 2) return *cell;
+    throw std::logic_error(fmt::format("no cell is placed under z = {}", z));
+}
+
 engine::GameObject& RunStage::AddBox(engine::Vec3 centre, engine::Vec3 size, int layer,
                                      std::string tag) {
-    auto& obstacle = engine::GameObject::Create("Obstacle");
-    obstacle.GetTransform().SetPosition(centre);
-    auto& body = engine::GameObject::Create("Body", &obstacle.GetTransform());
-    body.SetLayer(layer);
-    body.SetTag(std::move(tag));
-    body.AddComponent<engine::BoxCollider>().SetSize(size);
-    return obstacle;
+    stCell& cell = CellAt(centre.z);
+    WZObstacleDefinition& definition = m_Obstacles.emplace_back();
+    definition.PositionNodes = {centre - cell.CellPosition};
+    auto model = PoolingManager::Create(BoxModel(size, layer, std::move(tag)));
+    engine::GameObject& root = *model->SceneObject();
+    cell.m_ObstacleList.push_back(std::make_unique<WZObstacle>(model, definition, cell));
+    return root;
 }
 
 engine::GameObject& RunStage::AddSurface(engine::Vec3 centre, engine::Vec3 size, std::string tag,
@@ -136,32 +186,23 @@ engine::GameObject& RunStage::AddSurface(engine::Vec3 centre, engine::Vec3 size,
     return surface;
 }
 
-Coin& RunStage::AddCoin(int cellIndex, engine::Vec3 position) {
-    auto& object = engine::GameObject::Create("Coin");
-    object.GetTransform().SetPosition(position);
-    Coin& coin = object.AddComponent<Coin>();
-    coin.Position = position;
-    coin.IsActive = true;
-    StandInCells()[std::size_t(cellIndex)]->m_Coins.push_back(&coin);
+Coin& RunStage::AddCoin(engine::Vec3 position) {
+    Coin& coin = *GameCoinManager::m_Instance->SpawnCoin(position);
+    CellAt(position.z).m_Coins.emplace_back(&coin);
     return coin;
 }
 
-PowerUpObject& RunStage::AddPowerUp(int cellIndex, PowerUpType type, engine::Vec3 position) {
+PowerUpObject& RunStage::AddPowerUp(PowerUpType type, engine::Vec3 position) {
     static const engine::Template model = Named("PowerUp");
-    stCell& cell = *StandInCells()[std::size_t(cellIndex)];
-    return cell.PowerUps.emplace_back(PoolingManager::Create(model, position), type);
-}
-
-void RunStage::NameTile(int cellIndex, std::string name) {
-    auto tile = std::make_shared<ZQTile>();
-    tile->Name = std::move(name);
-    StandInCells()[std::size_t(cellIndex)]->TileDefinition = std::move(tile);
+    return CellAt(position.z).PowerUps.emplace_back(PoolingManager::Create(model, position), type);
 }
 
 engine::Vec3 RunStage::PetPosition() const {
     const engine::Transform* pet = runner->PlayerTransform();
     return pet ? pet->Position() : engine::Vec3{0};
 }
+
+PlayerMovement& RunStage::Movement() const { return *runner->playerMovement; }
 
 void RunStage::Swipe(Swipe::SwipeDirection direction) {
     const engine::Vec2 middle{float(engine::Screen::Width()) / 2,
