@@ -136,6 +136,7 @@ void RunStage::Build() {
     runner->MagnetHelmetTemplate = Named("Helmet");
     runner->rainbowMaterial = std::make_shared<engine::Material>();
     velloway->m_GamePlayer = runner;
+    if (options.SetUp) options.SetUp(*runner);
 }
 
 void RunStage::StartRun() {

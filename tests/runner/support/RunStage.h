@@ -37,6 +37,8 @@ public:
         bool Autopilot = false;
         // The start track's coins are taken away, so that a test counts only its own.
         bool ClearStartingCoins = true;
+        // Scene-set fields of the runner, and the save as the scene finds it when it wakes.
+        std::function<void(GamePlayer&)> SetUp;
         rig::GameRig::Options Rig;
     };
 
