@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "menus/NMenuManager.h"
 #include "runner/camera/csSmoothFollow.h"
+#include "runner/dev/AIController.h"
 #include "runner/input/InputManager.h"
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/TestPet.h"
@@ -136,6 +137,7 @@ void RunStage::Build() {
     runner->MagnetHelmetTemplate = Named("Helmet");
     runner->rainbowMaterial = std::make_shared<engine::Material>();
     velloway->m_GamePlayer = runner;
+    if (options.Autopilot) runnerObject.AddComponent<AIController>().AIPlayer = runner;
     if (options.SetUp) options.SetUp(*runner);
 }
 
