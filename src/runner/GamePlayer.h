@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "runner/PlayerState.h"
 
 // The runner, as far as the run controller needs it until the runner's own code lands: its state
@@ -18,4 +19,5 @@ public:
     void OnUpdate() {}
     void CreateCharacterModel(bool /*fromMenu*/) {}
     void MuteRocket(bool /*mute*/) {}
+    void KillPlayer(bool /*forceDeath*/, engine::Transform* /*hitObject*/, bool /*instantKill*/) {}
 };
