@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gallery/InterfaceSheet.h"
 #include "gallery/TestModelSheet.h"
 
 namespace tools {
@@ -9,6 +10,8 @@ namespace tools {
 std::span<const Sheet> GallerySheets() {
     static const std::array sheets{
         Sheet{"test-model", TestModelShots, {{270, 480}, 3}},
+        Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
+        Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
     };
     return sheets;
 }
