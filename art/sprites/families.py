@@ -19,20 +19,27 @@ def _pressed(top, middle, bottom, rim):
     return _mix(top, middle, 0.55), _mix(middle, bottom, 0.45), _mix(bottom, rim, 0.4)
 
 
-def pill(colour, width, height, pressed):
-    """A glossy pill. Unpressed it stands on a lip of its rim colour; pressed, the face sinks onto
-    the lip, darkens and its gloss flattens, so a finger sees it give way."""
+def _button_paint(colour, pressed):
+    """The rim colour and the gradients of a button's face, its gloss and, pressed, the shadow
+    that falls into it from the top edge."""
     top, middle, bottom, rim = BUTTONS[colour]
     if pressed:
         top, middle, bottom = _pressed(top, middle, bottom, rim)
+    defs = vertical("face", top, middle, bottom) + GLOSS
+    defs += vertical("dent", (0, SHADOW, 0.35), (0.35, SHADOW, 0), (1, SHADOW, 0))
+    return rim, defs
+
+
+def pill(colour, width, height, pressed):
+    """A glossy pill. Unpressed it stands on a lip of its rim colour; pressed, the face sinks onto
+    the lip, darkens and its gloss flattens, so a finger sees it give way."""
+    rim, defs = _button_paint(colour, pressed)
     margin = 6
     lip = height * 0.07
     face_h = height - 2 * margin - lip
     sink = lip * 0.75 if pressed else 0
     r = face_h / 2
     w = width - 2 * margin
-    defs = vertical("face", top, middle, bottom) + GLOSS
-    defs += vertical("dent", (0, SHADOW, 0.35), (0.35, SHADOW, 0), (1, SHADOW, 0))
     gloss_opacity = 0.5 if pressed else 1
     gloss_h = face_h * (0.34 if pressed else 0.42)
     gloss_y = margin + sink + face_h * (0.12 if pressed else 0.07)
@@ -53,9 +60,7 @@ def pill(colour, width, height, pressed):
 
 
 def round_button(colour, size, pressed):
-    top, middle, bottom, rim = BUTTONS[colour]
-    if pressed:
-        top, middle, bottom = _pressed(top, middle, bottom, rim)
+    rim, defs = _button_paint(colour, pressed)
     margin = 6
     lip = size * 0.06
     d = size - 2 * margin - lip
@@ -63,8 +68,6 @@ def round_button(colour, size, pressed):
     cx = size / 2
     sink = lip * 0.75 if pressed else 0
     cy = margin + r + sink
-    defs = vertical("face", top, middle, bottom) + GLOSS
-    defs += vertical("dent", (0, SHADOW, 0.35), (0.35, SHADOW, 0), (1, SHADOW, 0))
     gloss = 0.5 if pressed else 1
     body = f"""
 <circle cx="{cx}" cy="{margin + r + lip}" r="{r}" fill="{rim}" filter="url(#tight)"/>
@@ -181,14 +184,21 @@ def ribbon(colour, width=420, height=150):
     return width, height, document(width, height, body, defs), (140, 0, 140, 0)
 
 
+def track(width, height, margin, shade, edge):
+    """The see-through capsule a meter fills: horizontal or upright, by its shape."""
+    w, h = width - 2 * margin, height - 2 * margin
+    return (
+        f'<rect x="{margin}" y="{margin}" width="{w}" height="{h}" rx="{min(w, h) / 2}" fill="{PLUM}" '
+        f'fill-opacity="{shade}" stroke="{WHITE}" stroke-opacity="0.75" stroke-width="{edge}"/>'
+    )
+
+
 def bar(kind, width=120, height=56):
     """A horizontal meter: a sunk track, or its green filling with a gloss stripe."""
     m = 3
     h = height - 2 * m
     if kind == "back":
-        body = f"""
-<rect x="{m}" y="{m}" width="{width - 2 * m}" height="{h}" rx="{h / 2}" fill="{PLUM}" fill-opacity="0.28"
-      stroke="{WHITE}" stroke-opacity="0.7" stroke-width="3"/>"""
+        body = track(width, height, m, 0.28, 3)
         defs = ""
     else:
         defs = vertical("fill", "#b8f56c", "#62c92c", "#3ea41d") + GLOSS
@@ -204,10 +214,7 @@ def sprint(kind, width=64, height=380):
     m = 5
     w = width - 2 * m
     if kind == "back":
-        body = f"""
-<rect x="{m}" y="{m}" width="{w}" height="{height - 2 * m}" rx="{w / 2}" fill="{PLUM}" fill-opacity="0.45"
-      stroke="{WHITE}" stroke-opacity="0.8" stroke-width="4"/>"""
-        return width, height, document(width, height, body), None
+        return width, height, document(width, height, track(width, height, m, 0.45, 4)), None
     defs = vertical("fill", "#fff39a", "#ffcf2e", "#ff9a1a") + vertical(
         "shine", (0, WHITE, 0.7), (1, WHITE, 0.1)
     )

@@ -5,7 +5,7 @@ full colour with a deep outline, like the pickups on the track.
 
 import math
 
-from svg import GLOSS, PLUM, PLUM_SOFT, WHITE, document, outlined, radial, rounded_star, star_points, vertical
+from svg import GLOSS, PLUM, PLUM_SOFT, WHITE, document, rounded_star, star_points, vertical
 
 S = 128  # the icons' square, in pixels: 1.28 units at the toolkit's 100 pixels to the unit
 
@@ -207,12 +207,15 @@ GLYPHS = {
         '<rect x="14" y="18" width="24" height="36" rx="10" fill="#ffc21a" stroke="#ffc21a" stroke-width="2"/>'
     ),
     "icon_saddle": glyph(
-        '<path d="M16 46 C16 32 28 28 34 38 C44 52 80 54 96 40 C102 34 112 34 112 42 C112 56 102 66 88 70 '
-        'H36 C24 68 16 58 16 46 Z" stroke-width="6"/>'
-        '<path d="M34 72 H92 L86 96 C84 102 80 106 74 106 H48 C42 106 38 102 38 96 Z" stroke-width="6"/>'
-        f'<path d="M38 70 H90" stroke="{PLUM_SOFT}" stroke-width="4" opacity="0.5"/>'
-        '<path d="M62 104 V112" stroke-width="7"/><path d="M50 112 H74 L70 124 H54 Z" stroke-width="5"/>'
-        '<path d="M30 44 C44 58 80 60 100 44" fill="none" stroke="#47b2f7" stroke-width="6"/>'
+        # Seen from the side, facing right: the tall cantle behind, the low pommel in front,
+        # the flap under the seat and a stirrup hanging from it.
+        '<path d="M12 40 C10 24 20 16 28 24 C36 44 54 52 74 50 C88 48 98 42 104 38 C108 34 114 36 '
+        '114 42 C114 54 106 62 96 66 L88 70 H30 C18 64 12 54 12 40 Z" stroke-width="6"/>'
+        '<path d="M30 70 H92 C94 84 88 98 78 102 H44 C34 98 28 84 30 70 Z" stroke-width="6"/>'
+        f'<path d="M32 71 H90" stroke="{PLUM_SOFT}" stroke-width="4" opacity="0.45"/>'
+        '<path d="M60 100 V110" stroke-width="7"/>'
+        '<path d="M49 110 H71 L67 123 H53 Z" fill="none" stroke-width="6"/>'
+        '<path d="M22 38 C32 54 56 60 76 57 C90 55 100 49 106 43" fill="none" stroke="#47b2f7" stroke-width="5"/>'
     ),
     "icon_mane": document(
         S,
@@ -447,14 +450,20 @@ def star(lit):
     return obj(body, defs=defs)
 
 
-def tick():
+def green_badge(mark, mark_width):
+    """A glossy green disc with a white mark edged in deep green: the tick and the plus."""
     defs = vertical("green", "#b4f46a", "#5fc92b", "#2f9a16") + GLOSS
     body = f"""
-<circle cx="64" cy="64" r="54" fill="url(#green)" stroke="#1d6a0e" stroke-width="7"/>
+<circle cx="64" cy="64" r="53" fill="url(#green)" stroke="#1d6a0e" stroke-width="7"/>
 <ellipse cx="64" cy="38" rx="34" ry="18" fill="url(#gloss)"/>
-<path d="M36 66 L56 86 L94 44" fill="none" stroke="#1d6a0e" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>
-<path d="M36 66 L56 86 L94 44" fill="none" stroke="{WHITE}" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>"""
+<g fill="none" stroke-linecap="round" stroke-linejoin="round">
+<path d="{mark}" stroke="#1d6a0e" stroke-width="{mark_width + 10}"/>
+<path d="{mark}" stroke="{WHITE}" stroke-width="{mark_width}"/></g>"""
     return obj(body, defs=defs)
+
+
+def tick():
+    return green_badge("M36 66 L56 86 L94 44", 12)
 
 
 def badge_new():
@@ -491,13 +500,7 @@ def trophy():
 
 
 def plus_button():
-    defs = vertical("green", "#b4f46a", "#5fc92b", "#2f9a16") + GLOSS
-    body = f"""
-<circle cx="64" cy="64" r="52" fill="url(#green)" stroke="#1d6a0e" stroke-width="7"/>
-<ellipse cx="64" cy="38" rx="34" ry="18" fill="url(#gloss)"/>
-<path d="M64 34 V94 M34 64 H94" stroke="#1d6a0e" stroke-width="26" stroke-linecap="round"/>
-<path d="M64 34 V94 M34 64 H94" stroke="{WHITE}" stroke-width="15" stroke-linecap="round"/>"""
-    return obj(body, defs=defs)
+    return green_badge("M64 36 V92 M36 64 H92", 15)
 
 
 def ad_marker():

@@ -6,7 +6,7 @@ notification icons.
 import math
 
 from icons import COIN_DEFS, GEM_DEFS, coin_edge, gem_shape, pony, sparkle
-from svg import GLOSS, LILAC, PLUM, SHADOW, WHITE, document, radial, star_points, vertical
+from svg import GLOSS, LILAC, PLUM, WHITE, document, radial, star_points, vertical
 
 
 def digit(text):

@@ -3,6 +3,8 @@
 Every sprite is one SVG document; its ids are local to it, so helpers may reuse names freely.
 """
 
+import math
+
 # The interface's own colours. Outlines are a deep plum, never black, so the art stays friendly.
 PLUM = "#3a1d5c"
 PLUM_SOFT = "#5b3a86"
@@ -75,17 +77,7 @@ def radial(name, cx, cy, r, *stops):
 GLOSS = vertical("gloss", (0, WHITE, 0.85), (1, WHITE, 0.08))
 
 
-def outlined(shape, fill, outline=PLUM, width=6, extra=""):
-    """A shape drawn with its outline behind the fill, so the outline never eats into it."""
-    return (
-        f'<g stroke="{outline}" stroke-width="{width}" stroke-linejoin="round" '
-        f'stroke-linecap="round" paint-order="stroke" fill="{fill}" {extra}>{shape}</g>'
-    )
-
-
 def star_points(cx, cy, outer, inner, points=5, turn=-90):
-    import math
-
     coords = []
     for i in range(points * 2):
         radius = outer if i % 2 == 0 else inner

@@ -437,4 +437,8 @@ std::vector<Shot> InterfaceScreenShots() {
     };
 }
 
+std::vector<Shot> InterfaceLargeShots() {
+    return {{"title at 1080 x 1920", TitleScreen}, {"shop at 1080 x 1920", ShopScreen}};
+}
+
 }  // namespace tools

@@ -12,6 +12,7 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"test-model", TestModelShots, {{270, 480}, 3}},
         Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
+        Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;
 }
