@@ -1,0 +1,15 @@
+#include "services/BrackwellAdManager.h"
+
+using Ads = PluginInterface::BrackwellAdManager;
+
+void Ads::KXBanner::Show(AdPosition /*position*/) {
+    if (isShowing || !bannerLoaded) return;
+    isShowing = true;
+}
+
+void Ads::KXBanner::Hide() { isShowing = false; }
+
+void Ads::KXBanner::OnBannerLoaded(engine::Vec2 pixels) {
+    m_Pixels = pixels;
+    bannerLoaded = true;
+}
