@@ -9,7 +9,8 @@ void Ads::KXBanner::Show(AdPosition /*position*/) {
 
 void Ads::KXBanner::Hide() { isShowing = false; }
 
-void Ads::KXBanner::OnBannerLoaded(engine::Vec2 pixels) {
-    m_Pixels = pixels;
+void Ads::KXBanner::OnBannerLoaded(float width, float height) {
+    m_Width = width;
+    m_Height = height;
     bannerLoaded = true;
 }

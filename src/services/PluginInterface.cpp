@@ -3,12 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "services/BrackwellAdManager.h"
 
+namespace {
+
+engine::Handle<PluginInterface::BrackwellAdManager> g_AdInstance;
+
+}  // namespace
+
 PluginInterface::BrackwellAdManager& PluginInterface::AdsInstance() {
-    static engine::Handle<BrackwellAdManager> ads;
-    if (!ads) {
+    if (!g_AdInstance) {
         engine::GameObject& holder = engine::GameObject::Create("BrackwellAdManager");
         engine::GameObject::DontDestroyOnLoad(holder);
-        ads = &holder.AddComponent<BrackwellAdManager>();
+        g_AdInstance = &holder.AddComponent<BrackwellAdManager>();
     }
-    return *ads;
+    return *g_AdInstance;
 }

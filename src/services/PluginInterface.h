@@ -1,12 +1,15 @@
 #pragma once
 
-// The one way in to the game's services; each is made on first use on an object of its own that
-// outlives scene loads.
+// The static access point of the platform services. Each service is a scene component that the
+// hub makes on first use on an object of its own, kept across scene loads, so every scene and
+// every menu reaches the same one.
 class PluginInterface final {
 public:
-    class BrackwellAdManager;
-
     PluginInterface() = delete;
 
+    class BrackwellAdManager;
+
+    // The advert manager, made on first use; never absent after that (a manager destroyed at
+    // shutdown counts as absent, and the next call makes a fresh one).
     static BrackwellAdManager& AdsInstance();
 };

@@ -32,7 +32,7 @@ void BannerReady(engine::Vec2 pixels = {540, 84}) {
     ZQConsentForm::downloadedEEALocation = true;
     ZQConsentForm::isInEEAOrUnknown = false;
     csVelloway::isOnline = true;
-    Banner().OnBannerLoaded(pixels);
+    Banner().OnBannerLoaded(pixels.x, pixels.y);
 }
 
 // ---- the slide
@@ -194,7 +194,7 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     game.game.Frames(3);
     EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift, 1e-3f);  // left where it was
 
-    Banner().OnBannerLoaded({540, 174});  // a taller banner next time
+    Banner().OnBannerLoaded(540, 174);  // a taller banner next time
     game.menus->PopMenu();
     game.menus->PushMenu(&shop);
     game.game.Run(0.5);
