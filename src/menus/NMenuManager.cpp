@@ -61,7 +61,7 @@ void FindUnlessSet(engine::Handle<T>& screen) {
     if (!screen) Find(screen);
 }
 
-// The flash changes only while the run plays on.
+// Seconds of play that the revive's white layer takes to fade in, and again to fade out.
 constexpr float kWhiteFlashTime = 0.2f;
 
 }  // namespace
