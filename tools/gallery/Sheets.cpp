@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gallery/InterfaceSheet.h"
 #include "gallery/TestModelSheet.h"
 #include "gallery/WorldSheets.h"
 
@@ -14,6 +15,9 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"world-obstacles", WorldObstacleShots, {{300, 300}, 7}},
         Sheet{"world-obstacles-far", WorldObstaclesFarShots, {{270, 480}, 6}},
         Sheet{"world-pickups", WorldPickupShots, {{300, 300}, 7}},
+        Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
+        Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
+        Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;
 }
