@@ -101,6 +101,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     RideState m_CurrentRideState = RideState::NONE;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "menus/NMenuManager.h"
+#include "menus/store/MenuNotEnoughGems.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "runner/GamePlayer.h"
@@ -176,7 +177,7 @@ engine::Routine GamePlayer::Resurrection() {
     if (playerAnim) playerAnim->SetState(PlayerAnimation::AnimationState::RUNNING);
     if (menus) menus->OnResurrectionUsed();
     GameAudioController::PlayResurrect();
-    if (menus && menus->m_MenuNotEnoughGems && menus->m_MenuNotEnoughGems->ActiveInHierarchy())
+    if (menus && menus->m_MenuNotEnoughGems && menus->m_MenuNotEnoughGems->IsPanelShowing())
         menus->HideNotEnoughGemsMenu();
     if (engine::GameObject* shadow = m_PlayerShadow.Get()) shadow->SetActive(true);
     Mission::AddProgressToMissions(MissionType::Revive, 1);

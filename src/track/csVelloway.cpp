@@ -13,8 +13,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "runner/GamePlayer.h"
@@ -22,6 +24,7 @@
 #include "save/Mission.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
+#include "services/BrackwellAdManager.h"
 #include "track/CoinCurveGenerator.h"
 #include "track/GameCoinManager.h"
 #include "track/GameConstants.h"
@@ -121,6 +124,31 @@ constexpr float kStartingCoinHeight = 0.5f;
 constexpr float kArcLengthPerSpeed = 25;
 
 }  // namespace
+
+// ---- the banner's size
+
+namespace {
+
+// Canvas units per screen pixel, alike across and up: the canvas keeps its units square.
+float CanvasUnitsPerPixel() {
+    const auto* canvas = engine::FindObjectOfType<engine::ui::Canvas>();
+    return canvas ? canvas->CanvasUnitsPerPixel() : 0;
+}
+
+float ToCanvas(float pixels) { return pixels * CanvasUnitsPerPixel(); }
+
+float Padded(float pixels) { return pixels > 0 ? ToCanvas(pixels + csVelloway::bannerPadding) : 0; }
+
+const PluginInterface::BrackwellAdManager::KXBanner& Banner() {
+    return PluginInterface::AdsInstance().Banner;
+}
+
+}  // namespace
+
+float csVelloway::BannerHeight() { return ToCanvas(Banner().GetBannerHeight()); }
+float csVelloway::BannerWidth() { return ToCanvas(Banner().GetBannerWidth()); }
+float csVelloway::PaddedBannerHeight() { return Padded(Banner().GetBannerHeight()); }
+float csVelloway::PaddedBannerWidth() { return Padded(Banner().GetBannerWidth()); }
 
 // ---- life cycle
 

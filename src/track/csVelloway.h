@@ -58,6 +58,14 @@ public:
     // The more-games list holds entries and every one has its picture; never cleared once set.
     static inline bool isOnline = false;
 
+    // The bottom banner's size in canvas units (a hundred to the interface unit); the padded
+    // forms add bannerPadding screen pixels and are 0 while the banner has no size. Screens lift
+    // their bottom panels by the padded height.
+    static float BannerHeight();
+    static float BannerWidth();
+    static float PaddedBannerHeight();
+    static float PaddedBannerWidth();
+
     // ---- scene-set
     bool IsInvincible = false;  // development switch, copied into the run state every frame
     std::array<PowerUpType, 3> randomPowerupsForSpawn{

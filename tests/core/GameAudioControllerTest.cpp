@@ -1,10 +1,12 @@
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "core/GameAudioController.h"
 #include "core/SoundStage.h"
 #include "save/SaveData.h"
+#include "services/BrackwellAdManager.h"
 
 namespace {
 
@@ -105,6 +107,21 @@ TEST_F(SoundBoard, AfterAnAdvertSoundComesBackOnlyWhereThePlayerHasItOn) {
     EXPECT_EQ(m_Music.Volume(), 0);
     EXPECT_EQ(m_OneShots.Volume(), 0);
     EXPECT_EQ(Pool()[0]->Volume(), 0);
+}
+
+TEST_F(SoundBoard, ARewardedVideoSilencesTheGameUntilItCloses) {
+    m_Game.Frames();  // the board has started and listens to the advert manager
+    auto& rewarded = PluginInterface::AdsInstance().Rewarded;
+    // The provider reports the opening from a thread of its own.
+    std::thread provider{[&] { rewarded.RewardedAdOpening.Invoke(); }};
+    provider.join();
+    EXPECT_EQ(m_Music.Volume(), 1) << "nothing changes off the main thread";
+    m_Game.Frames();
+    EXPECT_EQ(m_Music.Volume(), 0);
+    EXPECT_EQ(Pool()[0]->Volume(), 0);
+    rewarded.RewardedAdClosing.Invoke();
+    EXPECT_EQ(m_Music.Volume(), 1);
+    EXPECT_EQ(Pool()[0]->Volume(), 1);
 }
 
 TEST(SoundBoardAbsent, MenusStayQuietInASceneWithoutABoard) {

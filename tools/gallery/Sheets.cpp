@@ -2,13 +2,22 @@
 
 #include <array>
 
+#include "gallery/InterfaceSheet.h"
 #include "gallery/TestModelSheet.h"
+#include "gallery/WorldSheets.h"
 
 namespace tools {
 
 std::span<const Sheet> GallerySheets() {
     static const std::array sheets{
         Sheet{"test-model", TestModelShots, {{270, 480}, 3}},
+        Sheet{"world-areas", WorldAreaShots, {{270, 480}, 6}},
+        Sheet{"world-obstacles", WorldObstacleShots, {{300, 300}, 7}},
+        Sheet{"world-obstacles-far", WorldObstaclesFarShots, {{270, 480}, 6}},
+        Sheet{"world-pickups", WorldPickupShots, {{300, 300}, 7}},
+        Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
+        Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
+        Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;
 }

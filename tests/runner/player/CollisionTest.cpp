@@ -4,7 +4,6 @@
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/MissionWatch.h"
 #include "runner/support/RunStage.h"
-#include "runner/support/TrackStandIn.h"
 #include "save/TempData.h"
 #include "track/csVelloway.h"
 
@@ -16,11 +15,6 @@ using runnertest::RunStage;
 
 // A barrier across the centre lane, higher than any jump.
 constexpr engine::Vec3 kBarrier{1, 2.5f, 0.5f};
-
-bool Opened(const char* screen) {
-    const auto& calls = runnertest::MenuCalls();
-    return std::find(calls.begin(), calls.end(), screen) != calls.end();
-}
 
 TEST(RunnerCollisions, RunningIntoAnObstacleKillsAndCountsACrash) {
     RunStage run;
@@ -34,7 +28,7 @@ TEST(RunnerCollisions, RunningIntoAnObstacleKillsAndCountsACrash) {
     run.game.Run(1);
     EXPECT_FLOAT_EQ(missions.Progress(MissionType::Crash), 1);  // one crash, however long it lies
     run.game.Run(1);
-    EXPECT_TRUE(Opened("OpenResurrectionMenu"));
+    EXPECT_EQ(run.Screens(), std::vector<std::string>{"Revive+"});
     EXPECT_TRUE(run.runner->m_IsInResurrectionMenu);
 }
 

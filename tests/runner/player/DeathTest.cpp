@@ -10,7 +10,6 @@
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/MissionWatch.h"
 #include "runner/support/RunStage.h"
-#include "runner/support/TrackStandIn.h"
 #include "save/DailyTaskManager.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
@@ -23,7 +22,6 @@
 namespace {
 
 using Direction = Swipe::SwipeDirection;
-using runnertest::MenuCalls;
 using runnertest::MissionWatch;
 using runnertest::RunStage;
 
@@ -123,11 +121,10 @@ TEST(RunnerDeath, GiftBoxesStackAboveTheEndOfRunScreenWithTheMegaBoxOnTop) {
     SaveData::SetUnopenedMegaBoxes(1);
     DieAt(run, run.PetPosition().z + 10);
     ASSERT_TRUE(run.game.RunUntil([&] { return run.runner->m_IsInResurrectionMenu; }, 3));
-    MenuCalls().clear();
     run.runner->SendToDeathMenu();  // the offer is declined
-    EXPECT_EQ(MenuCalls(), (std::vector<std::string>{
-                               "PopMenu quietly", "PushDeathMenu", "PushGiftBoxMenu hidden",
-                               "PushGiftBoxMenu hidden", "PushMegaGiftBoxMenu shown"}));
+    // The last pushed shows first, and each one closed uncovers the next.
+    EXPECT_EQ(run.Screens(),
+              (std::vector<std::string>{"End Of Run", "Gift Box", "Gift Box", "Mega Gift Box+"}));
     EXPECT_EQ(SaveData::UnopenedBoxes(), 0);
     EXPECT_EQ(SaveData::UnopenedMegaBoxes(), 0);
     EXPECT_EQ(TempData::GameState, GameState::Death);
@@ -151,9 +148,8 @@ TEST(RunnerDeath, ARunIsBankedOnceAndItsCoinsSurviveARestart) {
         run.runner->SendToDeathMenu();  // a timed-out offer and a tap in the same frame
         EXPECT_EQ(SaveData::Coins(), 105);
         EXPECT_EQ(SaveData::TotalCoins(), 5);
-        // The first run is a new best: that screen, once.
-        EXPECT_EQ(MenuCalls(),
-                  (std::vector<std::string>{"OpenResurrectionMenu", "DisplayHighScores shown"}));
+        // The first run is a new best: that screen, once, in place of the offer.
+        EXPECT_EQ(run.Screens(), std::vector<std::string>{"New Best+"});
     }));
     // A game killed after the run's end still has the run's coins.
     EXPECT_TRUE(rig::InFreshProcess([&] {
@@ -198,11 +194,11 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     run.EndRun();
     run.game.Run(3);
     EXPECT_FALSE(run.runner->m_IsInResurrectionMenu);
-    MenuCalls().clear();
+    const std::vector<std::string> screens = run.Screens();
     run.StartRunning();
     ASSERT_TRUE(run.RunTo(40));
     EXPECT_TRUE(IsAlive(run.runner->currentPlayerState));
-    EXPECT_TRUE(MenuCalls().empty());
+    EXPECT_EQ(run.Screens(), screens);
 }
 
 TEST(RunnerDeath, ARevivedPetIsNotTestedAlongTheWayFromWhereItDied) {

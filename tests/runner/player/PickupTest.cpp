@@ -5,7 +5,6 @@
 #include "runner/motion/PlayerMovement.h"
 #include "runner/powerups/PlayerPowerups.h"
 #include "runner/support/RunStage.h"
-#include "runner/support/TrackStandIn.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "track/Coin.h"

@@ -15,14 +15,19 @@
 #include "runner/input/InputManager.h"
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/TestPet.h"
-#include "runner/support/TrackStandIn.h"
 #include "save/DailyTaskManager.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
+#include "screens/run/MenuDeath.h"
+#include "screens/run/MenuGiftBox.h"
+#include "screens/run/MenuHighScore.h"
+#include "screens/run/MenuMegaGiftBox.h"
+#include "screens/run/MenuResurrection.h"
 #include "track/GameCoinManager.h"
 #include "track/ObstacleOverride.h"
 #include "track/PoolingManager.h"
 #include "track/SpokeCharaceBikeManager.h"
+#include "track/SpokeCharacterAssetData.h"
 #include "track/SpokeEnvironmentManager.h"
 #include "track/ZQSegmentLoader.h"
 #include "track/ZQTileLoader.h"
@@ -75,6 +80,14 @@ engine::Template BoxModel(engine::Vec3 size, int layer, std::string tag) {
         }};
 }
 
+template <class Screen>
+void AddScreen(const char* name) {
+    auto& screen = engine::GameObject::Create(name).AddComponent<Screen>();
+    auto& panel = engine::GameObject::Create("Panel", &screen.GetTransform());
+    panel.SetActive(false);
+    screen.Panel = &panel;
+}
+
 }  // namespace
 
 RunStage::RunStage(Options stageOptions) : game(stageOptions.Rig), options(stageOptions) {
@@ -82,7 +95,8 @@ RunStage::RunStage(Options stageOptions) : game(stageOptions.Rig), options(stage
     SaveData::SetCompletedTutorial(options.TutorialDone);
     TempData::GameState = GameState::MainMenu;
     TempData::IsPaused = false;
-    SetStandInPet(TestPet());
+    for (const std::string_view path : SpokeBikeCharacterModelPaths::Run)
+        engine::Template::Register(std::string{path}, TestPet());
     game.WriteResource("JSON/LevelData/ServerData_tiles.json",
                        options.Tiles.empty() ? kRoadTiles : options.Tiles);
     game.WriteResource("JSON/LevelData/ServerData_segments.json",
@@ -110,6 +124,13 @@ void RunStage::Build() {
     follow = &cameraObject.AddComponent<csSmoothFollow>();
     input = &engine::GameObject::Create("Input").AddComponent<InputManager>();
     engine::GameObject::Create("Pets").AddComponent<SpokeCharaceBikeManager>();
+
+    // The screens that follow a run, each with its panel, so that a test sees what shows.
+    AddScreen<MenuResurrection>("Revive");
+    AddScreen<MenuDeath>("End Of Run");
+    AddScreen<MenuHighScore>("New Best");
+    AddScreen<MenuGiftBox>("Gift Box");
+    AddScreen<MenuMegaGiftBox>("Mega Gift Box");
 
     engine::GameObject& root = engine::GameObject::Create("Track");
     root.AddComponent<PoolingManager>();
@@ -203,6 +224,13 @@ PowerUpObject& RunStage::AddPowerUp(PowerUpType type, engine::Vec3 position) {
 engine::Vec3 RunStage::PetPosition() const {
     const engine::Transform* pet = runner->PlayerTransform();
     return pet ? pet->Position() : engine::Vec3{0};
+}
+
+std::vector<std::string> RunStage::Screens() const {
+    std::vector<std::string> names;
+    for (const engine::Handle<IMenu>& screen : NMenuManager::Manager->MenuStack)
+        if (screen) names.push_back(screen->Owner().Name() + (screen->IsPanelShowing() ? "+" : ""));
+    return names;
 }
 
 PlayerMovement& RunStage::Movement() const { return *runner->playerMovement; }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -70,6 +71,8 @@ public:
 
     engine::Vec3 PetPosition() const;
     PlayerMovement& Movement() const;
+    // The menu manager's stack from the bottom, by screen name; "+" marks a shown screen.
+    std::vector<std::string> Screens() const;
     // Touches as a player makes them: a quick swipe from the middle of the screen.
     void Swipe(Swipe::SwipeDirection direction);
     void DoubleTap();
