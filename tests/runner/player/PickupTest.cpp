@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "runner/GamePlayer.h"
 #include "runner/motion/PlayerMovement.h"
@@ -67,6 +68,9 @@ TEST(RunnerPickups, TwoPowerUpsInReachAreBothTakenAndATimerStartsOverAtItsFullLe
     EXPECT_EQ(SaveData::UnopenedBoxes(), 1);
     EXPECT_TRUE(run.game.Logged("you got a gift box!"));
     EXPECT_GT(TempData::MagnetTimeRemaining, 9);
+    const engine::GameObject* helmet = engine::GameObject::Find("Helmet");
+    ASSERT_NE(helmet, nullptr);  // worn on the pet's head while the magnet runs
+    EXPECT_TRUE(helmet->GetTransform().IsChildOf(run.runner->PlayerTransform()->Root()));
 
     run.game.Run(4);
     const float before = TempData::MagnetTimeRemaining;
@@ -84,6 +88,9 @@ TEST(RunnerPickups, TwoPowerUpsInReachAreBothTakenAndATimerStartsOverAtItsFullLe
     run.game.Frames(3);
     run.Swipe(Direction::Up);  // only one per time in the air
     EXPECT_LT(run.Movement().m_PlayerJumpVelocity, 3.96f);
+
+    ASSERT_TRUE(run.game.RunUntil([] { return TempData::MagnetTimeRemaining <= 0; }, 12));
+    EXPECT_EQ(engine::GameObject::Find("Helmet"), nullptr);  // hidden again
 }
 
 TEST(RunnerPickups, TheShieldBlinksThroughItsLastSecondAndCoolsDownForFiveMore) {

@@ -48,4 +48,24 @@ TEST(RunSpeed, ACellIs25MetresAndTheScoreFollowsTheSpeed) {
     EXPECT_NEAR(TempData::DistanceThisRun, 25 + 10 * meanSpeed * 25, 25);
 }
 
+TEST(RunSpeed, AStumbleSlowsThePetButNotItsScoreAndTheReviveOfferFreezesIt) {
+    RunStage run;
+    run.StartRunning();
+    const float speed = TempData::PlayerRunSpeed;
+    const float timer = TempData::PlayerTimer;
+    const float score = TempData::ScoreThisRun;
+    run.runner->Stumble(true, true);
+    run.game.Frames(6);  // a tenth of a second, well inside the half-second stumble
+    EXPECT_NEAR(TempData::PlayerTimer - timer, 0.1f * speed / 1.3f, 1e-3f);
+    EXPECT_NEAR(TempData::ScoreThisRun - score, 0.1f * speed * 100, 0.1f);
+
+    // With the offer open the pet neither moves nor collides, while its time in the air runs.
+    run.runner->m_IsInResurrectionMenu = true;
+    const engine::Vec3 at = run.PetPosition();
+    run.AddBox({at.x, 1.25f, at.z + 0.3f}, {1, 2.5f, 0.5f});
+    run.game.Run(1);
+    EXPECT_EQ(run.PetPosition(), at);
+    EXPECT_TRUE(IsAlive(run.runner->currentPlayerState));
+}
+
 }  // namespace

@@ -40,6 +40,9 @@ engine::Template TestPet() {
                 animation.AddClip(std::make_shared<engine::AnimationClip>(
                     engine::AnimationClip{spec.Name, spec.Length, spec.Wrap, {}}));
             animation.SetDefaultClip("run");
+            root.AddComponent<AttachmentManager>();
+            engine::GameObject::Create("Head", &root.GetTransform())
+                .AddComponent<MagnetController>();
             return root;
         }};
     return pet;
