@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gallery/PetSheets.h"
 #include "gallery/TestModelSheet.h"
 
 namespace tools {
@@ -9,6 +10,13 @@ namespace tools {
 std::span<const Sheet> GallerySheets() {
     static const std::array sheets{
         Sheet{"test-model", TestModelShots, {{270, 480}, 3}},
+        Sheet{"pets", PetTitleShots, {{360, 420}, 3}},
+        Sheet{"pets-run", PetRunShots, {{300, 420}, 3}},
+        Sheet{"pet-faces", PetFaceShots, {{300, 300}, 3}},
+        Sheet{"pet-clips-actions", PetActionClipShots, {{220, 220}, 5}},
+        Sheet{"pet-clips-more", PetOtherClipShots, {{220, 220}, 5}},
+        Sheet{"cosmetics-tails", TailShots, {{240, 280}, 6}},
+        Sheet{"cosmetics-saddles-manes", SaddleAndManeShots, {{240, 280}, 6}},
     };
     return sheets;
 }
