@@ -91,36 +91,47 @@ def crest_bones(s):
     return {"Neck": 0.6, "Spine": 0.4}
 
 
+def puffy(t):
+    """A lock that swells just after its root and tapers to a soft point."""
+    return (0.62 + 0.6 * math.sin(math.pi * min(t * 1.3, 1.0)) ** 0.7) * (1.0 - t) ** 0.55
+
+
 def pony_mane(layout):
-    """A big soft mane: a forelock sweeping over the brow, a puff on top and locks falling down
-    the right side of the neck."""
+    """A big soft mane: a pompadour of fat curls on the crown sweeping over the brow, and locks
+    falling down the left side of the neck, each flicking out at its tip."""
     part = Part()
     r = layout.head_r
-    head = layout.head
-    # Forelock: two fat locks curling forward and to the side over the forehead.
-    for i, (side, lift, slot) in enumerate(((1, 0.0, 0.05), (-0.6, 0.02, 0.2))):
-        root = crest_point(layout, 0.12) + Vector((0, -0.01, 0.02))
-        pts = bezier(root, root + Vector((side * 0.05, 0.1, 0.05 + lift)),
-                     root + Vector((side * 0.12, 0.16, -0.02)),
-                     root + Vector((side * 0.13, 0.13, -0.1 + lift)), 7)
-        part.extend(lock(pts, 0.062 * r / 0.168, 6, slot, {"Head": 1.0}))
-    # A puff on top between the ears.
-    root = crest_point(layout, 0.22)
-    pts = bezier(root, root + Vector((0.02, 0.03, 0.09)), root + Vector((0.06, -0.07, 0.1)),
-                 root + Vector((0.1, -0.12, 0.02)), 6)
-    part.extend(lock(pts, 0.07 * r / 0.168, 6, 0.35, {"Head": 1.0}))
-    # Locks down the neck, falling to the pet's left (-x), each a little longer than the last.
-    count = 6
+    k = r / 0.168
+    crown = crest_point(layout, 0.2)
+    # The pompadour: three curls, the biggest over to the right eye.
+    curls = [
+        ((0.0, 0.0, 0.0), (0.04, 0.07, 0.09), (0.1, 0.15, 0.05), (0.12, 0.16, -0.05), 0.08, 0.0),
+        ((-0.02, -0.03, 0.0), (-0.06, 0.04, 0.1), (-0.11, 0.1, 0.04), (-0.12, 0.1, -0.05),
+         0.07, 0.15),
+        ((0.0, -0.07, -0.01), (0.02, -0.06, 0.11), (0.02, 0.04, 0.13), (0.02, 0.1, 0.07), 0.075,
+         0.3),
+    ]
+    for p0, p1, p2, p3, radius, slot in curls:
+        pts = bezier(crown + Vector(p0) * k, crown + Vector(p1) * k, crown + Vector(p2) * k,
+                     crown + Vector(p3) * k, 8)
+        part.extend(lock(pts, radius * k, 7, slot, {"Head": 1.0}, profile=puffy))
+    # Down the neck: fat locks falling to the pet's left (-x), a little longer each.
+    count = 5
     for i in range(count):
-        s = 0.3 + 0.68 * i / (count - 1)
+        s = 0.36 + 0.62 * i / (count - 1)
         root = crest_point(layout, s)
-        side = -1 if i % 2 == 0 else -0.55
-        fall = 0.16 + 0.05 * i / (count - 1)
-        pts = bezier(root, root + Vector((side * 0.07, -0.06, 0.06)),
-                     root + Vector((side * 0.16, -0.1, -fall * 0.3)),
-                     root + Vector((side * 0.13, -0.16 - 0.02 * i, -fall)), 7)
-        part.extend(lock(pts, 0.058 - 0.002 * i, 6, 0.45 + 0.55 * i / (count - 1),
-                         crest_bones(s)))
+        fall = 0.15 + 0.06 * i / (count - 1)
+        out = -1 if i % 2 == 0 else -0.75
+        pts = bezier(root, root + Vector((out * 0.09, -0.04, 0.07)),
+                     root + Vector((out * 0.17, -0.08, -fall * 0.35)),
+                     root + Vector((out * 0.14, -0.15 - 0.02 * i, -fall)), 7)
+        part.extend(lock(pts, 0.066 - 0.003 * i, 6, 0.45 + 0.55 * i / (count - 1),
+                         crest_bones(s), profile=puffy))
+    # A short lock on the right of the neck so the crest is never bare from behind.
+    root = crest_point(layout, 0.6)
+    pts = bezier(root, root + Vector((0.06, -0.03, 0.05)), root + Vector((0.1, -0.07, -0.02)),
+                 root + Vector((0.09, -0.1, -0.09)), 6)
+    part.extend(lock(pts, 0.055, 6, 0.6, crest_bones(0.6), profile=puffy))
     return part
 
 
@@ -131,9 +142,9 @@ def donkey_brush(layout):
     for i in range(count):
         s = 0.12 + 0.86 * i / (count - 1)
         root = crest_point(layout, s) + Vector((0, 0, -0.015))
-        up = Vector((0, -0.02 - 0.03 * s, 0.075 - 0.02 * s))
+        up = Vector((0, -0.03 - 0.03 * s, 0.1 - 0.025 * s))
         pts = [root, root + up * 0.5, root + up + Vector((0, -0.015, 0))]
-        part.extend(lock(pts, 0.038, 6, i / (count - 1), crest_bones(s), flat=0.55,
+        part.extend(lock(pts, 0.045, 6, i / (count - 1), crest_bones(s), flat=0.6,
                          profile=lambda t: 1.0 - 0.85 * t))
     return part
 
@@ -169,14 +180,14 @@ def flowing_tail(layout):
     """Tail1: five long locks that flow back and fall in an S."""
     part = Part()
     root = tail_root(layout)
-    specs = [(0.0, 0.0, 0.07, 0.0), (0.045, 0.02, 0.055, 0.25), (-0.045, 0.02, 0.055, 0.5),
-             (0.02, -0.03, 0.05, 0.75), (-0.02, -0.03, 0.05, 1.0)]
+    specs = [(0.0, 0.0, 0.085, 0.0), (0.05, 0.02, 0.068, 0.25), (-0.05, 0.02, 0.068, 0.5),
+             (0.025, -0.035, 0.06, 0.75), (-0.025, -0.035, 0.06, 1.0)]
     for dx, dz, radius, slot in specs:
         r0 = root + Vector((dx * 0.4, 0, dz * 0.4))
         pts = bezier(r0, r0 + Vector((dx, -0.16, 0.1 + dz)),
                      r0 + Vector((dx * 2.2, -0.3, -0.08 + dz)),
                      r0 + Vector((dx * 1.5 + 0.03, -0.26, -0.32 + dz)), 7)
-        part.extend(lock(pts, radius, 6, slot, tail_chain_weights))
+        part.extend(lock(pts, radius, 6, slot, tail_chain_weights, profile=puffy))
     return part
 
 
@@ -322,7 +333,7 @@ def blanket_saddle(layout, bvh):
     """Saddle1: a soft blanket with a trim all round and tassels at the corners."""
     drape = Drape(layout, bvh)
     angles = [math.radians(a) for a in (-74, -62, -40, -14, 14, 40, 62, 74)]
-    ys = [-0.1, -0.075, -0.02, 0.04, 0.09, 0.115]
+    ys = [-0.15, -0.125, -0.07, -0.01, 0.04, 0.065]
 
     def u_of(i, j):
         edge = i < 1 or i > len(angles) - 2 or j < 1 or j > len(ys) - 2
@@ -345,7 +356,7 @@ def riding_saddle(layout, bvh):
     """Saddle2: a riding saddle: a cloth under a padded seat, a horn in front, stirrups."""
     drape = Drape(layout, bvh)
     angles = [math.radians(a) for a in (-66, -50, -22, 0, 22, 50, 66)]
-    ys = [-0.11, -0.085, 0.0, 0.085, 0.11]
+    ys = [-0.15, -0.125, -0.04, 0.045, 0.07]
 
     def u_of(i, j):
         edge = i < 1 or i > len(angles) - 2 or j < 1 or j > len(ys) - 2
@@ -354,7 +365,7 @@ def riding_saddle(layout, bvh):
     part = grid_sheet(drape, angles, ys, 0.0, u_of, lambda i, j: j / (len(ys) - 1))
     # The seat: a dished cushion with a raised back (cantle) and a pommel with a horn.
     seat_angles = [math.radians(a) for a in (-40, -20, 0, 20, 40)]
-    seat_ys = [-0.085, -0.05, 0.0, 0.05, 0.075]
+    seat_ys = [-0.125, -0.09, -0.04, 0.01, 0.035]
     rows = []
     for j, y in enumerate(seat_ys):
         row = []
@@ -386,13 +397,13 @@ def riding_saddle(layout, bvh):
             part.add_tri(edge[k], pd, qd, color=shade, uv=(uv, uv, uv))
             part.add_tri(edge[k], edge[k + 1], qd, color=shade, uv=(uv, uv, uv))
             part.add_tri(edge[k], qd, pd, color=shade, uv=(uv, uv, uv))
-    top, _ = drape.point(0, 0.08, 0.06)
+    top, _ = drape.point(0, 0.04, 0.06)
     part.extend(tube([top, top + Vector((0, 0.012, 0.03)), top + Vector((0, 0.016, 0.045))],
                      [0.018, 0.012, 0.02], 6, uv_u=ACCENT_U))
     # Straps and stirrups.
     for side in (1, -1):
-        strap_top, _ = drape.point(side * math.radians(64), 0.0, 0.012)
-        strap_low, _ = drape.point(side * math.radians(112), 0.0, 0.006)
+        strap_top, _ = drape.point(side * math.radians(64), -0.04, 0.012)
+        strap_low, _ = drape.point(side * math.radians(112), -0.04, 0.006)
         mid = (strap_top + strap_low) / 2 + Vector((side * 0.012, 0, 0))
         part.extend(tube([strap_top, mid, strap_low], [0.008, 0.008, 0.008], 4, uv_u=TRIM_U,
                          cap=False, flat=0.35))
@@ -408,7 +419,7 @@ def winged_saddle(layout, bvh):
     """Saddle3: a little pad with a pair of feathered wings."""
     drape = Drape(layout, bvh)
     angles = [math.radians(a) for a in (-52, -36, -12, 12, 36, 52)]
-    ys = [-0.06, -0.04, 0.04, 0.07]
+    ys = [-0.1, -0.08, 0.0, 0.03]
 
     def u_of(i, j):
         edge = i < 1 or i > len(angles) - 2 or j < 1 or j > len(ys) - 2
@@ -418,7 +429,7 @@ def winged_saddle(layout, bvh):
     saddle_weights(part, layout)
     for side, bone in ((-1, "Wing.L"), (1, "Wing.R")):
         wing = feathered_wing(side)
-        root, _ = drape.point(side * math.radians(48), 0.005, 0.01)
+        root, _ = drape.point(side * math.radians(48), -0.035, 0.01)
         for i, v in enumerate(wing.verts):
             wing.verts[i] = v + root
         wing.bones = [{bone: 1.0}] * len(wing.verts)

@@ -164,8 +164,8 @@ def ear(layout, pet, sx):
     """An ear: a cupped leaf, its inside a soft pink."""
     kind = pet["ears"]
     size = pet["earSize"]
-    length = {"pony": 0.11, "donkey": 0.21, "deer": 0.12}[kind] * size
-    width = {"pony": 0.05, "donkey": 0.06, "deer": 0.065}[kind] * size
+    length = {"pony": 0.13, "donkey": 0.22, "deer": 0.13}[kind] * size
+    width = {"pony": 0.058, "donkey": 0.062, "deer": 0.07}[kind] * size
     part = Part()
     rings = 6
     sides = 10
@@ -184,7 +184,7 @@ def ear(layout, pet, sx):
             ring.append((px, py, t * length))
         idx.append(ring)
     # Place: tilt outwards and a little back; deer ears stick out sideways.
-    base = Vector((sx * 0.085 * pet["head"], layout.head.y - 0.02, layout.head.z + layout.head_r * 0.62))
+    base = Vector((sx * 0.1 * pet["head"], layout.head.y - 0.02, layout.head.z + layout.head_r * 0.62))
     tilt_out = {"pony": 18, "donkey": 14, "deer": 62}[kind]
     tilt_back = {"pony": -8, "donkey": -16, "deer": 0}[kind]
     turn = Matrix.Rotation(math.radians(-sx * tilt_out), 3, "Y") @ Matrix.Rotation(
@@ -222,14 +222,14 @@ def horn(layout, pet):
     base = Vector((0, head.y + layout.head_r * 0.45, head.z + layout.head_r * 0.78))
     direction = Vector((0, 0.45, 1)).normalized()
     part = Part()
-    rings, sides, length = 9, 8, 0.15
+    rings, sides, length = 9, 8, 0.21
     rows = []
     for i in range(rings):
         t = i / (rings - 1)
         row = []
         for s in range(sides):
             a = 2 * math.pi * s / sides + t * 7.0
-            r = 0.028 * (1 - t) * (0.86 + 0.14 * math.cos(2 * (2 * math.pi * s / sides) + t * 14))
+            r = 0.036 * (1 - t) ** 0.9 * (0.86 + 0.14 * math.cos(2 * (2 * math.pi * s / sides) + t * 14))
             frame = align_z(direction)
             p = base + frame @ Vector((math.cos(a) * r, math.sin(a) * r, t * length))
             row.append(part.add_vert(p, {"Head": 1.0}))

@@ -144,7 +144,7 @@ def saddle_texture(spec):
 
 TAILS = [
     ("Candy Floss", "Soft as a cloud and twice as sweet.", 0, "Tail1",
-     {"style": "ombre", "colors": ["#ff5fa8", "#c68cff"]}),
+     {"style": "ombre", "colors": ["#ff4f9a", "#ffa8d8"]}),
     ("Sunny Swish", "A swish of sunshine behind you.", 250, "Tail1",
      {"style": "ombre", "colors": ["#ffd23f", "#ff8a3d"]}),
     ("Bubblegum Curls", "Bouncy curls that boing with every stride.", 400, "Tail2",
@@ -193,8 +193,8 @@ TAILS = [
 ]
 
 MANES = [
-    ("Candy Floss", "Pink and lilac locks, soft as spun sugar.", 0,
-     {"style": "ombre", "colors": ["#ff4f9e", "#c98cff"]}),
+    ("Candy Floss", "Pink locks, soft as spun sugar.", 0,
+     {"style": "ombre", "colors": ["#ff4f9a", "#ffa8d8"]}),
     ("Sunny Side", "Golden locks that catch the light.", 500,
      {"style": "ombre", "colors": ["#ffbf2e", "#fff08a"]}),
     ("Ocean Breeze", "Blues that ripple as you run.", 900,

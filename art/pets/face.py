@@ -99,50 +99,143 @@ def yaw_pitch(yaw, pitch):
     return Vector((math.sin(y) * math.cos(p), math.cos(y) * math.cos(p), math.sin(p)))
 
 
+def smoothstep(a, b, x):
+    t = min(max((x - a) / (b - a), 0.0), 1.0)
+    return t * t * (3 - 2 * t)
+
+
 def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
+
+
+class EyeCap:
+    """An eye: a shallow dome set into the head, more curved than the head so its edge sinks
+    into the skin and its middle stands a little proud. Everything drawn on the eye lies on the
+    dome, layer over layer, so no layer can cut through another."""
+
+    RADIUS = 0.15    # of the dome's sphere
+    PROUD = 0.013    # how far its middle stands out of the skin
+    LAYER = 0.0013
+
+    def __init__(self, painter, centre, direction, up):
+        self.part = painter.part
+        anchor, normal = painter.surface(centre, direction)
+        self.anchor = anchor
+        self.normal = normal
+        self.side = up.cross(normal).normalized()
+        self.up = normal.cross(self.side).normalized()
+
+    def point(self, x, y, layer):
+        rho2 = min(x * x + y * y, self.RADIUS * self.RADIUS * 0.98)
+        height = self.PROUD + math.sqrt(self.RADIUS ** 2 - rho2) - self.RADIUS
+        return (self.anchor + self.side * x + self.up * y +
+                self.normal * (height + self.LAYER * layer))
+
+    def disc(self, rx, ry, color_of, layer, cx=0.0, cy=0.0, segments=16, rings=2):
+        """An ellipse in rings, coloured point by point by color_of(x, y) in units of its radii."""
+        centre = self.part.add_vert(self.point(cx, cy, layer))
+        colors = {centre: color_of(0.0, 0.0)}
+        previous = [centre]
+        for ring in range(1, rings + 1):
+            f = ring / rings
+            current = []
+            for s in range(segments):
+                a = 2 * math.pi * s / segments
+                x, y = math.cos(a) * f, math.sin(a) * f
+                index = self.part.add_vert(self.point(cx + x * rx, cy + y * ry, layer))
+                colors[index] = color_of(x, y)
+                current.append(index)
+            for s in range(segments):
+                a, b = current[s], current[(s + 1) % segments]
+                if len(previous) == 1:
+                    self.part.add_tri(previous[0], a, b,
+                                      colors=(colors[previous[0]], colors[a], colors[b]))
+                else:
+                    pa, pb = previous[s], previous[(s + 1) % segments]
+                    self.part.add_tri(pa, a, b, colors=(colors[pa], colors[a], colors[b]))
+                    self.part.add_tri(pa, b, pb, colors=(colors[pa], colors[b], colors[pb]))
+            previous = current
+        return previous
+
+    def skirt(self, rim, depth, color):
+        """Takes the dome's rim down into the head, so no gap shows from the side."""
+        count = len(rim)
+        lower = [self.part.add_vert(self.part.verts[i] - self.normal * depth) for i in rim]
+        for s in range(count):
+            a, b = rim[s], rim[(s + 1) % count]
+            c, d = lower[(s + 1) % count], lower[s]
+            self.part.add_tri(a, c, b, color=color)
+            self.part.add_tri(a, d, c, color=color)
+
+    def stroke(self, path, width, color, layer):
+        rows = []
+        for i, (x, y) in enumerate(path):
+            a = path[max(i - 1, 0)]
+            b = path[min(i + 1, len(path) - 1)]
+            tx, ty = b[0] - a[0], b[1] - a[1]
+            length = math.hypot(tx, ty) or 1.0
+            nx, ny = -ty / length, tx / length
+            w = width(i / (len(path) - 1))
+            rows.append([self.part.add_vert(self.point(x + nx * w * s / 2, y + ny * w * s / 2,
+                                                       layer)) for s in (-1, 1)])
+        for i in range(len(rows) - 1):
+            a, b = rows[i]
+            c, d = rows[i + 1]
+            for tri in ((a, b, d), (a, d, c)):
+                v = [self.part.verts[k] for k in tri]
+                if (v[1] - v[0]).cross(v[2] - v[0]).dot(self.normal) < 0:
+                    tri = (tri[0], tri[2], tri[1])
+                self.part.add_tri(*tri, color=color)
 
 
 def paint_face(painter, layout, pet):
     head = layout.head
     up = Vector((0, 0, 1))
     size = pet["head"]
-    eye_r = 0.07 * size
+    eye_r = 0.076 * size
     dark = (0.11, 0.07, 0.2)
+    rings = [m[1] for m in pet["markings"] if m[0] == "eyeRings"]
     for sx in (1, -1):
-        d = yaw_pitch(sx * 35, 4)
-        for marking in pet["markings"]:
-            if marking[0] == "eyeRings":
-                painter.shape(head, d, up, circle(eye_r * 1.35, eye_r * 1.4, 16), marking[1])
-        # The white, then the iris darker at the top, the pupil and two highlights.
-        painter.shape(head, d, up, circle(eye_r * 0.98, eye_r * 1.1, 16), (1, 1, 1), layer=1)
-        iris = circle(eye_r * 0.84, eye_r * 0.96, 16, cy=-eye_r * 0.04)
-        colors = [mix(pet["irisDark"], pet["iris"], 0.5 - 0.5 * math.sin(2 * math.pi * k / 16))
-                  for k in range(16)]
-        painter.shape(head, d, up, iris, pet["iris"], layer=2, colors=colors,
-                      inner=mix(pet["iris"], (1, 1, 1), 0.15))
-        painter.shape(head, d, up, circle(eye_r * 0.46, eye_r * 0.52, 12, cy=-eye_r * 0.02),
-                      (0.09, 0.06, 0.16), layer=3)
-        painter.shape(head, d, up, circle(eye_r * 0.26, eye_r * 0.26, 10, cx=eye_r * 0.3,
-                                          cy=eye_r * 0.38), (1, 1, 1), layer=4)
-        painter.shape(head, d, up, circle(eye_r * 0.12, eye_r * 0.12, 8, cx=-eye_r * 0.32,
-                                          cy=-eye_r * 0.42), (1, 1, 1), layer=4)
-        # The upper lid: a dark arc over the eye, with lashes flicking out at the far corner.
-        lid = [(math.cos(a) * eye_r * 1.0, math.sin(a) * eye_r * 1.1 - eye_r * 0.02)
-               for a in [math.radians(v) for v in range(20, 170, 15)]]
-        painter.band(head, d, up, lid, lambda t: eye_r * (0.1 + 0.12 * math.sin(math.pi * t)),
-                     dark, layer=5)
+        d = yaw_pitch(sx * 38, 9)
+        if rings:
+            painter.shape(head, d, up, circle(eye_r * 1.4, eye_r * 1.45, 16), rings[0])
+        eye = EyeCap(painter, head, d, up)
+        if eye.anchor is None:
+            continue
+        rx, ry = eye_r * 0.92, eye_r * 1.08
+        rim = eye.disc(rx, ry, lambda x, y: (1, 1, 1), 0)
+        eye.skirt(rim, 0.024, dark)
+
+        def iris_color(x, y):
+            # Dark at the top, clear at the bottom, with a glow along the lower rim.
+            t = smoothstep(-0.9, 0.7, -y)
+            c = mix(pet["irisDark"], pet["iris"], t)
+            glow = max(0.0, -y - 0.45) * max(0.0, 1 - abs(x)) * 1.1
+            return mix(c, (1, 1, 1), min(glow, 0.45))
+
+        eye.disc(rx * 0.86, ry * 0.86, iris_color, 1, cy=-ry * 0.06)
+        eye.disc(rx * 0.44, ry * 0.48, lambda x, y: (0.08, 0.05, 0.15), 2, cy=-ry * 0.08,
+                 segments=14)
+        eye.disc(rx * 0.27, ry * 0.25, lambda x, y: (1, 1, 1), 3, cx=rx * 0.3, cy=ry * 0.3,
+                 segments=12, rings=1)
+        eye.disc(rx * 0.12, ry * 0.11, lambda x, y: (1, 1, 1), 3, cx=-rx * 0.34, cy=-ry * 0.4,
+                 segments=8, rings=1)
+        # The upper lid: a dark arc round the top of the white, thickest in the middle.
+        lid = [(math.cos(a) * rx * 1.0, math.sin(a) * ry * 1.0)
+               for a in [math.radians(v) for v in range(8, 176, 12)]]
+        eye.stroke(lid, lambda t: eye_r * (0.08 + 0.16 * math.sin(math.pi * t)), dark, 4)
         if pet["lashes"]:
-            outer = -sx  # the corner away from the nose (the skin's x runs towards the nose here)
-            for k, (a, length) in enumerate(((15, 0.55), (35, 0.5), (58, 0.4))):
+            outer = -sx  # the corner away from the nose (the skin's x runs towards the nose)
+            for a, length in ((14, 0.5), (34, 0.46), (56, 0.36)):
                 ang = math.radians(a)
-                bx = outer * eye_r * 0.98 * math.cos(ang * 0.6)
-                by = eye_r * 0.95 * math.sin(ang * 0.9) + eye_r * 0.1
-                tip = (bx + outer * eye_r * length * math.cos(ang), by + eye_r * length * math.sin(ang))
-                painter.band(head, d, up, [(bx, by), ((bx + tip[0]) / 2, (by + tip[1]) / 2), tip],
-                             lambda t: eye_r * 0.12 * (1 - t) + 0.001, dark, layer=5)
+                bx = outer * rx * math.cos(math.radians(a + 4))
+                by = ry * math.sin(math.radians(a + 4))
+                tip = (bx + outer * eye_r * length * math.cos(ang),
+                       by + eye_r * length * math.sin(ang) + eye_r * 0.12)
+                eye.stroke([(bx, by), ((bx + tip[0]) / 2, (by + tip[1]) / 2), tip],
+                           lambda t: eye_r * 0.14 * (1 - t) + 0.0015, dark, 4)
         # Blush under the eye, towards the cheek.
-        painter.shape(head, yaw_pitch(sx * 58, -14), up, circle(eye_r * 0.62, eye_r * 0.4, 12),
+        painter.shape(head, yaw_pitch(sx * 60, -16), up, circle(eye_r * 0.6, eye_r * 0.38, 12),
                       pet["blush"], layer=1)
     # Nostrils and a smile on the muzzle.
     muzzle = layout.muzzle
@@ -163,13 +256,7 @@ def paint_markings(painter, layout, pet):
     flank_centre = Vector((0, -0.12, layout.body_z + 0.02))
     for marking in pet["markings"]:
         kind, color = marking[0], marking[1]
-        if kind == "blaze":
-            # A white stripe from the forehead down the face, widening onto the muzzle.
-            path = [(0.0, 0.09), (0.0, 0.05), (0.0, 0.0), (0.0, -0.05), (0.0, -0.09)]
-            painter.band(head, yaw_pitch(0, 12), up, path,
-                         lambda t: 0.05 - 0.028 * math.sin(math.pi * min(t * 1.3, 1)), color,
-                         layer=0)
-        elif kind == "star":
+        if kind == "star":
             painter.shape(head, yaw_pitch(0, 30), up, star_outline(4, 0.042, 0.014), color)
         elif kind == "moon":
             outer = circle(0.036, 0.036, 16)
@@ -266,6 +353,10 @@ def coat_color(pet, layout, p, n):
     front = max(0.0, min(1.0, (1.25 - local.length) * 3.0 + (p.y - m.y) * 6))
     if p.y > layout.head.y + 0.02:
         c = mix(c, pet["muzzleColor"], front)
+    if "blaze" in marks and n.y > 0.1 and p.y > layout.head.y - 0.02 and p.z > layout.muzzle.z - 0.02:
+        # A white stripe down the middle of the face, narrow between the eyes.
+        width = 0.028 + 0.03 * max(0.0, min(1.0, (layout.head.z + 0.02 - p.z) / 0.1))
+        c = mix(c, marks["blaze"][1], smoothstep(0.012, -0.004, abs(p.x) - width))
     on_leg = p.z < layout.leg_top - 0.02 and abs(abs(p.x) - layout.leg_x) < 0.09
     if "socks" in marks:
         legs = marks["socks"][2]
