@@ -443,10 +443,12 @@ def feathered_wing(side):
     outline = [(0.0, 0.0), (0.05, 0.09), (0.02, 0.17), (-0.04, 0.2), (-0.08, 0.15), (-0.11, 0.17),
                (-0.15, 0.11), (-0.16, 0.13), (-0.19, 0.06), (-0.12, 0.0), (-0.05, -0.02)]
     # (along the body, out and up) in the wing's plane, tilted outward by 30 degrees.
-    tilt = math.radians(32)
+    tilt = math.radians(48)
     thickness = 0.008
+    grow = 1.55
 
     def place(y, r, off):
+        y, r = y * grow, r * grow
         out = r * math.sin(tilt)
         up = r * math.cos(tilt)
         return Vector((side * (out + off), y * 0.9, up * 0.75))

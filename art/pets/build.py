@@ -148,13 +148,13 @@ def fetlock(layout, name, x, y, color):
     """A ring of soft tufts over the hoof."""
     part = Part()
     r = layout.leg_r
-    for k in range(5):
-        a = 2 * math.pi * k / 5 + 0.3
+    for k in range(4):
+        a = 2 * math.pi * k / 4 + 0.4
         base = Vector((x + math.cos(a) * r * 0.85, y + math.sin(a) * r * 0.85, 0.13))
         out = Vector((math.cos(a), math.sin(a), 0))
         pts = [base, base + out * 0.02 + Vector((0, 0, -0.025)), base + out * 0.032 +
                Vector((0, 0, -0.06))]
-        tuft = tube(pts, [0.028, 0.022, 0.006], 4, colors=[color, color, color])
+        tuft = tube(pts, [0.032, 0.026, 0.006], 4, colors=[color, color, color])
         tuft.bones = [{"Shin" + name: 1.0}] * len(tuft.verts)
         part.extend(tuft)
     return part
@@ -426,6 +426,8 @@ def make_object(name, part, armature, with_uv, fallback_weights):
     material.node_tree.nodes["Principled BSDF"].inputs["Roughness"].default_value = 1.0
     material.node_tree.nodes["Principled BSDF"].inputs["Specular"].default_value = 0.0
     mesh.materials.append(material)
+    if armature is None:
+        return obj, origin
     groups = {}
     weights_of = {}
     for i, vi in enumerate(origin):
@@ -652,4 +654,5 @@ def main():
     build(pets.by_name(args[0]), args[1])
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -10,6 +10,21 @@ LIFT = 0.0022   # above the coat
 LAYER = 0.0011  # between stacked layers
 
 
+def stroke_edges(path, width):
+    """The two edges of a stroke along a 2D path: a pair of points for each point of the path.
+    width is a number or a function of how far along the path (0..1)."""
+    out = []
+    for i, (x, y) in enumerate(path):
+        a = path[max(i - 1, 0)]
+        b = path[min(i + 1, len(path) - 1)]
+        tx, ty = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(tx, ty) or 1.0
+        nx, ny = -ty / length, tx / length
+        w = width(i / (len(path) - 1)) if callable(width) else width
+        out.append([(x + nx * w * s / 2, y + ny * w * s / 2) for s in (-1, 1)])
+    return out
+
+
 class Painter:
     def __init__(self, bvh):
         self.bvh = bvh
@@ -63,16 +78,9 @@ class Painter:
         side = up.cross(normal).normalized()
         upv = normal.cross(side).normalized()
         rows = []
-        for i, (x, y) in enumerate(path):
-            a = path[max(i - 1, 0)]
-            b = path[min(i + 1, len(path) - 1)]
-            tx, ty = b[0] - a[0], b[1] - a[1]
-            length = math.hypot(tx, ty) or 1.0
-            nx, ny = -ty / length, tx / length
-            w = width(i / (len(path) - 1)) if callable(width) else width
+        for edges in stroke_edges(path, width):
             row = []
-            for s in (-1, 1):
-                px, py = x + nx * w * s / 2, y + ny * w * s / 2
+            for px, py in edges:
                 target = anchor + side * px + upv * py
                 hit, n = self.surface(centre, (target - centre).normalized())
                 if hit is None:
@@ -168,16 +176,8 @@ class EyeCap:
             self.part.add_tri(a, d, c, color=color)
 
     def stroke(self, path, width, color, layer):
-        rows = []
-        for i, (x, y) in enumerate(path):
-            a = path[max(i - 1, 0)]
-            b = path[min(i + 1, len(path) - 1)]
-            tx, ty = b[0] - a[0], b[1] - a[1]
-            length = math.hypot(tx, ty) or 1.0
-            nx, ny = -ty / length, tx / length
-            w = width(i / (len(path) - 1))
-            rows.append([self.part.add_vert(self.point(x + nx * w * s / 2, y + ny * w * s / 2,
-                                                       layer)) for s in (-1, 1)])
+        rows = [[self.part.add_vert(self.point(px, py, layer)) for px, py in edges]
+                for edges in stroke_edges(path, width)]
         for i in range(len(rows) - 1):
             a, b = rows[i]
             c, d = rows[i + 1]

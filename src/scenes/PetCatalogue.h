@@ -24,6 +24,10 @@ struct PetModels {
 // Every pet, by id.
 std::span<const PetModels> ShippedPets();
 
+// The helmet a run model wears while the magnet runs. The run models carry a node named
+// "MagnetController" (node extra "component") that holds it at (0, 0.25, -0.1).
+inline constexpr std::string_view kMagnetHelmetModel = "Characters/Attachments/MagnetHelmet";
+
 // The nodes of every pet model that show cosmetics: three tails, three saddles and the mane.
 // Each carries a skinned mesh and the node extra "attachment" with its own name.
 inline constexpr std::array<std::string_view, 7> kAttachmentSlots{

@@ -80,7 +80,6 @@ TEST_F(PetAssets, EveryPetModelLoadsWithItsClipsSlotsAndBudget) {
             } else {
                 for (const char* name : kRunClips) EXPECT_TRUE(clips.contains(name)) << name;
                 EXPECT_EQ(data.Clips.front()->Name, "run");
-                EXPECT_NE(model->FindNode("MagnetController"), nullptr);
             }
             for (const char* name : kClipsThatEnd) {
                 if (const auto clip = model->Clip(name)) {
@@ -104,6 +103,19 @@ TEST_F(PetAssets, EveryPetModelLoadsWithItsClipsSlotsAndBudget) {
                           Triangles(data, "Saddle3")});
             EXPECT_LE(shown, kPetTriangles);
         }
+    }
+}
+
+TEST_F(PetAssets, TheMagnetHelmetLoadsAndEveryRunModelHasAPlaceForIt) {
+    EXPECT_NE(engine::Resources::Load<engine::Model>(kMagnetHelmetModel), nullptr);
+    for (const PetModels& pet : ShippedPets()) {
+        const auto model = engine::Resources::Load<engine::Model>(pet.RunModel);
+        ASSERT_NE(model, nullptr);
+        const engine::ModelNode* holder = model->FindNode("MagnetController");
+        ASSERT_NE(holder, nullptr) << pet.Name;
+        const auto component = holder->Properties.find("component");
+        ASSERT_NE(component, holder->Properties.end()) << pet.Name;
+        EXPECT_EQ(std::get<std::string>(component->second), "MagnetController");
     }
 }
 

@@ -28,6 +28,7 @@ constexpr std::array kOtherClips{"crash1",           "stumble",         "head tu
                                  "idle_anim",        "SelectYes",       "SelectNo"};
 // The pet whose clips and cosmetics the sheets show.
 constexpr int kModelPet = 0;
+constexpr Vec3 kHelmetOffset{0, 0.25f, -0.1f};
 // A sandy track under the pets, the colour of the park's path.
 constexpr Vec4 kGroundColor{0.93f, 0.74f, 0.52f, 1};
 
@@ -167,6 +168,26 @@ std::vector<Shot> PetRunShots() {
     return shots;
 }
 
+std::vector<Shot> PetHelmetShots() {
+    std::vector<Shot> shots;
+    for (const scenes::PetModels& pet : scenes::ShippedPets()) {
+        shots.push_back(
+            {std::string{pet.Name}, [&pet] {
+                 StageScene();
+                 StageCamera({1.5f, 1.1f, 1.7f}, {0, 0.55f, 0.1f}, 34);
+                 engine::GameObject* runner = StagePet(pet.RunModel, "run", 0.3f, {});
+                 const auto helmet =
+                     engine::Resources::Load<engine::Model>(scenes::kMagnetHelmetModel);
+                 engine::Transform* holder =
+                     runner ? FindDescendant(runner->GetTransform(), "MagnetController") : nullptr;
+                 if (!helmet || !holder) return;
+                 // Where the runner's magnet puts the helmet on the pet.
+                 helmet->Instantiate(holder).GetTransform().SetLocalPosition(kHelmetOffset);
+             }});
+    }
+    return shots;
+}
+
 std::vector<Shot> PetActionClipShots() { return ClipStrips(kActionClips); }
 std::vector<Shot> PetOtherClipShots() { return ClipStrips(kOtherClips); }
 
@@ -176,7 +197,7 @@ std::vector<Shot> TailShots() {
     for (const scenes::CosmeticItem& item : Catalogue().Tails) {
         shots.push_back({fmt::format("{} {}", item.Index + 1, item.Name), [&pet, &item] {
                              StageScene();
-                             StageCamera({1.6f, 0.9f, 1.2f}, {0, 0.45f, -0.15f}, 34);
+                             StageCamera({1.75f, 0.85f, 1.55f}, {0, 0.42f, 0.3f}, 34);
                              StagePet(pet.TitleModel, "idle", 0.3f, {item.Index, 0, 0});
                          }});
     }

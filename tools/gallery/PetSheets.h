@@ -9,6 +9,8 @@ namespace tools {
 // The nine pets as the menus show them (title models, idling) and as they run (from behind).
 std::vector<Shot> PetTitleShots();
 std::vector<Shot> PetRunShots();
+// Each wearing the magnet helmet, held where the runner holds it.
+std::vector<Shot> PetHelmetShots();
 // Their faces, close up.
 std::vector<Shot> PetFaceShots();
 // One pet's clips, each as a strip of moments: the run and its actions, then everything else.

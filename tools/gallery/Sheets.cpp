@@ -13,6 +13,7 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"pets", PetTitleShots, {{360, 420}, 3}},
         Sheet{"pets-run", PetRunShots, {{300, 420}, 3}},
         Sheet{"pet-faces", PetFaceShots, {{300, 300}, 3}},
+        Sheet{"pet-helmets", PetHelmetShots, {{300, 300}, 3}},
         Sheet{"pet-clips-actions", PetActionClipShots, {{220, 220}, 5}},
         Sheet{"pet-clips-more", PetOtherClipShots, {{220, 220}, 5}},
         Sheet{"cosmetics-tails", TailShots, {{240, 280}, 6}},
