@@ -203,11 +203,11 @@ def curly_tail(layout):
         for k in range(n):
             t = k / (n - 1)
             a = 2 * math.pi * turns * t + i * 1.7
-            radius = 0.045 * (1 - 0.3 * t)
-            centre = root + Vector((dx * (0.4 + t), -0.05 - 0.2 * t, dz - 0.12 * t * t + 0.05 * t))
+            radius = 0.06 * (1 - 0.3 * t)
+            centre = root + Vector((dx * (0.5 + t), -0.06 - 0.26 * t, dz - 0.16 * t * t + 0.05 * t))
             pts.append(centre + Vector((math.cos(a) * radius, math.sin(a) * radius * 0.5,
                                         math.sin(a) * radius)))
-        part.extend(lock(pts, 0.04, 6, slot, tail_chain_weights,
+        part.extend(lock(pts, 0.05, 6, slot, tail_chain_weights,
                          profile=lambda t: 1.0 - 0.55 * t))
     return part
 
@@ -274,8 +274,12 @@ class Drape:
         direction = Vector((math.sin(angle), 0, math.cos(angle)))
         origin = centre + direction * 0.6
         hit, normal, _, _ = self.bvh.ray_cast(origin, -direction, 1.0)
-        if hit is None:
-            return centre + direction * 0.2, direction
+        # Where the neck rises out of the back the first thing a ray meets is the neck; the
+        # saddle keeps to the barrel there.
+        rx, _, rz = self.layout.body_r
+        barrel = 1.0 / math.sqrt((direction.x / rx) ** 2 + (direction.z / rz) ** 2)
+        if hit is None or (hit - centre).length > barrel * 1.12:
+            return centre + direction * (barrel * 1.02 + lift), direction
         return hit + normal * lift, normal
 
 
