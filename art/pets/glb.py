@@ -327,4 +327,8 @@ def finish(path, wraps, folded=()):
     doc.get("asset", {}).pop("generator", None)
     binary = narrow_attributes(doc, binary)
     binary = compact_animations(doc, binary, dropped)
+    # glTF allows no empty lists: a model without clips has no clip list at all.
+    for key in ("animations", "skins", "samplers", "textures", "images"):
+        if key in doc and not doc[key]:
+            del doc[key]
     write(path, doc, binary)
