@@ -180,9 +180,9 @@ def flowing_tail(layout):
     """Tail1: five long locks that flow back and fall in an S."""
     part = Part()
     root = tail_root(layout)
-    specs = [(0.0, 0.0, 0.085, 0.0), (0.05, 0.02, 0.068, 0.25), (-0.05, 0.02, 0.068, 0.5),
+    locks = [(0.0, 0.0, 0.085, 0.0), (0.05, 0.02, 0.068, 0.25), (-0.05, 0.02, 0.068, 0.5),
              (0.025, -0.035, 0.06, 0.75), (-0.025, -0.035, 0.06, 1.0)]
-    for dx, dz, radius, slot in specs:
+    for dx, dz, radius, slot in locks:
         r0 = root + Vector((dx * 0.4, 0, dz * 0.4))
         pts = bezier(r0, r0 + Vector((dx, -0.16, 0.1 + dz)),
                      r0 + Vector((dx * 2.2, -0.3, -0.08 + dz)),

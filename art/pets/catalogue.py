@@ -61,10 +61,10 @@ def sheen(color, t):
     return mix(color, (255, 255, 255), k)
 
 
-def hair_texture(spec):
-    style = spec["style"]
-    colors = [rgb(c) for c in spec["colors"]]
-    accent = rgb(spec.get("accent", spec["colors"][-1]))
+def hair_texture(recipe):
+    style = recipe["style"]
+    colors = [rgb(c) for c in recipe["colors"]]
+    accent = rgb(recipe.get("accent", recipe["colors"][-1]))
     pixels = []
     for y in range(HEIGHT):
         t = along(y)
@@ -97,12 +97,12 @@ def hair_texture(spec):
     return pixels
 
 
-def saddle_texture(spec):
-    cloth = spec["cloth"]
+def saddle_texture(recipe):
+    cloth = recipe["cloth"]
     base = [rgb(c) for c in cloth["colors"]]
-    trim = rgb(spec["trim"])
-    accent = [rgb(c) for c in spec["accent"]]
-    metal = rgb(spec.get("metal", "#e8c45a"))
+    trim = rgb(recipe["trim"])
+    accent = [rgb(c) for c in recipe["accent"]]
+    metal = rgb(recipe.get("metal", "#e8c45a"))
     pixels = []
     for y in range(HEIGHT):
         v = along(y)
@@ -281,13 +281,13 @@ def main():
                         "price": price, "slot": slot, "owned": price == 0,
                         "material": material})
 
-    for i, (name, words, price, slot, spec) in enumerate(TAILS):
-        add("Tails", i, name, words, price, slot, "Tail%02d" % (i + 1), hair_texture(spec))
-    for i, (name, words, price, slot, spec) in enumerate(SADDLES):
+    for i, (name, words, price, slot, recipe) in enumerate(TAILS):
+        add("Tails", i, name, words, price, slot, "Tail%02d" % (i + 1), hair_texture(recipe))
+    for i, (name, words, price, slot, recipe) in enumerate(SADDLES):
         add("Saddles", i, name, words, price, slot, "Saddle%02d" % i,
-            saddle_texture(spec) if spec else None)
-    for i, (name, words, price, spec) in enumerate(MANES):
-        add("Manes", i, name, words, price, "Mane", "Mane%02d" % (i + 1), hair_texture(spec))
+            saddle_texture(recipe) if recipe else None)
+    for i, (name, words, price, recipe) in enumerate(MANES):
+        add("Manes", i, name, words, price, "Mane", "Mane%02d" % (i + 1), hair_texture(recipe))
     with open(os.path.join(assets, "Characters", "Catalogue.json"), "w") as f:
         json.dump({"items": records}, f, indent=1, ensure_ascii=False)
         f.write("\n")
