@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gallery/InterfaceSheet.h"
 #include "gallery/PetSheets.h"
 #include "gallery/TestModelSheet.h"
 
@@ -18,6 +19,9 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"pet-clips-more", PetOtherClipShots, {{220, 220}, 5}},
         Sheet{"cosmetics-tails", TailShots, {{240, 280}, 6}},
         Sheet{"cosmetics-saddles-manes", SaddleAndManeShots, {{240, 280}, 6}},
+        Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
+        Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
+        Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;
 }

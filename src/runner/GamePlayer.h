@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "runner/PlayerState.h"
+
+// The runner, as far as the run controller needs it until the runner's own code lands: its state
+// and speed factors, run start and the frame step.
+class GamePlayer final : public engine::Component {
+public:
+    static inline engine::Handle<GamePlayer> m_GamePlayer;
+
+    PlayerState currentPlayerState = PlayerState::Dead;
+    float boostMult = 1;
+    float PlayerUpdateTimeMultiplier = 1;
+
+    void CreatePlayer() {}
+    void OnUpdate() {}
+    void CreateCharacterModel(bool /*fromMenu*/) {}
+    void MuteRocket(bool /*mute*/) {}
+};
