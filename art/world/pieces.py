@@ -51,9 +51,10 @@ def jitter(c, amount, seed, p):
 # ---- ground
 
 
-def strip_ground(g, xs, z0, z1, y, paint, step=4.0, seed=1, vary=0.0):
+def strip_ground(g, xs, z0, z1, y, paint, step=4.0, seed=1, vary=0.0, tile=None):
     """A flat band of quads across the given x cuts and along z, its corners jittered in colour
-    so a large surface does not look like plastic."""
+    so a large surface does not look like plastic. With a tile size the quads carry texture
+    coordinates that repeat every `tile` units, counted from the cell's start."""
     n = max(1, int(round((z1 - z0) / step)))
     for i in range(n):
         za = z0 + (z1 - z0) * i / n
@@ -65,7 +66,8 @@ def strip_ground(g, xs, z0, z1, y, paint, step=4.0, seed=1, vary=0.0):
             def col(p, seed=seed):
                 base = paint(p) if callable(paint) else paint
                 return jitter(base, vary, seed, p) if vary else base
-            g.poly(pts, col, (0, 1, 0))
+            uvs = [(p[0] / tile, (p[2] + HALF) / tile) for p in pts] if tile else None
+            g.poly(pts, col, (0, 1, 0), uvs=uvs)
 
 
 def dashes(g, x, z0, z1, length, gap, width, y, paint, phase=0.0):

@@ -19,6 +19,7 @@
 #include "engine/render/OffscreenPicture.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gpu/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/WorldLook.h"
@@ -211,6 +212,53 @@ constexpr std::array kObstacles{
     "Ramps/Pet_RampPinkSmallUp",
 };
 
+// A plain road to stand a model on, with lane lines to judge its size by.
+void StageFloor() {
+    const auto paint = [](Vec4 color) {
+        auto material = std::make_shared<engine::Material>(engine::Shader::Lit);
+        material->SetColor(color);
+        return material;
+    };
+    const auto slab = [](const char* name, Vec3 size, Vec3 at,
+                         std::shared_ptr<engine::Material> material) {
+        GameObject& object = GameObject::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.SetMesh(engine::Mesh::Cube(size));
+        renderer.SetMaterial(std::move(material));
+    };
+    slab("Floor", {60, 0.1f, 80}, {0, -0.05f, 0}, paint({0.62f, 0.6f, 0.78f, 1}));
+    for (const float x : {-0.75f, 0.75f})
+        slab("Line", {0.05f, 0.01f, 80}, {x, 0.005f, 0}, paint({1, 1, 1, 1}));
+}
+
+// A three-quarter view from the runner's side that takes in the whole model.
+void Frame(GameObject& object) {
+    engine::Bounds all{};
+    bool first = true;
+    for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Bounds b = renderer->WorldBounds();
+        if (first) all = b;
+        all.Encapsulate(b.Min);
+        all.Encapsulate(b.Max);
+        first = false;
+    }
+    const float reach = std::max(glm::length(all.Size()) * 0.5f, 0.8f);
+    const Vec3 middle = all.Center();
+    StageEye(middle + glm::normalize(Vec3{0.55f, 0.42f, -0.75f}) * (reach * 2.6f + 1.2f), middle,
+             40);
+}
+
+// Puts a daily-word letter on the model's letter face, as the daily word does.
+void ShowLetter(GameObject& model, const char* letter) {
+    for (auto* extras : model.GetComponentsInChildren<engine::ModelExtras>()) {
+        if (!extras->Flag("letterMaterial")) continue;
+        if (auto* face = extras->Owner().GetComponent<engine::MeshRenderer>())
+            face->UniqueMaterial().SetMainTexture(
+                engine::Resources::Load<engine::Texture>(fmt::format("Letters/{}", letter)));
+    }
+}
+
 std::string ObstaclePath(const char* name) { return fmt::format("Obstacles/Scamperly/{}", name); }
 
 // Plays the model's idle clip, so animated obstacles show their motion.
@@ -262,13 +310,13 @@ std::vector<Shot> WorldObstacleShots() {
         shots.push_back({label,
                          [path] {
                              StageAir();
-                             Put(kCity1, {0, 0, 0});
-                             if (GameObject* obstacle = Put(path, {0, 0, 0})) {
-                                 world::BuildColliders(*obstacle);
-                                 OutlineColliders(*obstacle);
-                                 PlayClips(*obstacle);
-                             }
-                             StageEye({3.6f, 2.6f, -5.2f}, {0, 0.7f, 0.6f}, 40);
+                             StageFloor();
+                             GameObject* obstacle = Put(path, {0, 0, 0});
+                             if (!obstacle) return;
+                             world::BuildColliders(*obstacle);
+                             OutlineColliders(*obstacle);
+                             PlayClips(*obstacle);
+                             Frame(*obstacle);
                          },
                          0.4});
     }
@@ -337,8 +385,8 @@ std::vector<Shot> WorldPickupShots() {
                              StageAir();
                              Put(kCity1, {0, 0, 0});
                              if (GameObject* object = Put(p.Path, {0, p.Height, 0})) {
-                                 PlayClips(*object);
                                  if (p.Path == world::kBackdrop) world::PaintFlat(*object);
+                                 ShowLetter(*object, "R");
                              }
                              StageEye(p.Eye + Vec3{0, p.Height, 0}, {0, p.Height, 0}, 40);
                          }});
