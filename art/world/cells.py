@@ -96,8 +96,8 @@ def city1_road(node, z0, z1, seed, paint=None):
     # picture, so it must not be a plain sheet.
     z = z0 + rng.uniform(2, 6)
     while z < z1 - 1:
-        g.poly([(-ROAD, 0.002, z), (-ROAD, 0.002, z + 0.07), (ROAD, 0.002, z + 0.07),
-                (ROAD, 0.002, z)], shade(c["road_dark"], 0.95), (0, 1, 0))
+        g.poly([(-ROAD, 0.002, z), (-ROAD, 0.002, z + 0.06), (ROAD, 0.002, z + 0.06),
+                (ROAD, 0.002, z)], mix(base, c["road_dark"], 0.6), (0, 1, 0))
         z += rng.uniform(7, 11)
     for _ in range(4):
         cz = rng.uniform(z0 + 2, z1 - 2)
@@ -228,10 +228,11 @@ def city_cross_street(g, zc, half, road, walk_colors, kerb_colors, rng, house_fn
 
 
 def zebra(g, z, color):
-    for k in range(7):
-        x = -2.4 + k * 0.8
-        g.poly([(x, 0.007, z - 0.9), (x, 0.007, z + 0.9), (x + 0.42, 0.007, z + 0.9),
-                (x + 0.42, 0.007, z - 0.9)], color, (0, 1, 0))
+    # Six bars, the lane lines running between them.
+    for k in range(6):
+        x = -2.0 + k * 0.8 - 0.225
+        g.poly([(x, 0.007, z - 0.9), (x, 0.007, z + 0.9), (x + 0.45, 0.007, z + 0.9),
+                (x + 0.45, 0.007, z - 0.9)], color, (0, 1, 0))
 
 
 def traffic_sign(g, x, z, pole, face, rim):
@@ -260,9 +261,6 @@ def city2_road(node, z0, z1, seed, paint=None):
         x0, x1 = sorted((side * 2.25, side * 2.5))
         g.poly([(x0, 0.003, z0), (x0, 0.003, z1), (x1, 0.003, z1), (x1, 0.003, z0)],
                c["road_dark"], (0, 1, 0))
-    for _ in range(5):
-        patch(g, rng.uniform(-2, 2), rng.uniform(z0 + 1, z1 - 1), rng.uniform(0.3, 0.6), 6, 0.003,
-              c["patch"], rng.randint(0, 999))
 
 
 def city2_walk(g, side, z0, z1, seed):
@@ -357,8 +355,8 @@ def park1_road(node, z0, z1, seed, paint=None):
         z = rng.uniform(z0 + 0.5, z1 - 0.5)
         patch(g, x, z, rng.uniform(0.06, 0.14), 5, 0.01, hexc("#c99563"), rng.randint(0, 999))
     for _ in range(3):
-        patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.5, 0.9), 7,
-              0.004, hexc("#f0c690"), rng.randint(0, 999), squash=1.6)
+        patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.5, 0.9), 9,
+              0.004, hexc("#ecbc84"), rng.randint(0, 999), squash=1.6)
 
 
 def tuft(g, x, z, rng, color=None):
@@ -963,7 +961,7 @@ def park_start(name, seed):
     tree(g, -7.0, -13.5, rng, LEAF_ORANGES, height=3.0, radius=1.7, lumps=2)
     for x, z in ((-4.2, -1.6), (-4.5, -10.5), (-11.5, -8.5), (-6.5, 0.5)):
         bush(g, x, z, 0.55, rng.choice(LEAF_GREENS), FLOWERS, rng, h=0.55)
-    for _ in range(14):
+    for _ in range(12):
         flower(g, rng.uniform(-12, -5), rng.uniform(-8, -1), 0.05, rng.choice(FLOWERS), rng)
     # Far behind the meadow, big trees and a hill close the title's view.
     for x, z in ((-20, -9), (-23, -4.5), (-19, -0.5), (-26, -12), (-27, 2.5), (-21, 5.5)):

@@ -103,7 +103,7 @@ def manhole(g, cx, cz, y, paint, rim):
 
 def kerb_run(g, side, x_in, x_out, z0, z1, height, colors, block=1.3):
     """A kerb of alternating blocks along the road's edge; its face looks at the road."""
-    n = max(1, int(round((z1 - z0) / block)))
+    n = max(2, 2 * int(round((z1 - z0) / block / 2)))  # even, so the colours alternate on
     for i in range(n):
         za = z0 + (z1 - z0) * i / n
         zb = z0 + (z1 - z0) * (i + 1) / n
@@ -119,7 +119,8 @@ def kerb_run(g, side, x_in, x_out, z0, z1, height, colors, block=1.3):
 def tiles(g, side, x0, x1, z0, z1, y, a, b, size=1.3, seed=3):
     """Paving of two tones in a checker."""
     nx = max(1, int(round((x1 - x0) / size)))
-    nz = max(1, int(round((z1 - z0) / size)))
+    # An even count along the street, so the checker carries on into the next cell.
+    nz = max(2, 2 * int(round((z1 - z0) / size / 2)))
     for i in range(nz):
         za = z0 + (z1 - z0) * i / nz
         zb = z0 + (z1 - z0) * (i + 1) / nz
@@ -213,7 +214,10 @@ def house(g, side, x_front, z0, z1, height, wall, roof, trim, rng, style="gable"
     facing the road, standing from z0 to z1."""
     xb = x_front + side * depth
     lo_x, hi_x = sorted((x_front, xb))
-    wall_paint = vgrad(shade(wall, 0.86), wall, 0.0, height * 0.7)
+    # Facades look across the street, out of the sun: paint them a touch lighter than picked so
+    # they read as the pastels they are, darkening only near the pavement.
+    wall = shade(wall, 1.1)
+    wall_paint = vgrad(shade(wall, 0.9), wall, 0.0, height * 0.6)
     # The facade, the side a camera coming up the street sees, and the roof line. The far side
     # and the back are never seen.
     out = (-side, 0, 0)

@@ -123,7 +123,15 @@ void StageBackdrop(Vec3 eye) {
 // A run seen from behind: cells laid from the origin, the camera where the rig puts it.
 void StageRun(const std::vector<const char*>& cells, float feet) {
     StageAir();
-    for (std::size_t i = 0; i < cells.size(); ++i) Put(cells[i], {0, 0, float(i) * kCell});
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Vec3 cell{0, 0, float(i) * kCell};
+        Put(cells[i], cell);
+        // Clouds where the cloud maker puts them: a slot of its 3 x 3 grid, 24 to 29 up.
+        const int slot = int(i * 4 + 1) % 6;
+        const Vec3 offset{float(slot % 3) * 17.5f - 17.5f, 24 + float(i % 3) * 2.0f,
+                          float(slot / 3) * 17.5f - 17.5f};
+        Put(world::kClouds[i % world::kClouds.size()], cell + offset);
+    }
     const Vec3 runner{0, 0, feet};
     StageEye(runner + kEyeFromFeet, runner + kLookFromFeet, kPlayFieldOfView);
     StageBackdrop(runner + kEyeFromFeet);
