@@ -149,15 +149,16 @@ def city1_house(g, side, z0, z1, rng, c, heights):
     h = rng.uniform(*heights)
     shop = rng.choice(c["awnings"]) if rng.random() < 0.6 else None
     floors = 3 if h > 5.6 else 2
+    boxes = rng.random() < 0.5 and not c.get("plain")
     house(g, side, 5.4 * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
           style=rng.choice(("gable", "gable", "flat")), shop=shop, floors=floors,
-          box_colors=[hexc("#8a5a44"), *FLOWERS[:3]] if rng.random() < 0.5 else None,
-          depth=rng.uniform(3.6, 4.6))
+          box_colors=[hexc("#8a5a44"), *FLOWERS[:3]] if boxes else None,
+          depth=rng.uniform(3.6, 4.6), pots=not c.get("plain"))
 
 
 def city1_street(g, z0, z1, rng, gaps_left=(), gaps_right=(), lamps=True, bunting=True,
-                 trees=True, houses=True):
-    c = CITY1
+                 trees=True, houses=True, plain=False):
+    c = dict(CITY1, plain=plain)
     for side in (-1, 1):
         city1_walk(g, side, z0, z1, rng.randint(0, 999))
         gaps = gaps_left if side < 0 else gaps_right
@@ -355,7 +356,7 @@ def park1_road(node, z0, z1, seed, paint=None):
         z = rng.uniform(z0 + 0.5, z1 - 0.5)
         patch(g, x, z, rng.uniform(0.06, 0.14), 5, 0.01, hexc("#c99563"), rng.randint(0, 999))
     for _ in range(3):
-        patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.5, 0.9), 9,
+        patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.3, 0.55), 9,
               0.004, hexc("#ecbc84"), rng.randint(0, 999), squash=1.6)
 
 
@@ -579,6 +580,11 @@ def park2_side(g, side, z0, z1, rng, gaps=(), lake_side=-1):
         while z < z1 - 1:
             lamp_post(g, side * 3.55, z, hexc("#5b4636"), glass=hexc("#fff1b8"), height=2.4)
             z += 13.33
+        # Ducks on the water and, now and then, a jetty out to them.
+        for _ in range(3):
+            duck(g, side * rng.uniform(6, 12), rng.uniform(z0 + 2, z1 - 2), rng)
+        if z1 - z0 > 20 and rng.random() < 0.7:
+            jetty(g, side, rng.uniform(z0 + 4, z1 - 8))
     else:
         z = z0 + rng.uniform(1, 4)
         while z < z1 - 1:
@@ -599,9 +605,34 @@ def park2_side(g, side, z0, z1, rng, gaps=(), lake_side=-1):
             cone_tree(g, side * rng.uniform(11, 15), z, rng, [hexc("#3f9a55"), hexc("#4fae5e")],
                       height=rng.uniform(5, 7), radius=1.6)
             z += rng.uniform(6, 10)
-    for _ in range(10):
+    for _ in range(18):
         fx = side * rng.uniform(ROAD + 0.1, 2.8)
         flower(g, fx, rng.uniform(z0 + 0.3, z1 - 0.3), 0.05, rng.choice(FLOWERS), rng)
+    if side != lake_side:
+        # Wild flowers in the meadow beyond the hedge.
+        for _ in range(24):
+            flower(g, side * rng.uniform(3.5, 8.0), rng.uniform(z0 + 0.3, z1 - 0.3), 0.05,
+                   rng.choice(FLOWERS), rng)
+
+
+def duck(g, x, z, rng):
+    c = rng.choice((hexc("#ffffff"), hexc("#ffe27a")))
+    blob(g, (x, -0.12, z), (0.28, 0.2, 0.4), c, subdiv=0)
+    blob(g, (x, 0.18, z - 0.28), (0.15, 0.15, 0.15), c, subdiv=0)
+    gem(g, (x, 0.16, z - 0.45), (0.05, 0.04, 0.08), hexc("#ff9a3d"))
+
+
+def jetty(g, side, z):
+    wood = PARK2["wood"]
+    x0, x1 = sorted((side * 4.0, side * 9.0))
+    for k in range(8):
+        xa = x0 + (x1 - x0) * k / 8
+        xb = x0 + (x1 - x0) * (k + 1) / 8 - 0.05
+        g.poly([(xa, 0.15, z), (xa, 0.15, z + 1.6), (xb, 0.15, z + 1.6), (xb, 0.15, z)],
+               shade(wood, 1.0 if k % 2 == 0 else 0.9), (0, 1, 0))
+    for x in (x0 + 1.5, x1 - 0.2):
+        for dz in (0.1, 1.5):
+            cylinder(g, (x, -0.6, z + dz), 0.08, 0.9, 5, shade(wood, 0.8))
 
 
 def park2_street(g, z0, z1, rng, gaps_left=(), gaps_right=()):
@@ -893,9 +924,9 @@ def city_start(name, seed):
     city1_road(root, behind, HALF, seed)
     # On the left, where the title camera looks, a small square with a fountain and a cafe.
     square = ((-16.0, 1.5),)
-    city1_street(g, -HALF, HALF, rng, gaps_left=square)
+    city1_street(g, -HALF, HALF, rng, gaps_left=square, plain=True)
     # Behind the start only the houses the options camera sees, down to the town hall.
-    city1_street(g, behind, -HALF, rng, lamps=False, bunting=False, trees=False)
+    city1_street(g, behind, -HALF, rng, lamps=False, bunting=False, trees=False, plain=True)
     tiles(g, -1, 5.4, 15.0, -16.0, 1.5, KERB, hexc("#f6e2cf"), hexc("#efd3bd"), size=2.2)
     # The title camera looks from the road's right towards (-9, -4.3), over the pet's back.
     fountain(g, -9.5, -4.3)

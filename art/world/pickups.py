@@ -370,8 +370,9 @@ def shadow():
                         texture=blob_texture(64, soft_disc)))
     n = m.node(Node("Shadow"))
     g = n.geo("Shade")
-    g.quad((-0.5, 0, -0.5), (-0.5, 0, 0.5), (0.5, 0, 0.5), (0.5, 0, -0.5), WHITE, (0, 1, 0),
-           uvs=[(0, 0), (0, 1), (1, 1), (1, 0)])
+    # A pony's size at a scale of 1: narrower than it is long.
+    g.quad((-0.45, 0, -0.65), (-0.45, 0, 0.65), (0.45, 0, 0.65), (0.45, 0, -0.65), WHITE,
+           (0, 1, 0), uvs=[(0, 0), (0, 1), (1, 1), (1, 0)])
     return m
 
 

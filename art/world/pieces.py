@@ -209,7 +209,7 @@ def awning(g, side, x, y, z0, z1, colors, depth=1.0, drop=0.55, stripes=None):
 
 def house(g, side, x_front, z0, z1, height, wall, roof, trim, rng, style="gable",
           depth=4.2, shop=None, floors=2, seed=0, box_colors=None, shutters=None, arch=False,
-          balcony=None):
+          balcony=None, pots=True):
     """A town house on one side of the street (side +1 right, -1 left), its facade at x_front
     facing the road, standing from z0 to z1."""
     xb = x_front + side * depth
@@ -302,6 +302,14 @@ def house(g, side, x_front, z0, z1, height, wall, roof, trim, rng, style="gable"
     xd = x_front - side * 0.04
     g.poly([(xd, 0, zd), (xd, 0, zd + 0.9), (xd, 1.62, zd + 0.9), (xd, 1.62, zd)],
            vgrad(shade(DOOR, 0.8), DOOR, 0, 1.6), out)
+    if pots and rng.random() < 0.5:
+        # A pot of flowers by the door.
+        zp = zd - 0.35 if zd - 0.35 > z0 + 0.3 else zd + 1.25
+        xp = x_front - side * 0.35
+        cylinder(g, (xp, KERB, zp), 0.2, 0.36, 6, rng.choice((hexc("#e98a6a"), hexc("#7ec8e3"),
+                                                              hexc("#ffffff"))), r_top=0.24)
+        gem(g, (xp, KERB + 0.5, zp), (0.24, 0.18, 0.24), rng.choice(LEAF_GREENS))
+        gem(g, (xp, KERB + 0.64, zp), (0.1, 0.08, 0.1), rng.choice(FLOWERS))
     if shop:
         zs0, zs1 = z0 + 0.35, zd - 0.35
         if zs1 - zs0 > 0.8:

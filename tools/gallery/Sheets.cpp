@@ -14,6 +14,7 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"world-obstacles", WorldObstacleShots, {{300, 300}, 7}},
         Sheet{"world-obstacles-far", WorldObstaclesFarShots, {{270, 480}, 6}},
         Sheet{"world-pickups", WorldPickupShots, {{300, 300}, 7}},
+        Sheet{"world-contrast", WorldContrastShots, {{270, 480}, 4}},
     };
     return sheets;
 }

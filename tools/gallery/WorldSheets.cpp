@@ -435,6 +435,33 @@ std::vector<Shot> WorldPickupShots() {
     return shots;
 }
 
+std::vector<Shot> WorldContrastShots() {
+    // Stand-ins in the pets' colours, pet-sized, on each road: every one must stand out.
+    static constexpr std::array<Vec4, 6> kCoats{
+        Vec4{0.97f, 0.96f, 0.98f, 1}, Vec4{0.16f, 0.15f, 0.2f, 1}, Vec4{1.0f, 0.86f, 0.36f, 1},
+        Vec4{0.55f, 0.36f, 0.25f, 1}, Vec4{1.0f, 0.62f, 0.78f, 1}, Vec4{0.62f, 0.62f, 0.66f, 1}};
+    std::vector<Shot> shots;
+    for (const auto& [label, road] : {std::pair{"City1", kCity1}, std::pair{"City2", kCity2},
+                                      std::pair{"Park1", kPark1}, std::pair{"Park2", kPark2}}) {
+        shots.push_back(
+            {label, [road] {
+                 StageRun({road, road, road, road}, 10);
+                 for (std::size_t i = 0; i < kCoats.size(); ++i) {
+                     GameObject& pet = GameObject::Create("Pet");
+                     const float lane = -1.5f + 1.5f * float(i % 3);
+                     pet.GetTransform().SetPosition({lane, 0.48f, 14.0f + 4.0f * float(i / 3)});
+                     auto& look = pet.AddComponent<engine::MeshRenderer>();
+                     look.SetMesh(engine::Mesh::Cube({0.5f, 0.95f, 1.0f}));
+                     auto paint = std::make_shared<engine::Material>();
+                     paint->SetColor(kCoats[i]);
+                     look.SetMaterial(std::move(paint));
+                     look.SetCastsBlobShadow(true);
+                 }
+             }});
+    }
+    return shots;
+}
+
 bool WriteWorldPlayView(const std::filesystem::path& file, std::string* whyNot) {
     const auto picture = engine::OffscreenPicture::Create(540, 960, whyNot);
     if (!picture) return false;
