@@ -9,13 +9,13 @@ draw calls, and it carries its ground as a hit box on the walking layer.
 import math
 import random
 
-from kit import (Model, Node, Material, collider, gem, box, cylinder, cone, blob, bar, prism_xz,
+from kit import (Model, Node, Material, collider, gem, box, cylinder, cone, blob, bar,
                  prism_xy, circle2, hexc, mix, shade, vgrad, png, rot_y, Geo, rope, sag_line)
 from textures import ROADS, ROAD_TILE
-from pieces import (HALF, ROAD, KERB, WHITE, CREAM, TRUNK, LEAF_GREENS, LEAF_PINKS, LEAF_ORANGES,
-                    LEAF_YELLOWS, FLOWERS, GRASS, GRASS_DARK, HEDGE, strip_ground, dashes, patch,
+from pieces import (HALF, ROAD, KERB, WHITE, TRUNK, LEAF_GREENS, LEAF_PINKS, LEAF_ORANGES,
+                    LEAF_YELLOWS, FLOWERS, GRASS, GRASS_DARK, strip_ground, dashes, patch,
                     manhole, kerb_run, tiles, house, lamp_post, tree, cone_tree, bush,
-                    bunting_string, bench, planter_box, hill, signpost, noise, window, awning)
+                    bunting_string, bench, planter_box, hill, signpost, noise)
 
 WALKABLE = 14
 GROUND_HALF_WIDTH = 3.0  # wider than the outer lanes plus a leaning pet
@@ -239,9 +239,8 @@ def zebra(g, z, color):
 def traffic_sign(g, x, z, pole, face, rim):
     cylinder(g, (x, 0, z), 0.05, 2.6, 5, pole, caps=(False, True))
     piece = Geo()
-    prism_xy(piece, [(0, 0)] and [(px, py) for px, py in circle2(0, 0, 0.36, 8)], -0.03, 0.03,
-             rim)
-    prism_xy(piece, [(px, py) for px, py in circle2(0, 0, 0.3, 8)], -0.045, -0.03, face)
+    prism_xy(piece, circle2(0, 0, 0.36, 8), -0.03, 0.03, rim)
+    prism_xy(piece, circle2(0, 0, 0.3, 8), -0.045, -0.03, face)
     g.merge(piece, rot_y(0), (x, 2.75, z))
 
 

@@ -6,10 +6,10 @@ blob shadow, clouds and the far backdrop, and the plain models of the dormant tr
 import math
 import random
 
-from kit import (Model, Node, Material, box, cylinder, cone, blob, bar, prism_xy, prism_xz,
+from kit import (Model, Node, Material, box, cylinder, cone, blob, bar, prism_xy,
                  star2, circle2, hexc, mix, shade, vgrad, rot_x, rot_y, rot_z, Geo, png, norm,
                  sub, add, scl, IDENTITY)
-from pieces import WHITE, TRUNK, LEAF_GREENS, FLOWERS
+from pieces import WHITE, FLOWERS
 
 GOLD = hexc("#ffc83d")
 GOLD_DARK = hexc("#e89a1c")

@@ -6,8 +6,8 @@ track running along +z from -19.995 to +19.995, lanes at x = -1.5, 0 and +1.5.
 
 import math
 
-from kit import (Geo, gem, box, cylinder, cone, blob, bar, flag, sag_line, rope, prism_xz, prism_xy,
-                 star2, circle2, hexc, mix, shade, vgrad, add, sub, scl, norm, rot_y)
+from kit import (Geo, gem, box, cylinder, cone, blob, bar, flag, sag_line, rope, prism_xy,
+                 circle2, hexc, shade, vgrad, add, sub, scl, norm, rot_y)
 
 HALF = 19.995  # half a cell's length
 ROAD = 2.6  # half the road's width: the three lanes and a margin for a leaning pet
