@@ -20,7 +20,7 @@ GameRig::GameRig(Options options) : m_Clock(options.Calendar) {
     platform::Clock::Install(m_Clock);
     engine::Random::Seed(options.Seed);
     // Nothing the game saves may land in the player's own folder.
-    platform::DataFolder::UseRoot(m_Data.Path());
+    platform::DataFolder::UseRoot(options.SavedGame.empty() ? m_Data.Path() : options.SavedGame);
     engine::Systems::Install();
     engine::Input::Device().SetScreenSize({engine::Screen::Width(), engine::Screen::Height()});
     m_LogListener =

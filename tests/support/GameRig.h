@@ -41,6 +41,9 @@ public:
         // Noon on a Monday in June, so calendar rules see an ordinary day.
         platform::Clock::CalendarTime Calendar =
             std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{12};
+        // The data folder of a game started before, for a restart inside a fresh process; empty
+        // for a folder of the rig's own.
+        std::filesystem::path SavedGame;
     };
 
     GameRig() : GameRig(Options{}) {}

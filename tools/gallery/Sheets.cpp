@@ -4,6 +4,7 @@
 
 #include "gallery/InterfaceSheet.h"
 #include "gallery/PetSheets.h"
+#include "gallery/StoreSheets.h"
 #include "gallery/TestModelSheet.h"
 
 namespace tools {
@@ -22,6 +23,8 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
         Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
+        Sheet{"store-screens", StoreScreenShots, {{540, 960}, 3}},
+        Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;
 }
