@@ -12,6 +12,7 @@
 #include "engine/render/OffscreenPicture.h"
 #include "engine/render/gpu/Renderer.h"
 #include "gallery/Sheets.h"
+#include "gallery/WorldSheets.h"
 #include "scenes/Scenes.h"
 
 namespace tools {
@@ -55,6 +56,12 @@ int Gallery(std::span<const std::string> arguments) {
         return 1;
     }
     Report("picture", engineScene.string());
+    const std::filesystem::path playView = folder / "world-play.png";
+    if (!WriteWorldPlayView(playView, &whyNot)) {
+        fmt::print(stderr, "scamperly-dev gallery: {}\n", whyNot);
+        return 1;
+    }
+    Report("picture", playView.string());
     // Names after the folder pick sheets by the start of their name; none means every sheet.
     const std::span<const std::string> wanted =
         arguments.empty() ? arguments : arguments.subspan(1);

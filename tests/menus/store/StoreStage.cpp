@@ -10,7 +10,7 @@ namespace {
 
 Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
     Setup setup;
-    setup.rig.SavedGame = std::move(savedGame);
+    setup.rig.DataRoot = std::move(savedGame);
     setup.extra = [&stage] {
         MenuStage& menus = stage.menus;
         stage.shop = &scenes::store::BuildShop(*menus.canvas, menus.topBar);
