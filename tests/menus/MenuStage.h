@@ -73,6 +73,7 @@ struct Setup {
     std::function<void()> extra;
     // Builds more of the scene right after the manager, whose place the order sets.
     std::function<void()> besideManager;
+    rig::GameRig::Options rig;
 };
 
 class MenuStage {

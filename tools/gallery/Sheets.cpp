@@ -4,6 +4,7 @@
 
 #include "gallery/InterfaceSheet.h"
 #include "gallery/PetSheets.h"
+#include "gallery/StoreSheets.h"
 #include "gallery/TestModelSheet.h"
 #include "gallery/WorldSheets.h"
 
@@ -28,6 +29,8 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
         Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
         Sheet{"world-contrast", WorldContrastShots, {{270, 480}, 4}},
+        Sheet{"store-screens", StoreScreenShots, {{540, 960}, 3}},
+        Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;
 }
