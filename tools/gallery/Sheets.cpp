@@ -5,6 +5,7 @@
 #include "gallery/InterfaceSheet.h"
 #include "gallery/PetSheets.h"
 #include "gallery/TestModelSheet.h"
+#include "gallery/WorldSheets.h"
 
 namespace tools {
 
@@ -19,6 +20,10 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"pet-clips-more", PetOtherClipShots, {{220, 220}, 5}},
         Sheet{"cosmetics-tails", TailShots, {{240, 280}, 6}},
         Sheet{"cosmetics-saddles-manes", SaddleAndManeShots, {{240, 280}, 6}},
+        Sheet{"world-areas", WorldAreaShots, {{270, 480}, 6}},
+        Sheet{"world-obstacles", WorldObstacleShots, {{300, 300}, 7}},
+        Sheet{"world-obstacles-far", WorldObstaclesFarShots, {{270, 480}, 6}},
+        Sheet{"world-pickups", WorldPickupShots, {{300, 300}, 7}},
         Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
         Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
