@@ -111,6 +111,7 @@ struct LocalAdverts::Slot {
     // Main thread only.
     bool Visible = false;
     AdPlacement Placement = AdPlacement::Bottom;
+    int Height = 0;  // banners, in pixels
 };
 
 struct LocalAdverts::State {
@@ -123,6 +124,7 @@ struct LocalAdverts::State {
     std::set<AdFormat> FailShows;
     std::vector<Request> Requests;
     int NextSerial = 0;
+    std::optional<int> BannerHeight;
 
     // Main thread only.
     std::vector<std::weak_ptr<Slot>> Banners;
@@ -247,7 +249,7 @@ public:
     glm::ivec2 SizeInPixels() const override {
         const AdUnit& unit = m_Slot->Unit;
         if (unit.Format != AdFormat::Banner) return {0, 0};
-        return {unit.BannerWidth, BannerHeight(unit.BannerWidth)};
+        return {unit.BannerWidth, m_Slot->Height};
     }
 
 private:
@@ -287,6 +289,7 @@ std::unique_ptr<Advert> LocalAdverts::Create(const AdUnit& unit, AdEvents events
     {
         const std::scoped_lock lock{m_State->Mutex};
         slot->Serial = m_State->NextSerial++;
+        slot->Height = m_State->BannerHeight.value_or(BannerHeight(unit.BannerWidth));
     }
     if (unit.Format == AdFormat::Banner) {
         std::erase_if(m_State->Banners, [](const auto& banner) { return banner.expired(); });
@@ -350,7 +353,7 @@ std::vector<AdvertLayer> LocalAdverts::Layers(glm::ivec2 screen) {
         for (const auto& weak : state.Banners) {
             const auto banner = weak.lock();
             if (!banner || !banner->Visible) continue;
-            const glm::vec2 size{float(screen.x), float(BannerHeight(screen.x))};
+            const glm::vec2 size{float(screen.x), float(banner->Height)};
             const glm::vec2 origin{
                 0, banner->Placement == AdPlacement::Top ? float(screen.y) - size.y : 0};
             layers.push_back(
@@ -387,6 +390,11 @@ std::vector<AdvertLayer> LocalAdverts::Layers(glm::ivec2 screen) {
 std::vector<LocalAdverts::Request> LocalAdverts::Requests() const {
     const std::scoped_lock lock{m_State->Mutex};
     return m_State->Requests;
+}
+
+void LocalAdverts::SetBannerHeight(std::optional<int> pixels) {
+    const std::scoped_lock lock{m_State->Mutex};
+    m_State->BannerHeight = pixels;
 }
 
 void LocalAdverts::SetDelay(std::chrono::milliseconds delay) {

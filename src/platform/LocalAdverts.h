@@ -62,6 +62,8 @@ public:
 
     // An adaptive banner's height for a portrait screen of this width.
     static int BannerHeight(int screenWidth);
+    // Banners made from now on are this many pixels high, or the adaptive height again.
+    void SetBannerHeight(std::optional<int> pixels);
 
 private:
     struct Slot;

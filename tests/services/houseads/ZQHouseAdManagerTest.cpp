@@ -238,7 +238,7 @@ TEST_F(Feeds, PicturesComeOnlyOverTheWebAndOnlyAsPictures) {
     EXPECT_TRUE(m_Game.Logged("is no picture"));
     EXPECT_FALSE(platform::DataFolder::Exists("HouseAds/TEXT1.png"));
     EXPECT_TRUE(platform::DataFolder::Exists("HouseAds/..%2F..%2F..%2FEscape1.png"));
-    const auto root = m_Game.DataFolder().Path();
+    const auto root = m_Game.DataFolder();
     EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "Escape1.png"));
     EXPECT_FALSE(std::filesystem::exists(root / "Escape1.png"));
 }
