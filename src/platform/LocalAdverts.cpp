@@ -119,6 +119,7 @@ struct LocalAdverts::State {
     std::condition_variable Wake;
     std::multimap<SteadyClock::time_point, std::function<void()>> Jobs;
     bool Stopping = false;
+    bool Reporting = false;
     std::chrono::milliseconds Delay = kDefaultDelay;
     std::set<AdFormat> FailLoads;
     std::set<AdFormat> FailShows;
@@ -171,9 +172,11 @@ struct LocalAdverts::State {
             }
             std::function<void()> job = std::move(Jobs.begin()->second);
             Jobs.erase(Jobs.begin());
+            Reporting = true;
             lock.unlock();
             job();
             lock.lock();
+            Reporting = false;
         }
     }
 
@@ -296,6 +299,11 @@ std::unique_ptr<Advert> LocalAdverts::Create(const AdUnit& unit, AdEvents events
         m_State->Banners.push_back(slot);
     }
     return std::make_unique<LocalAdvert>(m_State, std::move(slot));
+}
+
+bool LocalAdverts::Idle() const {
+    const std::scoped_lock lock{m_State->Mutex};
+    return m_State->Jobs.empty() && !m_State->Reporting;
 }
 
 bool LocalAdverts::FullScreenShowing() const { return m_State->Covering.has_value(); }

@@ -51,6 +51,9 @@ public:
     void SetLoadsFail(AdFormat format, bool fail);
     void SetShowsFail(AdFormat format, bool fail);
 
+    // No report is waiting to be made or being made.
+    bool Idle() const;
+
     // The full-screen advert on screen, if any, and the seconds it has shown.
     std::optional<AdFormat> Covering() const;
     double CoveringSeconds() const;

@@ -1,8 +1,153 @@
 #include "services/ZQConsentForm.h"
 
+#include "core/InternetConnectionHandler.h"
+#include "core/JsonNode.h"
+#include "engine/Systems.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/items/Button.h"
+#include "menus/NMenuManager.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/WebClient.h"
+#include "save/TempData.h"
+#include "services/BrackwellAdManager.h"
+#include "services/PluginInterface.h"
+#include "services/houseads/ZQHouseAdManager.h"
+
+namespace {
+
+// Game seconds between asks for the region, and between looks whether to offer the form.
+constexpr double kRegionRetry = 1;
+constexpr double kDisplayCheck = 0.7;
+// Players of this age or more decide about personalised adverts themselves.
+constexpr int kConsentAge = 13;
+// Below this the adverts are never personalised, whatever the region.
+constexpr int kYoungestPersonalised = 12;
+constexpr const char* kRegionMember = "is_request_in_eea_or_unknown";
+
+platform::PreferenceStore& Prefs() { return platform::PreferenceStore::Shared(); }
+int Pref(std::string_view key) { return Prefs().GetInt(key); }
+bool Online() { return InternetConnectionHandler::HasInternet(); }
+
+void ShowBannerFrame(IMenu& form, bool shown) {
+    if (form.Banner) form.Banner->Owner().SetActive(shown);
+    if (form.AdIcon) form.AdIcon->SetActive(shown);
+}
+
+}  // namespace
+
+bool ZQConsentForm::isGermany() { return Pref(ConsentKeys::kIsGermany) > 0; }
+
+void ZQConsentForm::setIsGermany(bool germany) {
+    Prefs().SetInt(ConsentKeys::kIsGermany, germany ? 1 : 0);
+}
 
 bool ZQConsentForm::AdvertsAllowed() {
     if (!downloadedEEALocation) return false;
-    return !isInEEAOrUnknown || platform::PreferenceStore::Shared().GetInt(kHasPickedConsent) == 1;
+    return !isInEEAOrUnknown || Pref(kHasPickedConsent) == 1;
+}
+
+void ZQConsentForm::LogConsentState() {
+    Log::Info(
+        "GDPR | age {} | consent settled {} | personalised adverts {} | in area {} | "
+        "region known {}",
+        Pref(ConsentKeys::kPlayerAge), Pref(kHasPickedConsent),
+        Pref(ConsentKeys::kPersonalisedAdsAllowed), isInEEAOrUnknown, downloadedEEALocation);
+}
+
+void ZQConsentForm::Awake() {
+    StartRoutine(RegionLoop());
+    StartRoutine(DisplayLoop());
+}
+
+void ZQConsentForm::Start() {
+    if (YesButton) YesButton->OnClick.Subscribe(*this, [this] { YesOnClick(); });
+    if (NoButton) NoButton->OnClick.Subscribe(*this, [this] { NoOnClick(); });
+    consentOpen = false;
+}
+
+engine::Routine ZQConsentForm::RegionLoop() {
+    while (!downloadedEEALocation) {
+        if (Online()) {
+            Log::Info("GDPR | CONNECTION ESTABLISHED | INIT LOOP");
+            StartRoutine(RegionCheck());
+        }
+        AWAIT(engine::Wait(kRegionRetry));
+    }
+}
+
+engine::Routine ZQConsentForm::RegionCheck() {
+    const std::string address =
+        PluginInterface::GetKey("Consent/RegionHost") + std::string{kRegionPath};
+    std::shared_ptr<platform::WebRequest> request = engine::Systems::Web().Get(address);
+    AWAIT(engine::WaitUntil([request] { return request->IsDone(); }));
+    const std::optional<JsonNode> reply =
+        request->Succeeded() ? JsonNode::Parse(request->Text()) : std::nullopt;
+    // Checks overlap when the network is slow; only the first answer counts, so the adverts are
+    // not started again for each.
+    if (reply && reply->IsObject() && !downloadedEEALocation) {
+        const bool inArea = (*reply)[kRegionMember].Text() == "true";
+        downloadedEEALocation = true;
+        Log::Info("GDPR | region answer: in the area or unknown {}", inArea);
+        isInEEAOrUnknown = inArea;
+        const int age = Pref(ConsentKeys::kPlayerAge);
+        if (!inArea && age >= kConsentAge && Pref(kHasPickedConsent) == 0)
+            Prefs().SetInt(ConsentKeys::kPersonalisedAdsAllowed, 1);
+        else if (age < kYoungestPersonalised)
+            Prefs().SetInt(ConsentKeys::kPersonalisedAdsAllowed, 0);
+        PluginInterface::AdsInstance().Create();
+    }
+    const std::string& country = PluginInterface::HouseAdInstance().m_CountryCode;
+    Log::Info("GDPR | Country Code = {}", country);
+    setIsGermany(country == "DE");
+}
+
+engine::Routine ZQConsentForm::DisplayLoop() {
+    while (Pref(kHasPickedConsent) == 0) {
+        if (Online() && TempData::GameState == GameState::MainMenu &&
+            Pref(ConsentKeys::kAgeSet) == 1 && Pref(ConsentKeys::kPlayerAge) >= kConsentAge &&
+            !consentOpen && isInEEAOrUnknown) {
+            consentOpen = true;
+            Log::Info("GDPR | CONSENT UPDATE CALLED");
+            if (NMenuManager* menus = NMenuManager::Manager.Get()) menus->DisplayConsentForm();
+        }
+        AWAIT(engine::Wait(kDisplayCheck));
+    }
+}
+
+void ZQConsentForm::Show() {
+    PluginInterface::AdsInstance().Banner.Hide();
+    ShowBannerFrame(*this, false);
+    if (Panel) Panel->SetActive(true);
+    showing = true;
+}
+
+void ZQConsentForm::Hide() {
+    if (settingsMenu && settingsMenu->ActiveInHierarchy()) {
+        PluginInterface::AdsInstance().Banner.Show(
+            PluginInterface::BrackwellAdManager::AdPosition::Bottom);
+        ShowBannerFrame(*this, true);
+    }
+    showing = false;
+    IMenu::Hide();
+}
+
+void ZQConsentForm::YesOnClick() { Answer(true); }
+
+void ZQConsentForm::NoOnClick() { Answer(false); }
+
+void ZQConsentForm::Answer(bool personalised) {
+    Prefs().SetInt(ConsentKeys::kPersonalisedAdsAllowed, personalised ? 1 : 0);
+    Prefs().SetInt(kHasPickedConsent, 1);
+    Log::Info("GDPR | CONSENT {} CLICKED", personalised ? "YES" : "NO");
+    auto& ads = PluginInterface::AdsInstance();
+    ads.Create();
+    ads.Banner.Hide();
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) menus->HideConsentForm();
+    LogConsentState();
+}
+
+void ZQConsentForm::ManagePrefsOnClick() {
+    if (Screen1) Screen1->SetActive(false);
+    if (Screen2) Screen2->SetActive(true);
 }

@@ -180,6 +180,7 @@ void AddSound(NMenuManager& menus) {
 }  // namespace
 
 MenuStage::MenuStage(Setup setup) : game(setup.rig) {
+    if (!setup.keys.empty()) game.WriteResource("Keys.json", setup.keys);
     if (setup.ageSet) platform::PreferenceStore::Shared().SetInt(AgeVerificationMenu::kAgeSet, 1);
     engine::SceneManager::Register(
         "main", {.Build = [this, setup] {

@@ -75,6 +75,8 @@ struct Setup {
     // Builds more of the scene right after the manager, whose place the order sets.
     std::function<void()> besideManager;
     rig::GameRig::Options rig;
+    // The settings resource "Keys", written before anything reads it.
+    std::string keys;
 };
 
 class MenuStage {

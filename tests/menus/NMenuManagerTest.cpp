@@ -172,7 +172,7 @@ TEST(MenuStack, AFreshInstallOpensOnTheAgeGateWithNothingStacked) {
 TEST(MenuStack, TheConsentFormShowsOnceHoweverOftenItIsAskedFor) {
     MenuStage game;
     game.menus->DisplayConsentForm();
-    game.menus->m_ConsentForm->Hide();  // hidden behind the manager's back
+    game.menus->m_ConsentForm->Panel->SetActive(false);  // hidden behind the manager's back
     game.menus->DisplayConsentForm();
     EXPECT_FALSE(Showing(game.menus->m_ConsentForm.Get()));
     game.menus->HideConsentForm();

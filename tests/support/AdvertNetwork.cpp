@@ -24,6 +24,16 @@ bool AdvertNetwork::StartAndLoad(GameRig& game) {
     });
 }
 
+bool AdvertNetwork::Settle(GameRig& game) {
+    // Quiet over a few frames: a report handled in one frame may start a load in the next.
+    constexpr int kQuietFrames = 3;
+    int quiet = 0;
+    return game.RunUntilReplied([&] {
+        quiet = m_Local.Idle() ? quiet + 1 : 0;
+        return quiet >= kQuietFrames;
+    });
+}
+
 std::vector<platform::AdRequest> AdvertNetwork::RequestsOf(platform::AdFormat format) const {
     std::vector<platform::AdRequest> requests;
     for (const auto& request : m_Local.Requests())

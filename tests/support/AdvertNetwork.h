@@ -23,6 +23,9 @@ public:
     // Starts the advert manager (as the boot scene does) and runs the game until the banner,
     // the interstitial and the rewarded video have loaded; false when they do not.
     bool StartAndLoad(GameRig& game);
+    // Runs the game until the network has nothing more to report and the game has heard all of
+    // it; false when it does not settle.
+    bool Settle(GameRig& game);
     // The requests of one format, oldest first.
     std::vector<platform::AdRequest> RequestsOf(platform::AdFormat format) const;
     // Taps the close button of the full-screen advert, and runs the game's first frame back.
