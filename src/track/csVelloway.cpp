@@ -7,6 +7,7 @@
 
 #include "core/DrawingSettings.h"
 #include "core/GameAudioController.h"
+#include "core/InternetConnectionHandler.h"
 #include "editor/REMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
+#include "menus/NMenuManager.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "runner/GamePlayer.h"
@@ -25,6 +27,8 @@
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "services/BrackwellAdManager.h"
+#include "services/BrackwellMoreGamesManager.h"
+#include "services/houseads/ZQHouseAdManager.h"
 #include "track/CoinCurveGenerator.h"
 #include "track/GameCoinManager.h"
 #include "track/GameConstants.h"
@@ -155,6 +159,26 @@ float csVelloway::PaddedBannerWidth() { return Padded(Banner().GetBannerWidth())
 void csVelloway::Awake() {
     Log::Info("csVelloway: awake");
     Instance = this;
+    StartRoutine(HouseAdPoll());
+}
+
+engine::Routine csVelloway::HouseAdPoll() {
+    constexpr double kPollInterval = 1;
+    auto& houseAds = PluginInterface::HouseAdInstance();
+    while (!houseAds.downloaded) {
+        if (InternetConnectionHandler::HasInternet() && TempData::GameState != GameState::Playing &&
+            isOnline)
+            houseAds.GetXMLFromServer(true);
+        AWAIT(engine::Wait(kPollInterval));
+    }
+}
+
+bool csVelloway::MoreGamesComplete() {
+    const NMenuManager* menus = NMenuManager::Manager.Get();
+    const BrackwellMoreGamesManager* moreGames = menus ? menus->GetMoreGamesMenu() : nullptr;
+    if (!moreGames || moreGames->adverts.empty()) return false;
+    return std::ranges::all_of(moreGames->adverts,
+                               [](const auto& ad) { return ad->image != nullptr; });
 }
 
 void csVelloway::Start() {
@@ -181,6 +205,7 @@ void csVelloway::Start() {
 
 void csVelloway::Update() {
     WZSegmentManager::Update();
+    if (!isOnline) isOnline = MoreGamesComplete();
     if (engine::Input::ShiftHeld() && engine::Input::GetKeyDown(engine::Key::P)) {
         REMain::IsInTestingMode = false;
         if (engine::SceneManager::Has("Editor"))

@@ -148,6 +148,11 @@ protected:
 
 private:
     engine::Routine CreateChar(bool fromMenu);
+    // Asks for the house-advert feed every second, once the game is online and out of a run,
+    // until a download has succeeded.
+    engine::Routine HouseAdPoll();
+    // The more-games list holds entries, each with its picture.
+    static bool MoreGamesComplete();
     // Where in the cell list the runner stands; -1 when it is not on the track.
     int RunnerPlace() const;
     bool IsRunnerCell(const std::shared_ptr<stCell>& cell) const;

@@ -185,6 +185,7 @@ MenuStage::MenuStage(Setup setup) : game(setup.rig) {
     engine::SceneManager::Register(
         "main", {.Build = [this, setup] {
             const Order order = setup.order;
+            menus = nullptr;  // a second load of the scene builds everything anew
             canvas = &ui::MakeCanvas("Canvas");
             GameObject& managerObject = GameObject::Create("Menus");
             const auto addManager = [&] {

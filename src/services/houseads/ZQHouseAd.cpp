@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Sprite.h"
 #include "platform/DataFolder.h"
 #include "platform/Links.h"
 #include "platform/NativePlatform.h"
@@ -69,3 +72,12 @@ std::string AsAscii(std::string_view bytes) {
 }
 
 }  // namespace HouseAdCache
+
+void ShowHouseAdPicture(engine::GameObject& quad, std::shared_ptr<engine::Texture> picture) {
+    if (auto* sprite = quad.GetComponentInChildren<engine::ui::Sprite>(true)) {
+        sprite->SetPicture(std::move(picture));
+        return;
+    }
+    if (auto* renderer = quad.GetComponentInChildren<engine::MeshRenderer>(true))
+        renderer->UniqueMaterial().SetMainTexture(std::move(picture));
+}

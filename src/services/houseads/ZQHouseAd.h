@@ -5,8 +5,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 class Texture;
-}
+}  // namespace engine
 
 // How a house advert is shown: a small tile, or over the whole screen. Inactive renderers show
 // nothing.
@@ -68,3 +69,7 @@ bool IsWebAddress(std::string_view url);
 std::string AsAscii(std::string_view bytes);
 
 }  // namespace HouseAdCache
+
+// Puts the picture on the first sprite at or under the object, or else on the main texture of the
+// first mesh renderer's material there: house adverts stand on interface tiles and on 3D quads.
+void ShowHouseAdPicture(engine::GameObject& quad, std::shared_ptr<engine::Texture> picture);
