@@ -1,9 +1,11 @@
 #pragma once
 
+#include "scenes/services/BootScene.h"
+
 namespace scenes {
 
-// The scene the game opens with.
-inline constexpr const char* kFirstScene = "Gallery";
+// The scene the game opens with: the boot scene, which loads the game scene.
+inline constexpr const char* kFirstScene = kBootScene;
 
 // Registers every scene and template the game can load by name.
 void RegisterAll();

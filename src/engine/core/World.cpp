@@ -315,18 +315,33 @@ void World::LoadNow(std::string_view name) {
     AdvanceLoad();
 }
 
+int ResourcesPerFrame(LoadPriority priority) {
+    switch (priority) {
+        case LoadPriority::Low:
+        case LoadPriority::BelowNormal:
+            return 1;
+        case LoadPriority::Normal:
+            return 2;
+        case LoadPriority::High:
+            return 4;
+    }
+    return 1;
+}
+
 void World::AdvanceLoad() {
     if (!m_Load) return;
     const auto recipe = std::find_if(m_Recipes.begin(), m_Recipes.end(), [&](const auto& entry) {
         return entry.first == m_Load->Name;
     });
     const std::vector<std::string>& preload = recipe->second.Preload;
-    // In the background one resource a frame, so the loading bar can move; otherwise all at once.
+    // In the background a few resources a frame, as many as the priority allows, so the loading
+    // bar can move; otherwise all at once.
+    int budget = ResourcesPerFrame(m_LoadPriority);
     do {
         if (m_LoadStep < preload.size()) Resources::Preload(preload[m_LoadStep++]);
         m_Load->Progress =
             kPreloadShare * float(m_LoadStep) / float(std::max<std::size_t>(preload.size(), 1));
-    } while (!m_LoadInBackground && m_LoadStep < preload.size());
+    } while ((!m_LoadInBackground || --budget > 0) && m_LoadStep < preload.size());
     if (m_LoadStep < preload.size()) return;
 
     const std::shared_ptr<SceneLoad> load = std::move(m_Load);

@@ -12,6 +12,10 @@ namespace engine {
 
 class Component;
 
+// How much of each frame a background scene load may take: resources loaded a frame.
+enum class LoadPriority { Low, BelowNormal, Normal, High };
+int ResourcesPerFrame(LoadPriority priority);
+
 // The parts of a frame, in the order they run. The app hangs its systems (input, web, sound,
 // animation, drawing) on them; the world runs the game's components around them.
 enum class FramePhase {
@@ -59,6 +63,8 @@ public:
     std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, bool background);
     // Builds a scene at once; for tests and the first scene of the app.
     void LoadNow(std::string_view name);
+    LoadPriority BackgroundLoadingPriority() const { return m_LoadPriority; }
+    void SetBackgroundLoadingPriority(LoadPriority priority) { m_LoadPriority = priority; }
 
     // Life cycle, called by GameObject and Component.
     void OnComponentAdded(Component& component);
@@ -103,6 +109,7 @@ private:
     std::shared_ptr<SceneLoad> m_Load;
     std::size_t m_LoadStep = 0;
     bool m_LoadInBackground = false;
+    LoadPriority m_LoadPriority = LoadPriority::BelowNormal;
     int m_BuildDepth = 0;
     bool m_QuitRequested = false;
     bool m_Quitting = false;

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "scenes/MainScene.h"
+#include "scenes/Scenes.h"
+#include "services/BrackwellAdManager.h"
+#include "services/boot/LoadGame.h"
+#include "services/houseads/ZQHouseAdManager.h"
+#include "services/notifications/NotificationsManager.h"
+#include "support/AdvertNetwork.h"
+#include "support/GameRig.h"
+
+namespace scenes {
+namespace {
+
+// A level of one plain tile, so the game scene loads quickly.
+constexpr std::string_view kTiles = R"({"Tiles": [{"Name": "Plain", "Type": "Run"}]})";
+constexpr std::string_view kSegments = R"({"Segments": [{"Name": "Plain", "Tiles": ["Plain"],
+    "MinSpawnDistance": "0", "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0"}]})";
+
+TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBar) {
+    rig::GameRig game;
+    rig::AdvertNetwork network;
+    game.WriteResource("JSON/LevelData/ServerData_tiles.json", kTiles);
+    game.WriteResource("JSON/LevelData/ServerData_segments.json", kSegments);
+    RegisterAll();
+    engine::World::Instance().LoadNow(kFirstScene);
+    game.Frames();
+    EXPECT_EQ(engine::Time::TargetFrameRate(), LoadGame::kFrameRate);
+    ASSERT_TRUE(network.Settle(game));
+    const auto banners = network.RequestsOf(platform::AdFormat::Banner);
+    ASSERT_EQ(banners.size(), 1u) << "the advert network started at once";
+    EXPECT_EQ(banners[0].Extra("max_ad_content_rating"), "G") << "no age yet";
+    EXPECT_TRUE(game.Logged("ZQHouseAdManager: XML Cache Not Found"));
+
+    auto* loader = engine::FindObjectOfType<LoadGame>();
+    ASSERT_NE(loader, nullptr);
+    game.Run(LoadGame::kWaitBeforeLoading - 0.1);
+    EXPECT_EQ(engine::SceneManager::Active().Name(), kBootScene);
+    EXPECT_FALSE(loader->op) << "nothing loads before four seconds";
+    EXPECT_EQ(loader->loadingGO->Size().x, 0);
+    EXPECT_TRUE(game.Logged("ZQHouseAdManager: Xml download string was empty"))
+        << "no address is set, so the feed is not asked for";
+
+    // The bar shows, in each frame, the progress the load had made by the frame before.
+    bool measured = false;
+    for (int frame = 0; frame < 600 && engine::SceneManager::Active().Name() == kBootScene;
+         ++frame) {
+        const float progress = loader->op ? loader->op->Progress : 0;
+        game.Frames();
+        if (engine::SceneManager::Active().Name() != kBootScene || progress <= 0) continue;
+        EXPECT_FLOAT_EQ(loader->loadingGO->Size().x, progress * 2.3f);
+        measured = true;
+    }
+    EXPECT_TRUE(measured) << "the bar moved with the load";
+    EXPECT_EQ(engine::SceneManager::Active().Name(), kMainScene);
+    game.Frames(2);
+    // The services the boot scene started live on into the game scene.
+    EXPECT_NE(engine::GameObject::Find("BrackwellAdManager"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("ZQHouseAdManager"), nullptr);
+    EXPECT_TRUE(ZQPlugins::NotificationsManager::InstanceExists());
+    EXPECT_TRUE(PluginInterface::AdsInstance().Banner.bannerLoaded);
+}
+
+TEST(BootScene, TheOlderBootSceneIsBuiltButLoadsNothingTheGameHas) {
+    rig::GameRig game;
+    RegisterAll();
+    engine::World::Instance().LoadNow(kWebBootScene);
+    game.Run(8);
+    EXPECT_EQ(engine::SceneManager::Active().Name(), kWebBootScene);
+    auto* loader = engine::FindObjectOfType<LoadWebGame>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->loadingLabel->Owner().ActiveSelf()) << "the bar has filled";
+    EXPECT_FALSE(loader->op) << "there is no scene \"Demo\"";
+    EXPECT_EQ(engine::FindObjectOfType<PluginInterface::BrackwellAdManager>(), nullptr);
+}
+
+}  // namespace
+}  // namespace scenes
