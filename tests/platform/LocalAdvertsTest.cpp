@@ -102,6 +102,7 @@ TEST_F(Network, TheBannerLiesAlongTheBottomAndAFullScreenAdvertOverEverything) {
     ASSERT_FALSE(layers.empty());
     EXPECT_EQ(layers.front().Origin, glm::vec2(0, 0));
     EXPECT_EQ(layers.front().Size, glm::vec2(540, LocalAdverts::BannerHeight(540)));
+    ASSERT_NE(layers.back().Picture, nullptr) << "the shipped creatives are found";
 
     auto interstitial =
         m_Adverts.Create({.Format = AdFormat::Interstitial, .Id = "i"}, m_Heard.Events());
