@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct Settings {
+    int Port = 0;  // 0: any free port
+    std::filesystem::path Data;
+    std::string Country = "GB";  // sent with the house-advert feed
+    bool InArea = false;         // the consent region's answer
+};
+
+// The game's services on the loopback: the house-advert feed and its pictures, the more-games
+// feed, the consent region, and the publisher's plain pages. Only 127.0.0.1 is listened on.
+class Services final {
+public:
+    explicit Services(Settings settings);
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    // Binds the port; false when it is in use or cannot be had.
+    bool Bind();
+    int Port() const;
+    std::string BaseAddress() const;
+    // Serves until Stop, from another thread or a signal.
+    void Listen();
+    void Stop();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
+};
+
+}  // namespace server

@@ -1,0 +1,75 @@
+#include "support/ServicesProcess.h"
+
+#include <csignal>
+#include <cstdio>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Program.h"
+
+extern char** environ;
+
+namespace rig {
+namespace {
+
+// Far beyond any start on this machine.
+constexpr int kStartTimeoutMs = 20'000;
+
+std::string ReadLine(int from) {
+    std::string line;
+    char c = 0;
+    for (;;) {
+        pollfd ready{.fd = from, .events = POLLIN};
+        if (poll(&ready, 1, kStartTimeoutMs) <= 0) return {};
+        if (read(from, &c, 1) != 1) return {};
+        if (c == '\n') return line;
+        line += c;
+    }
+}
+
+}  // namespace
+
+std::string ServicesProcess::ProgramPath() {
+    return (platform::Program::ExecutableFolder() / "scamperly-services").string();
+}
+
+ServicesProcess::ServicesProcess(const std::string& dataFolder, std::vector<std::string> extra) {
+    std::vector<std::string> arguments{ProgramPath(), "--port", "0", "--data", dataFolder};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const int error = posix_spawn(&m_Id, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (error != 0) {
+        m_Id = -1;
+        close(out[0]);
+        return;
+    }
+    m_Address = ReadLine(out[0]);
+    close(out[0]);
+}
+
+ServicesProcess::~ServicesProcess() { Stop(); }
+
+int ServicesProcess::Stop() {
+    if (m_Id <= 0) return -1;
+    kill(m_Id, SIGTERM);
+    int status = 0;
+    waitpid(m_Id, &status, 0);
+    m_Id = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+}  // namespace rig
