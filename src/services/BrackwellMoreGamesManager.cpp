@@ -271,11 +271,11 @@ void BrackwellMoreGamesManager::SetUp() {
             renderer->slotName = ad->slotId;
         }
     }
-    // The content reaches from its top to below the last row of tiles.
+    // The content reaches from its top to a row's height below the last row of tiles.
     if (adParent)
         if (auto* content = adParent->GetComponent<engine::ui::RectTransform>()) {
             const engine::Vec2 size = content->Size();
-            content->SetSize({size.x, std::max(size.y, -(lastY - kRowStep / 2))});
+            content->SetSize({size.x, std::max(size.y, kRowStep - lastY)});
         }
 }
 

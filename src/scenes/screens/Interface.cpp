@@ -12,6 +12,7 @@
 #include "scenes/InterfaceKit.h"
 #include "scenes/screens/ScreenLayouts.h"
 #include "scenes/screens/ScreenParts.h"
+#include "scenes/services/ServiceScreens.h"
 
 namespace scenes {
 
@@ -104,6 +105,7 @@ Interface BuildInterface() {
     flash.GetTransform().SetLocalPosition({0, 0, kFlashDepth});
     flash.Owner().SetActive(false);
     menus.ResurrectionWhiteBack = &flash.Owner();
+    BuildServiceScreens(canvas, topBar, menus);
     return built;
 }
 
