@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -19,6 +21,7 @@
 #include "services/VideoRewardHelper.h"
 #include "support/AdvertNetwork.h"
 #include "support/GameRig.h"
+#include "support/SoundProbe.h"
 
 namespace {
 
@@ -363,6 +366,32 @@ TEST(LateReward, ARewardReportedOnTheFourthFrameAfterTheCloseStillPays) {
     EXPECT_EQ(outcome.completed, 1);
     EXPECT_EQ(outcome.failed, 0);
     platform::AdvertProvider::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Adverts, TheGameFallsSilentAndStandsStillWhileAVideoPlays) {
+    platform::SoundDevice::Install(platform::SoundDevice::OpenLoopback(rig::kSoundRate));
+    auto& music = engine::GameObject::Create("Music").AddComponent<engine::AudioSource>();
+    music.SetClip(std::make_shared<engine::AudioClip>("Tune", rig::Tone(440, 2)));
+    music.SetLoop(true);
+    music.Play();
+    m_Game.Frames();
+    platform::SoundDevice& speakers = platform::SoundDevice::Current();
+    EXPECT_GT(rig::Listen(speakers).At(440), 0.1) << "the music plays before the video";
+
+    StartAndLoad();
+    Manager().Rewarded.Show(RewardType::Coins, [] {});
+    const int updates = m_Probe->Updates;
+    m_Game.Run(2);
+    EXPECT_LT(rig::Listen(speakers).Loudness(), rig::kSilence);
+    EXPECT_EQ(m_Probe->Updates, updates);
+    m_Network.TapClose(m_Game);
+    EXPECT_GT(rig::Listen(speakers).At(440), 0.1) << "and again after it";
+    EXPECT_GT(m_Probe->Updates, updates);
+    platform::SoundDevice::Install(nullptr);
 }
 
 }  // namespace
