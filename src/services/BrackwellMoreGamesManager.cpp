@@ -304,15 +304,13 @@ engine::Routine BrackwellMoreGamesManager::DownloadImageForAdvert(
 
 engine::Routine BrackwellMoreGamesManager::DownloadImageToAd(std::shared_ptr<ZQHouseAd> advert,
                                                              std::string savePath) {
-    std::shared_ptr<platform::WebRequest> request = engine::Systems::Web().Get(advert->imageURL);
-    AWAIT(engine::WaitUntil([request] { return request->IsDone(); }));
-    std::shared_ptr<engine::Texture> picture =
-        request->Succeeded() ? engine::ImageFile::Decode(request->Bytes()) : nullptr;
+    std::shared_ptr<engine::Texture> picture;
+    std::string error;
+    AWAIT(HouseAdCache::DownloadPicture(advert->imageURL, picture, error));
     if (!picture) {
         Log::Info("KXMGManager: imgDownloadAttempts = {}", imgDownloadAttempts);
         if (++imgDownloadAttempts >= kFailuresPerReport) {
-            Log::Error("KXMGManager: Image Download Error: {}",
-                       request->Succeeded() ? "the reply is no picture" : request->Error());
+            Log::Error("KXMGManager: Image Download Error: {}", error);
             imgDownloadAttempts = 0;
         }
         co_return;

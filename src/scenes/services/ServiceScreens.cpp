@@ -63,6 +63,15 @@ ui::Slider& Slider(Parent parent, std::string name, Vec2 size, Anchor anchor, Ve
     return slider;
 }
 
+// A pop-up of its own beside the screens: over the whole screen, in front, behind its shade.
+ui::RectTransform& PopUp(Parent parent, std::string name) {
+    ui::RectTransform& holder = ui::Element(parent, std::move(name), {0, 0}, Anchor::Fill);
+    holder.SetFrame(ui::Frame::Screen);
+    holder.GetTransform().SetLocalPosition({0, 0, parts::kPopUpDepth});
+    parts::Shade(holder);
+    return holder;
+}
+
 engine::Template MoreGamesTile(std::string name, bool badge) {
     return engine::Template{
         name, [name, badge](engine::Transform* parent) -> GameObject& {
@@ -164,10 +173,7 @@ BrackwellMoreGamesManager& BuildMoreGames(ui::Canvas& canvas, MenuTopBar* topBar
 }
 
 Rate1& BuildRatePrompt(Parent parent) {
-    ui::RectTransform& holder = ui::Element(parent, "RatePrompt", {0, 0}, Anchor::Fill);
-    holder.SetFrame(ui::Frame::Screen);
-    holder.GetTransform().SetLocalPosition({0, 0, parts::kPopUpDepth});
-    parts::Shade(holder);
+    ui::RectTransform& holder = PopUp(parent, "RatePrompt");
     auto& prompt = holder.Owner().AddComponent<Rate1>();
     ui::Sprite& card = OverShade(Card(holder, "Card", {10.6f, 8.6f}, Anchor::Center, {0, 0.4f}));
     Ribbon(card, "purple", "Enjoying Scamperly?", 9, Anchor::Top, {0, 0.4f});
@@ -185,10 +191,7 @@ Rate1& BuildRatePrompt(Parent parent) {
                                    Anchor::Bottom, {2.3f, 0.75f});
     holder.Owner().SetActive(false);
 
-    ui::RectTransform& feedback = ui::Element(parent, "Feedback", {0, 0}, Anchor::Fill);
-    feedback.SetFrame(ui::Frame::Screen);
-    feedback.GetTransform().SetLocalPosition({0, 0, parts::kPopUpDepth});
-    parts::Shade(feedback);
+    ui::RectTransform& feedback = PopUp(parent, "Feedback");
     auto& mail = feedback.Owner().AddComponent<Rate2>();
     ui::Sprite& note = OverShade(Card(feedback, "Card", {10.4f, 7.4f}, Anchor::Center, {0, 0.4f}));
     Ribbon(note, "blue", "Tell us more", 8, Anchor::Top, {0, 0.4f});
@@ -206,10 +209,7 @@ Rate1& BuildRatePrompt(Parent parent) {
 
 VideoRewardHelper& BuildVideoRewards(ui::Canvas& canvas) {
     auto& helper = GameObject::Create("Videos").AddComponent<VideoRewardHelper>();
-    ui::RectTransform& popUp = ui::Element(canvas, "VideoWatched", {0, 0}, Anchor::Fill);
-    popUp.SetFrame(ui::Frame::Screen);
-    popUp.GetTransform().SetLocalPosition({0, 0, parts::kPopUpDepth});
-    parts::Shade(popUp);
+    ui::RectTransform& popUp = PopUp(canvas, "VideoWatched");
     ui::Sprite& card = OverShade(Card(popUp, "Card", {9.6f, 8.4f}, Anchor::Center, {0, 0.4f}));
     Ribbon(card, "pink", "Reward!", 7, Anchor::Top, {0, 0.4f});
     Art(card, "Coins", "reward_coins3", {3, 2.2f}, Anchor::Center, {0, 1.2f});

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/Systems.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/MeshRenderer.h"
@@ -63,6 +64,18 @@ void SavePicture(std::string_view path, const engine::Texture& picture) {
 }
 
 bool IsWebAddress(std::string_view url) { return !platform::WebHost(url).empty(); }
+
+engine::Routine DownloadPicture(std::string url, std::shared_ptr<engine::Texture>& picture,
+                                std::string& error) {
+    std::shared_ptr<platform::WebRequest> request = engine::Systems::Web().Get(std::move(url));
+    AWAIT(engine::WaitUntil([request] { return request->IsDone(); }));
+    if (!request->Succeeded()) {
+        error = request->Error();
+        co_return;
+    }
+    picture = engine::ImageFile::Decode(request->Bytes());
+    if (!picture) error = fmt::format("{} is no picture", request->Url());
+}
 
 std::string AsAscii(std::string_view bytes) {
     std::string text{bytes};

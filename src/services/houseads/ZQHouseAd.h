@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Routine.h"
+
 namespace engine {
 class GameObject;
 class Texture;
@@ -65,6 +67,10 @@ std::shared_ptr<engine::Texture> LoadPicture(std::string_view path);
 void SavePicture(std::string_view path, const engine::Texture& picture);
 // Pictures are only ever fetched over the web.
 bool IsWebAddress(std::string_view url);
+// Fetches the picture at the address: `picture` holds it once the routine has ended, or stays
+// empty with the reason in `error` (the transport's, or that the reply is no picture).
+engine::Routine DownloadPicture(std::string url, std::shared_ptr<engine::Texture>& picture,
+                                std::string& error);
 // The text as the feeds are read: 7-bit ASCII, every other byte a '?'.
 std::string AsAscii(std::string_view bytes);
 

@@ -209,15 +209,11 @@ engine::Routine Manager::DownloadImageForAdvert(std::shared_ptr<ZQHouseAd> adver
 
 engine::Routine Manager::DownloadImageToAdvert(std::shared_ptr<ZQHouseAd> advert,
                                                std::string savePath) {
-    std::shared_ptr<platform::WebRequest> request = engine::Systems::Web().Get(advert->imageURL);
-    AWAIT(engine::WaitUntil([request] { return request->IsDone(); }));
-    if (!request->Succeeded()) {
-        Log::Error("Image Download error: {}", request->Error());
-        co_return;
-    }
-    std::shared_ptr<engine::Texture> picture = engine::ImageFile::Decode(request->Bytes());
+    std::shared_ptr<engine::Texture> picture;
+    std::string error;
+    AWAIT(HouseAdCache::DownloadPicture(advert->imageURL, picture, error));
     if (!picture) {
-        Log::Error("Image Download error: {} is no picture", advert->imageURL);
+        Log::Error("Image Download error: {}", error);
         co_return;
     }
     advert->image = picture;
