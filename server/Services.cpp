@@ -1,5 +1,9 @@
 #include "Services.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -67,6 +71,7 @@ struct Services::State {
     Settings Config;
     httplib::Server Server;
     int Port = -1;
+    std::atomic<bool> Ended = false;  // the serving has returned, or never will begin
 };
 
 Services::Services(Settings settings) : m_State(std::make_unique<State>()) {
@@ -133,8 +138,17 @@ std::string Services::BaseAddress() const {
     return fmt::format("http://{}:{}", kLoopback, m_State->Port);
 }
 
-void Services::Listen() { m_State->Server.listen_after_bind(); }
+void Services::Listen() {
+    m_State->Server.listen_after_bind();
+    m_State->Ended = true;
+}
 
-void Services::Stop() { m_State->Server.stop(); }
+void Services::Stop() {
+    State& state = *m_State;
+    // The library ignores a stop before it listens, which would leave it serving for good.
+    while (!state.Server.is_running() && !state.Ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    state.Server.stop();
+}
 
 }  // namespace server

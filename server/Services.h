@@ -28,6 +28,8 @@ public:
     std::string BaseAddress() const;
     // Serves until Stop, from another thread or a signal.
     void Listen();
+    // Ends the serving. A stop that comes before the serving has begun waits for it to begin,
+    // so a signal right after the start is never lost.
     void Stop();
 
 private:

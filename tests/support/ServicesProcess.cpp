@@ -1,7 +1,9 @@
 #include "support/ServicesProcess.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include <poll.h>
 #include <spawn.h>
@@ -15,8 +17,9 @@ extern char** environ;
 namespace rig {
 namespace {
 
-// Far beyond any start on this machine.
+// Far beyond any start or stop on this machine.
 constexpr int kStartTimeoutMs = 20'000;
+constexpr int kStopTimeoutMs = 10'000;
 
 std::string ReadLine(int from) {
     std::string line;
@@ -67,7 +70,17 @@ int ServicesProcess::Stop() {
     if (m_Id <= 0) return -1;
     kill(m_Id, SIGTERM);
     int status = 0;
-    waitpid(m_Id, &status, 0);
+    // A program that does not stop when asked is ended, so a test never waits for ever.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds{kStopTimeoutMs};
+    while (waitpid(m_Id, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(m_Id, SIGKILL);
+            waitpid(m_Id, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
     m_Id = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
