@@ -5,6 +5,8 @@
 #include "core/JsonNode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "platform/Reachability.h"
+#include "platform/WebClient.h"
 #include "services/BrackwellAdManager.h"
 #include "services/NativeManager.h"
 #include "services/houseads/ZQHouseAdManager.h"
@@ -34,9 +36,12 @@ T& MakeService(std::string name) {
 void PluginInterface::LoadKeys() {
     g_Keys = JsonNode{};
     const auto asset = engine::Resources::Load<engine::TextAsset>(kKeysResource);
-    if (!asset) return;
-    if (std::optional<JsonNode> document = JsonNode::Parse(asset->Text))
-        g_Keys = std::move(*document);
+    if (asset)
+        if (std::optional<JsonNode> document = JsonNode::Parse(asset->Text))
+            g_Keys = std::move(*document);
+    // Services on this machine answer without any network, so the device counts as online for
+    // them; the consent region's host stands for them all.
+    platform::SetServiceHost(platform::WebHost(GetKey("Consent/RegionHost")));
 }
 
 std::string PluginInterface::GetKey(std::string_view path) {

@@ -77,10 +77,20 @@ engine::Routine ZQConsentForm::RegionLoop() {
 }
 
 engine::Routine ZQConsentForm::RegionCheck() {
-    const std::string address =
-        PluginInterface::GetKey("Consent/RegionHost") + std::string{kRegionPath};
-    std::shared_ptr<platform::WebRequest> request = engine::Systems::Web().Get(address);
+    const std::string host = PluginInterface::GetKey("Consent/RegionHost");
+    std::shared_ptr<platform::WebRequest> request =
+        engine::Systems::Web().Get(host + std::string{kRegionPath});
     AWAIT(engine::WaitUntil([request] { return request->IsDone(); }));
+    // Said once a start: the checks go on every second, and the adverts wait meanwhile.
+    static bool told = false;
+    if (!request->Succeeded() && !told) {
+        told = true;
+        if (host.empty())
+            Log::Warning("GDPR | no consent region address is set: adverts wait for one");
+        else
+            Log::Warning("GDPR | the consent region does not answer ({}): adverts wait for it",
+                         request->Error());
+    }
     const std::optional<JsonNode> reply =
         request->Succeeded() ? JsonNode::Parse(request->Text()) : std::nullopt;
     // Checks overlap when the network is slow; only the first answer counts, so the adverts are

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/Systems.h"
@@ -27,6 +29,7 @@
 #include "services/BrackwellMoreGamesManager.h"
 #include "services/VideoRewardHelper.h"
 #include "services/ZQConsentForm.h"
+#include "services/houseads/ZQHouseAdManager.h"
 #include "services/rating/Rate1.h"
 #include "support/AdvertNetwork.h"
 #include "support/GameRig.h"
@@ -180,6 +183,57 @@ TEST_F(ServiceScreens, Pictures) {
     RegisterAll();
     engine::World::Instance().LoadNow(kBootScene);
     shoot("boot", 0.1);
+}
+
+}  // namespace
+}  // namespace scenes
+
+namespace scenes {
+namespace {
+
+// The game started without ./play: the shipped settings, which name no service.
+TEST(ServicesOffline, WithoutAddressesTheGameSaysSoAndPlaysOnWithoutAStall) {
+    rig::GameRig game;
+    rig::AdvertNetwork network;
+    engine::SceneManager::Register("Interface", {.Build = [] { BuildInterface(); }});
+    engine::World::Instance().LoadNow("Interface");
+    PluginInterface::AdsInstance().Create();
+    PluginInterface::HouseAdInstance().GetXMLFromServer(true);
+    const auto started = std::chrono::steady_clock::now();
+    game.Run(5);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{5})
+        << "five seconds of play take no waiting";
+    EXPECT_TRUE(game.Logged("ZQHouseAdManager: Xml download string was empty"));
+    EXPECT_TRUE(game.Logged("KXMGManager: Json download string was empty"));
+    EXPECT_TRUE(game.Logged("GDPR | no consent region address is set"));
+    EXPECT_FALSE(ZQConsentForm::downloadedEEALocation);
+    ASSERT_TRUE(network.Settle(game));
+    EXPECT_TRUE(PluginInterface::AdsInstance().Rewarded.IsReady())
+        << "the adverts themselves need no address";
+}
+
+TEST(ServicesOffline, AServerThatIsNotThereIsSaidOnceAndPlayGoesOn) {
+    rig::GameRig game;
+    const std::string gone = [&] {
+        rig::ServicesProcess services{(game.DataFolder() / "services").string()};
+        return services.Address();
+    }();
+    game.WriteResource(
+        "Keys.json",
+        fmt::format(R"({{"Consent": {{"RegionHost": "{0}"}}, "HouseAds": )"
+                    R"({{"AndroidLink": "{0}/ads"}}, "MoreGames": {{"Host": "{0}"}}}})",
+                    gone));
+    engine::SceneManager::Register("Interface", {.Build = [] { BuildInterface(); }});
+    engine::World::Instance().LoadNow("Interface");
+    PluginInterface::HouseAdInstance().GetXMLFromServer(true);
+    ASSERT_TRUE(game.RunUntilReplied(
+        [&] { return game.Logged("GDPR | the consent region does not answer"); }));
+    ASSERT_TRUE(game.RunUntilReplied([&] { return game.Logged("Xml Download Error("); }));
+    game.Run(3);
+    const auto told = std::ranges::count_if(game.LogLines(), [](const rig::LogLine& line) {
+        return line.Text.starts_with("GDPR | the consent region does not answer");
+    });
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace
