@@ -164,6 +164,16 @@ TEST_F(Feeds, ABadReplyReplacesNothingAndIsNoDownload) {
     }
 }
 
+TEST_F(Feeds, AnUnreadableCacheCountsAsMissing) {
+    platform::DataFolder::CreateFolder("HouseAds");
+    platform::DataFolder::WriteFile(Manager::kCacheFile, "<feed><ad slotid=");
+    m_Game.WriteResource("Keys.json", "{}");
+    HouseAds().GetXMLFromServer(false);
+    EXPECT_TRUE(m_Game.Logged("ZQHouseAdManager: XML Cache Not Found"));
+    EXPECT_EQ(HouseAds().Adverts(), nullptr);
+    EXPECT_TRUE(HouseAds().FeedText().empty());
+}
+
 TEST_F(Feeds, AHangingServerLeavesTheGameRunning) {
     std::atomic<bool> release = false;
     m_Server.Route("GET", "/ads/true", [&](const auto&) {
