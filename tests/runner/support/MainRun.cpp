@@ -10,7 +10,10 @@
 #include "save/TempData.h"
 #include "scenes/MainScene.h"
 #include "scenes/Scenes.h"
+#include "track/PoolingManager.h"
 #include "track/csVelloway.h"
+#include "track/obstacles/WZObstacle.h"
+#include "track/stCell.h"
 
 namespace runnertest {
 
@@ -45,6 +48,30 @@ void MainRun::Swipe(Swipe::SwipeDirection direction) {
     constexpr float kReach = 200;  // pixels: far past the swipe threshold in the first move
     const engine::Vec2 moves[] = {{0, kReach}, {0, -kReach}, {-kReach, 0}, {kReach, 0}};
     game.Drag(middle, middle + moves[int(direction)], 2);
+}
+
+void MainRun::EndRun() {
+    if (Alive()) {
+        TempData::ResetData();
+        Runner().KillPlayer(true, nullptr, false);
+    } else {
+        Runner().SendToDeathMenu();
+    }
+    NMenuManager::Manager->EndGame();
+}
+
+engine::GameObject& MainRun::AddObstacle(WZObstacleType kind, engine::Vec3 at) {
+    for (const auto& cell : Track().m_cells) {
+        if (std::abs(at.z - cell->CellPosition.z) > stCell::kLength / 2) continue;
+        WZObstacleDefinition& definition = m_Obstacles.emplace_back();
+        definition.Type = kind;
+        definition.PositionNodes = {at - cell->CellPosition};
+        auto model = PoolingManager::Create(Track().Obstacles[std::size_t(kind)]);
+        engine::GameObject& root = *model->SceneObject();
+        cell->m_ObstacleList.push_back(std::make_unique<WZObstacle>(model, definition, *cell));
+        return root;
+    }
+    throw std::logic_error(fmt::format("no cell is placed under z = {}", at.z));
 }
 
 GamePlayer& MainRun::Runner() const { return *GamePlayer::m_GamePlayer; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "runner/GamePlayer.h"
 #include "runner/input/Swipe.h"
 #include "support/GameRig.h"
+#include "track/ZQTile.h"
 
 class csVelloway;
 class PlayerMovement;
@@ -32,6 +34,11 @@ public:
     // Frames until the pet has come this far along the track; false when it never does.
     bool RunTo(float z, double timeout = 120);
     void Swipe(Swipe::SwipeDirection direction);
+    // Ends the run as the end-of-run screen does, banking it when it was lost, or as the pause
+    // screen's way back to the title does when the pet is still running; the title's state.
+    void EndRun();
+    // An obstacle of the kind placed on the track as a tile places it, at its rest position.
+    engine::GameObject& AddObstacle(WZObstacleType kind, engine::Vec3 at);
 
     GamePlayer& Runner() const;
     csVelloway& Track() const;
@@ -40,6 +47,9 @@ public:
     bool Alive() const { return IsAlive(Runner().currentPlayerState); }
 
     rig::GameRig game;
+
+private:
+    std::deque<WZObstacleDefinition> m_Obstacles;  // as a tile's, they outlive their obstacles
 };
 
 // A segments file of one segment of the named tile, used in every area.
