@@ -60,18 +60,26 @@ void MainRun::EndRun() {
     NMenuManager::Manager->EndGame();
 }
 
+stCell& MainRun::CellAt(float z) const {
+    for (const auto& cell : Track().m_cells)
+        if (std::abs(z - cell->CellPosition.z) <= stCell::kLength / 2) return *cell;
+    throw std::logic_error(fmt::format("no cell is placed under z = {}", z));
+}
+
 engine::GameObject& MainRun::AddObstacle(WZObstacleType kind, engine::Vec3 at) {
-    for (const auto& cell : Track().m_cells) {
-        if (std::abs(at.z - cell->CellPosition.z) > stCell::kLength / 2) continue;
-        WZObstacleDefinition& definition = m_Obstacles.emplace_back();
-        definition.Type = kind;
-        definition.PositionNodes = {at - cell->CellPosition};
-        auto model = PoolingManager::Create(Track().Obstacles[std::size_t(kind)]);
-        engine::GameObject& root = *model->SceneObject();
-        cell->m_ObstacleList.push_back(std::make_unique<WZObstacle>(model, definition, *cell));
-        return root;
-    }
-    throw std::logic_error(fmt::format("no cell is placed under z = {}", at.z));
+    stCell& cell = CellAt(at.z);
+    WZObstacleDefinition& definition = m_Obstacles.emplace_back();
+    definition.Type = kind;
+    definition.PositionNodes = {at - cell.CellPosition};
+    auto model = PoolingManager::Create(Track().Obstacles[std::size_t(kind)]);
+    engine::GameObject& root = *model->SceneObject();
+    cell.m_ObstacleList.push_back(std::make_unique<WZObstacle>(model, definition, cell));
+    return root;
+}
+
+void MainRun::AddPowerUp(PowerUpType kind, engine::Vec3 at) {
+    const engine::Template* model = Track().GetPowerupObject(kind);
+    CellAt(at.z).PowerUps.emplace_back(PoolingManager::Create(*model, at), kind);
 }
 
 GamePlayer& MainRun::Runner() const { return *GamePlayer::m_GamePlayer; }

@@ -12,6 +12,7 @@
 
 class csVelloway;
 class PlayerMovement;
+class stCell;
 
 namespace runnertest {
 
@@ -39,6 +40,9 @@ public:
     void EndRun();
     // An obstacle of the kind placed on the track as a tile places it, at its rest position.
     engine::GameObject& AddObstacle(WZObstacleType kind, engine::Vec3 at);
+    // A power-up of the scene's own models on the cell under the point.
+    void AddPowerUp(PowerUpType kind, engine::Vec3 at);
+    stCell& CellAt(float z) const;
 
     GamePlayer& Runner() const;
     csVelloway& Track() const;
