@@ -24,7 +24,9 @@ using runnertest::MainRun;
 const std::string kRoad = R"({"Version": "1", "Tiles": [{"Name": "Road", "Type": "Run",
     "CoinLocations": ["0,0.5,-10", "0,0.5,0", "0,0.5,10"]}]})";
 
-MainRun::Options Road() { return {.Tiles = kRoad, .Segments = runnertest::OneTileSegments("Road")}; }
+MainRun::Options Road() {
+    return {.Tiles = kRoad, .Segments = runnertest::OneTileSegments("Road")};
+}
 
 bool Lost(const MainRun& run) { return !run.Alive(); }
 

@@ -90,10 +90,10 @@ TEST(RunNumbers, SpeedLanesJumpsSlidesCellsAndScoreOfARealRun) {
     EXPECT_NEAR(fast.Apex, 1.06f, 0.06f);
     EXPECT_NEAR(fast.Airborne, 0.83, 0.05);
     EXPECT_TRUE(run.Alive());
-    std::printf("lane change %.3f s slow, %.3f s fast; jump apex %.3f, %.3f s in the air; "
-                "slide %.3f s; score %.1f a second at 0.45 cells a second\n",
-                slow.LaneChange, fast.LaneChange, slow.Apex, slow.Airborne, slow.Slide,
-                scorePerSecond);
+    std::printf(
+        "lane change %.3f s slow, %.3f s fast; jump apex %.3f, %.3f s in the air; "
+        "slide %.3f s; score %.1f a second at 0.45 cells a second\n",
+        slow.LaneChange, fast.LaneChange, slow.Apex, slow.Airborne, slow.Slide, scorePerSecond);
 }
 
 }  // namespace
