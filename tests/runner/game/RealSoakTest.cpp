@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include <fmt/format.h>
@@ -7,10 +6,9 @@
 
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "runner/support/Gestures.h"
 #include "runner/support/MainRun.h"
 #include "save/TempData.h"
-#include "support/FreshProcess.h"
-#include "support/TempFolder.h"
 #include "track/csVelloway.h"
 
 namespace {
@@ -83,12 +81,7 @@ std::string PlayedRun() {
 }
 
 TEST(RealSoak, TheSameSeedAndTouchesPlayTheSameRunOnTheGameScene) {
-    const rig::TempFolder results;
-    for (const char* name : {"first", "second"})
-        ASSERT_TRUE(rig::InFreshProcess([&] { std::ofstream{results / name} << PlayedRun(); }));
-    std::string first, second;
-    std::getline(std::ifstream{results / "first"}, first);
-    std::getline(std::ifstream{results / "second"}, second);
+    const auto [first, second] = runnertest::PlayTwice(PlayedRun);
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
 }

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "menus/NMenuManager.h"
 #include "runner/motion/PlayerMovement.h"
+#include "runner/support/Gestures.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "scenes/MainScene.h"
@@ -42,13 +42,7 @@ bool MainRun::RunTo(float z, double timeout) {
     return game.RunUntil([&] { return PetPosition().z >= z; }, timeout);
 }
 
-void MainRun::Swipe(Swipe::SwipeDirection direction) {
-    const engine::Vec2 middle{float(engine::Screen::Width()) / 2,
-                              float(engine::Screen::Height()) / 2};
-    constexpr float kReach = 200;  // pixels: far past the swipe threshold in the first move
-    const engine::Vec2 moves[] = {{0, kReach}, {0, -kReach}, {-kReach, 0}, {kReach, 0}};
-    game.Drag(middle, middle + moves[int(direction)], 2);
-}
+void MainRun::Swipe(Swipe::SwipeDirection direction) { SwipeOnScreen(game, direction); }
 
 void MainRun::EndRun() {
     if (Alive()) {
