@@ -1,6 +1,6 @@
 #include "Commands.h"
-#include "LogicBench.h"
 #include "Report.h"
+#include "RunBench.h"
 #include "engine/physics/RayBenchmark.h"
 #include "engine/render/gpu/RenderBench.h"
 
@@ -36,9 +36,8 @@ void BenchDrawing() {
 
 int Bench(std::span<const std::string> /*arguments*/) {
     BenchRays();
-    BenchLogic();
     BenchDrawing();
-    return 0;
+    return BenchRun();
 }
 
 }  // namespace tools
