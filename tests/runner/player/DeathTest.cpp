@@ -170,6 +170,8 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     ASSERT_EQ(TempData::CoinsCollectedOnRun, 1);
     const std::int32_t coinsBefore = SaveData::Coins();
 
+    const engine::Handle<engine::GameObject> basket = run.runner->playerAnim->Basket();
+    ASSERT_TRUE(basket);
     // As the pause screen's way back to the title does it: reset, forced death, back to the menu.
     TempData::GameState = GameState::Pause;
     TempData::IsPaused = true;
@@ -181,7 +183,7 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     EXPECT_FALSE(missions.Complete(MissionType::DieBefore100));
     EXPECT_EQ(SaveData::Coins(), coinsBefore);
     EXPECT_EQ(run.runner->m_PlayerObject.Get(), nullptr);
-    EXPECT_EQ(engine::GameObject::Find("Basket"), nullptr);
+    EXPECT_FALSE(basket);  // no super boost came for it, and it still went with the run
     EXPECT_EQ(engine::GameObject::Find("Camera Lookat"), nullptr);
 
     // The same while the pet lies dead: no crash, and the next run starts cleanly.
