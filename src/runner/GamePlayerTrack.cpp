@@ -56,6 +56,11 @@ std::optional<float> HeadingYaw(enCellDir direction) {
 
 bool IsCompass(enCellDir direction) { return HeadingYaw(direction).has_value(); }
 
+// An axis of the track as the heading turns it: the tiles are laid facing North.
+engine::Vec3 Turned(enCellDir heading, engine::Vec3 axis) {
+    return glm::round(engine::Euler(0, YawDegrees(heading), 0) * axis);
+}
+
 void EndTrail(const engine::Handle<Trails::TrailEmitter>& trail) {
     if (Trails::TrailEmitter* emitter = trail.Get(); emitter && emitter->Active())
         emitter->EndTrail();
@@ -63,32 +68,8 @@ void EndTrail(const engine::Handle<Trails::TrailEmitter>& trail) {
 
 }  // namespace
 
-engine::Vec3 GamePlayer::Vec3Forward() const {
-    switch (m_PlayerDirection) {
-        case enCellDir::East:
-            return engine::kRight;
-        case enCellDir::West:
-            return -engine::kRight;
-        case enCellDir::South:
-            return -engine::kForward;
-        default:
-            return engine::kForward;
-    }
-}
-
-engine::Vec3 GamePlayer::Vec3Left() const {
-    switch (m_PlayerDirection) {
-        case enCellDir::East:
-            return engine::kForward;
-        case enCellDir::West:
-            return -engine::kForward;
-        case enCellDir::South:
-            return engine::kRight;
-        default:
-            return -engine::kRight;
-    }
-}
-
+engine::Vec3 GamePlayer::Vec3Forward() const { return Turned(m_PlayerDirection, engine::kForward); }
+engine::Vec3 GamePlayer::Vec3Left() const { return Turned(m_PlayerDirection, -engine::kRight); }
 engine::Vec3 GamePlayer::Vec3Right() const { return -Vec3Left(); }
 
 void GamePlayer::UpdatePosition(float step) {
