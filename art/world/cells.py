@@ -125,7 +125,16 @@ def drain(g, x, z, color):
 def city1_walk(g, side, z0, z1, seed, walk=None):
     c = CITY1
     kerb_run(g, side, ROAD, ROAD + 0.22, z0, z1, KERB, c["kerb"], block=2.0)
-    tiles(g, side, ROAD + 0.22, 5.4, z0, z1, KERB, *(walk or c["walk"]), size=1.3, seed=seed)
+    tiles(g, side, ROAD + 0.22, FRONT + FRONT_STEP, z0, z1, KERB, *(walk or c["walk"]),
+          size=1.3 + FRONT_STEP / 3, seed=seed)
+
+
+FRONT = 5.4  # where the fronts of a street's houses stand, from the centre line
+FRONT_STEP = 0.6  # how far a front may stand back: a row that steps shows its sides
+
+
+def front(rng):
+    return FRONT + rng.uniform(0, FRONT_STEP)
 
 
 def city_block(g, side, z0, z1, rng, palette, style_fn, heights=(4.6, 6.8), gaps=(),
@@ -150,7 +159,7 @@ def city1_house(g, side, z0, z1, rng, c, heights):
     shop = rng.choice(c["awnings"]) if rng.random() < 0.6 else None
     floors = 3 if h > 5.6 else 2
     boxes = rng.random() < 0.5 and not c.get("plain")
-    house(g, side, 5.4 * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
+    house(g, side, front(rng) * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
           style=rng.choice(("gable", "gable", "flat")), shop=shop, floors=floors,
           box_colors=[hexc("#8a5a44"), *FLOWERS[:3]] if boxes else None,
           depth=rng.uniform(3.6, 4.6), pots=not c.get("plain"))
@@ -266,14 +275,16 @@ def city2_road(node, z0, z1, seed, paint=None):
 def city2_walk(g, side, z0, z1, seed):
     c = CITY2
     kerb_run(g, side, ROAD, ROAD + 0.25, z0, z1, KERB, c["kerb"], block=1.6)
-    tiles(g, side, ROAD + 0.25, 5.4, z0, z1, KERB, *c["walk"], size=1.4, seed=seed)
+    tiles(g, side, ROAD + 0.25, FRONT + FRONT_STEP, z0, z1, KERB, *c["walk"],
+          size=1.4 + FRONT_STEP / 3, seed=seed)
 
 
 def city2_house(g, side, z0, z1, rng, c, heights):
     wall = rng.choice(c["walls"])
     h = rng.uniform(5.2, 7.6)
     shop = rng.choice(c["awnings"]) if rng.random() < 0.4 else None
-    house(g, side, 5.4 * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
+    x_front = front(rng)
+    house(g, side, x_front * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
           style=rng.choice(("step", "step", "flat")), shop=shop, floors=3,
           shutters=rng.choice(c["shutters"]), arch=rng.random() < 0.5,
           balcony=hexc("#243447") if rng.random() < 0.25 else None,
@@ -282,7 +293,7 @@ def city2_house(g, side, z0, z1, rng, c, heights):
     # A flag sticking out of some fronts: colour at the height nobody runs at.
     if rng.random() < 0.35:
         zm = (z0 + z1) / 2
-        x0 = 5.4 * side
+        x0 = x_front * side
         x1 = x0 - side * 1.1
         bar(g, (x0, 4.2, zm), (x1, 4.9, zm), 0.03, 4, hexc("#fdfdfd"))
         fl = rng.choice(c["shutters"])

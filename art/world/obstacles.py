@@ -13,7 +13,7 @@ means change lane, a ramp with arrows means ride up.
 import math
 import random
 
-from kit import (Model, Node, collider, slope_box, gem, box, cylinder, cone, blob, bar, prism_xy,
+from kit import (Model, Node, collider, slope_box, gem, star2, box, cylinder, cone, blob, bar, prism_xy,
                  circle2, hexc, mix, shade, vgrad, rot_x, rot_y, rot_z,
                  Geo, sag_line, rope, flag, scl, IDENTITY)
 from pieces import TRUNK, TRUNK_DARK, LEAF_GREENS, FLOWERS, WHITE
@@ -402,22 +402,28 @@ def trash_can():
 def tree():
     model, look = obstacle("Pet_Tree", "LARGE", "HIT_LARGE", "WOOD")
     g = look.geo()
+    # A tall fir in a striped tub, a star on top: no tree along the streets looks like it, and
+    # its height says "go round".
+    for k in range(3):
+        c = hexc("#ffffff") if k % 2 == 0 else hexc("#3f7fe0")
+        cylinder(g, (0, k * 0.16, 0), 0.52 + k * 0.02, 0.16, 10, c, r_top=0.54 + k * 0.02,
+                 caps=(False, k == 2))
+    cylinder(g, (0, 0.48, 0), 0.12, 0.3, 6, TRUNK, caps=(False, False))
+    green = hexc("#2fa35a")
+    for k, (y, r, h) in enumerate(((0.7, 0.72, 1.1), (1.35, 0.58, 1.0), (1.95, 0.42, 0.95))):
+        cone(g, (0, y, 0), r, h, 8, vgrad(shade(green, 0.75), shade(green, 1.1), y, y + h))
+    star = Geo()
+    prism_xy(star, star2(0, 0, 0.2, 0.09), -0.04, 0.04, YELLOW)
+    g.merge(star, IDENTITY, (0, 3.0, 0))
     rng = random.Random(21)
-    # A young tree in a round planter: the planter fills the lane at the pet's height.
-    cylinder(g, (0, 0, 0), 0.55, 0.45, 10, hexc("#ff9eb5"), r_top=0.6, caps=(False, False))
-    cylinder(g, (0, 0.43, 0), 0.56, 0.03, 10, hexc("#6b4e3d"))
-    cylinder(g, (0, 0.45, 0), 0.12, 1.4, 6, vgrad(TRUNK_DARK, TRUNK, 0.4, 1.8),
-             caps=(False, False))
-    c = hexc("#6fd46a")
-    blob(g, (0, 2.25, 0), (0.72, 0.85, 0.72), vgrad(shade(c, 0.8), shade(c, 1.15), 1.4, 3.1),
-         subdiv=1, rng=rng, wobble=0.06)
-    for k in range(5):
-        a = 2 * math.pi * k / 5
-        blob(g, (math.cos(a) * 0.5, 2.1 + 0.3 * math.sin(k), math.sin(a) * 0.5),
-             (0.08, 0.08, 0.08), rng.choice((hexc("#ff5d73"), hexc("#ffd23f"))), subdiv=0)
-    hit(model, "Planter", (-0.6, 0, -0.6), (0.6, 0.46, 0.6))
-    hit(model, "Trunk", (-0.2, 0.46, -0.2), (0.2, 1.45, 0.2))
-    hit(model, "Crown", (-0.72, 1.45, -0.72), (0.72, 3.1, 0.72))
+    for k in range(7):
+        a = 2 * math.pi * k / 7
+        y = 0.9 + k * 0.28
+        r = 0.62 - k * 0.06
+        gem(g, (math.cos(a) * r, y, math.sin(a) * r), (0.07, 0.07, 0.07),
+            rng.choice((hexc("#ff4d5e"), hexc("#ffd23f"), hexc("#ff8fd0"))))
+    hit(model, "Tub", (-0.56, 0, -0.56), (0.56, 0.48, 0.56))
+    hit(model, "Crown", (-0.72, 0.48, -0.72), (0.72, 3.2, 0.72))
     return model
 
 
