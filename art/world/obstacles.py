@@ -543,6 +543,17 @@ def kicker_ramp():
     return model
 
 
+def approach_arrows(g, z_mouth, color=WHITE):
+    """Two chevrons painted on the road before a way in: run in here."""
+    for k in range(2):
+        zc = z_mouth - 0.9 - k * 0.8
+        pts = [(-0.35, zc), (0, zc + 0.4), (0.35, zc), (0.35, zc + 0.15), (0, zc + 0.55),
+               (-0.35, zc + 0.15)]
+        for a, b, c in ((0, 1, 4), (0, 4, 5), (1, 2, 3), (1, 3, 4)):
+            g.tri((pts[a][0], 0.01, pts[a][1]), (pts[b][0], 0.01, pts[b][1]),
+                  (pts[c][0], 0.01, pts[c][1]), color, (0, 1, 0))
+
+
 def tunnel():
     model, look = obstacle("Pet_Tunnel", "RAMP_START", "HIT_LARGE", "METAL")
     g = look.geo()
@@ -580,14 +591,7 @@ def tunnel():
         for x in (-(r + wall), r):
             g.poly([(x, 0, z), (x + wall, 0, z), (x + wall, 0.75, z), (x, 0.75, z)],
                    hexc("#ffd23f"), (0, 0, out))
-    # The way in: a mat of arrows on the road.
-    for k in range(2):
-        zc = -length / 2 - 0.9 - k * 0.8
-        pts = [(-0.35, zc), (0, zc + 0.4), (0.35, zc), (0.35, zc + 0.15), (0, zc + 0.55),
-               (-0.35, zc + 0.15)]
-        for a, b, c2 in ((0, 1, 4), (0, 4, 5), (1, 2, 3), (1, 3, 4)):
-            g.tri((pts[a][0], 0.01, pts[a][1]), (pts[b][0], 0.01, pts[b][1]),
-                  (pts[c2][0], 0.01, pts[c2][1]), WHITE, (0, 1, 0))
+    approach_arrows(g, -length / 2)
     # Inside it is a pipe: the runner is held in its lane until it comes out.
     pipe = model.node(Node("Pipe", extras={"tag": "Pipe"}))
     hit(model, "Inside", (-r, 0, -length / 2), (r, 1.5, length / 2), parent=pipe)
@@ -623,6 +627,7 @@ def slide():
         g.quad((p[0][0], p[0][1], z0), (p[0][0], p[0][1], z0 + 1.2), (p[1][0], p[1][1], z0 + 1.2),
                (p[1][0], p[1][1], z0), shade(c, 0.7),
                (math.cos((a0 + a1) / 2), -math.sin((a0 + a1) / 2), 0))
+    approach_arrows(g, z0, hexc("#ffe45e"))
     # Hitting the mouth starts the belly slide; the chute is the slide surface.
     start = model.node(Node("SlideStart", extras={"tag": "SlideStart"}))
     hit(model, "Mouth", (-0.6, 0.1, z0 - 0.1), (0.6, 1.3, z0 + 0.1), parent=start)
