@@ -11,7 +11,7 @@ import random
 
 from kit import (Model, Node, Material, collider, gem, box, cylinder, cone, blob, bar,
                  prism_xy, circle2, hexc, mix, shade, vgrad, png, rot_y, Geo, rope, sag_line)
-from textures import ROADS, ROAD_TILE
+from textures import ROADS, ROAD_TILE, ROAD_TILES
 from pieces import (HALF, ROAD, KERB, WHITE, TRUNK, LEAF_GREENS, LEAF_PINKS, LEAF_ORANGES,
                     LEAF_YELLOWS, FLOWERS, GRASS, GRASS_DARK, strip_ground, dashes, patch,
                     manhole, kerb_run, tiles, house, lamp_post, tree, cone_tree, bush,
@@ -56,7 +56,7 @@ PARK1 = dict(
 )
 
 PARK2 = dict(
-    road=hexc("#7ec36a"), road_stripe=hexc("#93d27a"), edge=hexc("#e9e0c8"), verge=hexc("#b4dc6c"),
+    road=hexc("#74bd62"), road_stripe=hexc("#92d378"), edge=hexc("#e9e0c8"), verge=hexc("#b4dc6c"),
     water=hexc("#5ab8e6"), water_deep=hexc("#3f93d6"), hedge=hexc("#3f9f5a"),
     lavender=hexc("#a98be8"), wood=hexc("#b07a52"),
 )
@@ -260,7 +260,7 @@ def city2_road(node, z0, z1, seed, paint=None):
     c = CITY2
     g = node.geo()
     strip_ground(road_surface(node, "City2"), [-ROAD, -0.75, 0.75, ROAD], z0, z1, 0.0, c["road"],
-                 step=5.0, seed=seed, vary=0.06, tile=ROAD_TILE)
+                 step=5.0, seed=seed, vary=0.06, tile=ROAD_TILES["City2"])
     # Pale setts mark the lanes, in short runs.
     for x in (-0.75, 0.75):
         dashes(g, x, z0, z1, 1.2, 0.8, 0.16, 0.004, c["line"], phase=0.2)
@@ -495,14 +495,32 @@ def park2_road(node, z0, z1, seed, paint=None):
         strip_ground(r, [-ROAD, -0.75, 0.75, ROAD], za, zb, 0.0,
                      lambda p, tone=tone: mix(tone, shade(tone, 0.94), noise(seed, p[0], p[2])),
                      step=zb - za, seed=seed, tile=ROAD_TILE)
-    # Pale stepping stones down the lane lines.
+    # A kerb of pale stones along both edges says where the lawn road ends.
+    for side in (-1, 1):
+        x0, x1 = sorted((side * (ROAD - 0.16), side * ROAD))
+        n = max(2, int(round((z1 - z0) / 0.8)))
+        for k in range(n):
+            za = z0 + (z1 - z0) * k / n + 0.03
+            zb = z0 + (z1 - z0) * (k + 1) / n - 0.03
+            g.poly([(x0, 0.02, za), (x0, 0.02, zb), (x1, 0.02, zb), (x1, 0.02, za)],
+                   c["edge"] if k % 2 == 0 else shade(c["edge"], 0.93), (0, 1, 0))
+    # Small pale stepping stones down the lane lines, and daisies in the lawn.
     rng = random.Random(seed)
     for x in (-0.75, 0.75):
-        z = z0 + 0.8
-        while z < z1 - 0.5:
-            patch(g, x + rng.uniform(-0.05, 0.05), z, 0.2, 6, 0.008, c["edge"],
-                  rng.randint(0, 999), squash=1.3)
-            z += 1.6
+        z = z0 + 0.6
+        while z < z1 - 0.4:
+            stone = mix(c["edge"], hexc("#d6cdb8"), rng.random() * 0.6)
+            patch(g, x + rng.uniform(-0.04, 0.04), z, 0.14, 7, 0.008, stone,
+                  rng.randint(0, 999), squash=1.2)
+            z += 1.25
+    for _ in range(22):
+        x = rng.uniform(-2.4, 2.4)
+        if min(abs(x - 0.75), abs(x + 0.75)) < 0.2:
+            continue
+        daisy = rng.choice((hexc("#ffffff"), hexc("#ffffff"), hexc("#ffe86a"), hexc("#ffc2dd")))
+        z = rng.uniform(z0 + 0.3, z1 - 0.3)
+        g.poly([(x - 0.06, 0.006, z), (x, 0.006, z + 0.06), (x + 0.06, 0.006, z),
+                (x, 0.006, z - 0.06)], daisy, (0, 1, 0))
     for _ in range(6):
         flower(g, rng.uniform(-2.3, 2.3), rng.uniform(z0 + 1, z1 - 1), 0.01,
                rng.choice((hexc("#ffffff"), hexc("#ffe86a"))), rng)
@@ -564,13 +582,18 @@ def willow(g, x, z, rng):
 
 
 def lavender_bed(g, side, z0, z1, x0, x1):
+    """A bed of lavender: rows of purple tufts on dark soil."""
     c = PARK2
     xa, xb = sorted((side * x0, side * x1))
-    for k in range(3):
-        zc0 = z0 + (z1 - z0) * k / 3 + 0.2
-        zc1 = z0 + (z1 - z0) * (k + 1) / 3 - 0.2
-        box(g, (xa, 0, zc0), (xb, 0.38, zc1), vgrad(hexc("#5e9a52"), c["lavender"], 0.1, 0.38),
-            skip=("-y",), top=shade(c["lavender"], 1.08))
+    g.poly([(xa, 0.035, z0), (xa, 0.035, z1), (xb, 0.035, z1), (xb, 0.035, z0)],
+           hexc("#8a6a52"), (0, 1, 0))
+    for row in range(2):
+        x = xa + (xb - xa) * (row + 0.5) / 2
+        n = int((z1 - z0) / 0.55)
+        for k in range(n):
+            z = z0 + (z1 - z0) * (k + 0.5) / n
+            cone(g, (x, 0.03, z), 0.24, 0.55, 5,
+                 vgrad(hexc("#6f9f5a"), shade(c["lavender"], 1.05), 0.05, 0.5))
 
 
 def park2_side(g, side, z0, z1, rng, gaps=(), lake_side=-1):

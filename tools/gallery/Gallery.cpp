@@ -55,12 +55,10 @@ int Gallery(std::span<const std::string> arguments) {
         return 1;
     }
     Report("picture", engineScene.string());
-    const std::filesystem::path playView = folder / "world-play.png";
-    if (!WriteWorldPlayView(playView, &whyNot)) {
+    if (!WriteWorldPlayViews(folder, &whyNot)) {
         fmt::print(stderr, "scamperly-dev gallery: {}\n", whyNot);
         return 1;
     }
-    Report("picture", playView.string());
     for (const Sheet& sheet : GallerySheets()) {
         const std::filesystem::path file = folder / (std::string{sheet.Name} + ".png");
         if (!WriteContactSheet(file, sheet.Shots(), sheet.Layout, &whyNot)) {
