@@ -366,8 +366,9 @@ def park1_road(node, z0, z1, seed, paint=None):
         z = rng.uniform(z0 + 0.5, z1 - 0.5)
         patch(g, x, z, rng.uniform(0.06, 0.14), 5, 0.01, hexc("#c99563"), rng.randint(0, 999))
     for _ in range(3):
+        # Damp, darker dirt: the road's picture darkens it, so the patch is picked darker still.
         patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.3, 0.55), 9,
-              0.004, hexc("#ecbc84"), rng.randint(0, 999), squash=1.6)
+              0.004, shade(c["road_dark"], 0.88), rng.randint(0, 999), squash=1.6)
 
 
 def tuft(g, x, z, rng, color=None):
@@ -705,7 +706,9 @@ ROAD_PICTURES = {area: make() for area, make in ROADS.items()}
 
 def cell_model(name):
     model = Model(name)
-    model.material(Material("Pickets", blend="MASK", texture=picket_texture(), repeat=True))
+    # Pickets are bright white in any light, as painted wood in the sun looks.
+    model.material(Material("Pickets", blend="MASK", texture=picket_texture(), repeat=True,
+                            unlit=True))
     for area, picture in ROAD_PICTURES.items():
         model.material(Material("Road" + area, texture=picture, repeat=True))
     root = model.node(Node("Scenery"))
