@@ -637,6 +637,21 @@ def slide():
     return model
 
 
+def harmful_first(make):
+    """The obstacle's point test looks at the first box in the model: put the boxes that harm
+    (the default layer) ahead of ramps, decks and water, keeping their order otherwise."""
+    def build():
+        model = make()
+        def rank(node):
+            layer = node.extras.get("layer")
+            return 0 if layer == BLOCK else (1 if layer is not None else 2)
+        look = [n for n in model.roots if n.name in ("Look", "Obstacle")]
+        rest = [n for n in model.roots if n not in look]
+        model.roots = look + sorted(rest, key=rank)
+        return model
+    return build
+
+
 OBSTACLES = [
     ("Obstacles/Scamperly/Pet_Barricade", barricade),
     ("Obstacles/Scamperly/Pet_Bench", bench),
@@ -667,3 +682,4 @@ OBSTACLES = [
     for kind in kinds
     for suffix in [{"Whole": "", "Up": "Up", "Platform": "Platform", "Down": "Down"}[kind]]
 ]
+OBSTACLES = [(path, harmful_first(make)) for path, make in OBSTACLES]
