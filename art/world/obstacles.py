@@ -206,7 +206,7 @@ def hoop():
     g = look.geo()
     colors = [hexc(c) for c in ("#ff5d8f", "#ffb63a", "#ffe45e", "#6ee08a", "#5ab8ff",
                                 "#a98bff")]
-    cy, r = 1.12, 0.62
+    cy, r = 1.32, 0.8  # big enough for a jumping pony to pass through
     n = 18
     for i in range(n):
         a0, a1 = 2 * math.pi * i / n, 2 * math.pi * (i + 1) / n
@@ -216,8 +216,8 @@ def hoop():
     # Two feet and the lower rim make the part a pet must clear.
     for x in (-0.45, 0.45):
         box(g, (x - 0.08, 0, -0.3), (x + 0.08, 0.08, 0.3), DARK, skip=("-y",))
-        bar(g, (x, 0.06, 0), (x * 0.5, 0.55, 0), 0.04, 4, STEEL)
-    box(g, (-0.25, 0.42, -0.06), (0.25, 0.52, 0.06), DARK)
+        bar(g, (x, 0.06, 0), (x * 0.4, cy - r + 0.02, 0), 0.04, 4, STEEL)
+    box(g, (-0.3, 0.42, -0.06), (0.3, 0.52, 0.06), DARK)
     for x in (-0.15, 0.15):
         bar(g, (x, cy + r, 0), (x, cy + r + 0.35, 0), 0.02, 3, WHITE)
         g.quad((x, cy + r + 0.35, 0), (x + 0.22, cy + r + 0.28, 0), (x + 0.22, cy + r + 0.16, 0),
@@ -347,9 +347,9 @@ def telephone_line():
         y = 0.95 - sag
         blob(g, (x + 0.2, y + 0.1, 0), (0.09, 0.08, 0.11), c, subdiv=0)
         g.poly([(x - 0.12, y - 0.02, -0.05), (x + 0.12, y - 0.02, -0.05),
-                (x + 0.12, y - 0.28, -0.05), (x - 0.12, y - 0.28, -0.05)], YELLOW, (0, 0, -1))
+                (x + 0.12, y - 0.18, -0.05), (x - 0.12, y - 0.18, -0.05)], YELLOW, (0, 0, -1))
         g.poly([(x - 0.12, y - 0.02, 0.05), (x + 0.12, y - 0.02, 0.05),
-                (x + 0.12, y - 0.28, 0.05), (x - 0.12, y - 0.28, 0.05)], YELLOW, (0, 0, 1))
+                (x + 0.12, y - 0.18, 0.05), (x - 0.12, y - 0.18, 0.05)], YELLOW, (0, 0, 1))
     hit(model, "Hit", (-2.3, 0, -0.12), (2.3, 0.92, 0.12), SLIDABLE)
     return model
 
