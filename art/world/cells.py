@@ -99,11 +99,22 @@ def city1_road(node, z0, z1, seed, paint=None):
         g.poly([(-ROAD, 0.002, z), (-ROAD, 0.002, z + 0.06), (ROAD, 0.002, z + 0.06),
                 (ROAD, 0.002, z)], mix(base, c["road_dark"], 0.6), (0, 1, 0))
         z += rng.uniform(7, 11)
-    for _ in range(4):
+    for _ in range(7):
         cz = rng.uniform(z0 + 2, z1 - 2)
         patch(g, rng.choice((-1.5, 0, 1.5)) + rng.uniform(-0.4, 0.4), cz, rng.uniform(0.45, 0.9),
-              7, 0.003, c["road_dark"] if rng.random() < 0.6 else c["patch"], rng.randint(0, 99),
+              7, 0.003, c["road_dark"] if rng.random() < 0.7 else c["patch"], rng.randint(0, 99),
               squash=rng.uniform(1.2, 2.2))
+    # Fine cracks, filled with tar.
+    for _ in range(5):
+        x, z = rng.uniform(-2.2, 2.2), rng.uniform(z0 + 1, z1 - 1)
+        pts = [(x, z)]
+        for _ in range(3):
+            x += rng.uniform(-0.35, 0.35)
+            z += rng.uniform(0.3, 0.7)
+            pts.append((x, z))
+        for (xa, za), (xb, zb) in zip(pts, pts[1:]):
+            g.poly([(xa - 0.025, 0.004, za), (xb - 0.025, 0.004, zb), (xb + 0.025, 0.004, zb),
+                    (xa + 0.025, 0.004, za)], shade(c["road_dark"], 0.8), (0, 1, 0))
     manhole(g, rng.choice((-1.9, 1.9)), rng.uniform(z0 + 3, z1 - 3), 0.004, c["road_dark"],
             shade(c["road_dark"], 0.85))
     for side in (-1, 1):
