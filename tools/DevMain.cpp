@@ -21,7 +21,8 @@ struct Command {
 
 constexpr std::array kCommands{
     Command{"bench", "measures collision rays and drawing, headless", tools::Bench},
-    Command{"gallery", "writes the gallery: the engine scene and every contact sheet [DIR]",
+    Command{"gallery",
+            "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",
             tools::Gallery},
 };
 

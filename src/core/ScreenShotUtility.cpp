@@ -7,6 +7,7 @@
 #include "engine/render/ImageFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "services/BrackwellAdManager.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ void ScreenShotUtility::Update() {
         for (const auto& menu : menus)
             if (menu) menu->SetActive(!menu->ActiveInHierarchy());
     }
+    // Screenshots never show the advert banner.
+    auto& banner = PluginInterface::AdsInstance().Banner;
+    if (banner.isShowing) banner.Hide();
 }
 
 void ScreenShotUtility::Capture() {

@@ -9,6 +9,7 @@
 #include "engine/render/ImageFile.h"
 #include "platform/DataFolder.h"
 #include "platform/OffscreenGpu.h"
+#include "services/BrackwellAdManager.h"
 #include "support/GameRig.h"
 
 namespace {
@@ -26,6 +27,15 @@ TEST(ScreenShotUtility, QShowsAndHidesTheMenusAndNothingIsSavedWithoutAScreen) {
     game.PressKey(platform::Key::A);
     EXPECT_TRUE(game.Logged("ScreenShotUtility: nothing is drawn"));
     EXPECT_FALSE(platform::DataFolder::Exists("Screenshots"));
+}
+
+TEST(ScreenShotUtility, TheAdvertBannerNeverShowsOnAShot) {
+    rig::GameRig game;
+    GameObject::Create("Tools").AddComponent<ScreenShotUtility>();
+    auto& banner = PluginInterface::AdsInstance().Banner;
+    banner.isShowing = true;
+    game.Frames();
+    EXPECT_FALSE(banner.isShowing);
 }
 
 TEST(ScreenShotUtility, AKeepsEveryEarlierShotAndTakesTheFirstFreeNumber) {

@@ -63,6 +63,7 @@ private:
     bool m_Started = false;
     bool m_Live = false;  // OnEnable has run and OnDisable has not
     bool m_Destroying = false;
+    bool m_Retired = false;  // OnDestroy has run; only the memory is left to go
 };
 
 }  // namespace engine

@@ -93,9 +93,11 @@ void GameObject::RefreshActive() {
     const bool active = m_ActiveSelf && (!parent || parent->Owner().m_ActiveInHierarchy);
     if (active == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = active;
-    // Parents hear first when switching on, children first when switching off.
+    // Parents hear first when switching on, children first when switching off. A hook may add
+    // or move children, so the walk goes over the children as they were.
     if (active) World::Instance().OnActivated(*this);
-    for (Transform* child : m_Transform.Children()) child->Owner().RefreshActive();
+    const std::vector<Transform*> children = m_Transform.Children();
+    for (Transform* child : children) child->Owner().RefreshActive();
     if (!active) World::Instance().OnDeactivated(*this);
 }
 

@@ -201,43 +201,55 @@ void World::DestroyQueued() {
     while (!m_DestroyObjects.empty() || !m_DestroyComponents.empty()) {
         std::vector<Handle<Component>> components;
         components.swap(m_DestroyComponents);
-        for (const Handle<Component>& handle : components)
-            if (Component* component = handle.Get()) DestroyComponentNow(*component);
         std::vector<Handle<GameObject>> objects;
         objects.swap(m_DestroyObjects);
+        for (const Handle<Component>& handle : components)
+            if (Component* component = handle.Get()) Retire(*component);
+        std::vector<GameObject*> roots;
+        for (const Handle<GameObject>& handle : objects) {
+            GameObject* object = handle.Get();
+            // A child queued with its parent goes with the parent's tree.
+            if (!object || std::find(roots.begin(), roots.end(), object) != roots.end()) continue;
+            RetireTree(*object);
+            roots.push_back(object);
+        }
+        ForgetRetired();
+        for (const Handle<Component>& handle : components) {
+            Component* component = handle.Get();
+            if (!component) continue;
+            auto& owned = component->Owner().m_Components;
+            std::erase_if(owned, [&](const auto& entry) { return entry.get() == component; });
+        }
         for (const Handle<GameObject>& handle : objects)
-            if (GameObject* object = handle.Get()) DestroyTree(*object);
+            if (GameObject* object = handle.Get()) Free(*object);
     }
-    std::erase(m_Components, nullptr);
 }
 
-void World::DestroyComponentNow(Component& component) {
-    GameObject& owner = component.Owner();
+void World::Retire(Component& component) {
+    if (component.m_Retired) return;
+    component.m_Retired = true;
+    component.m_Destroying = true;
     Disable(component);
     RoutineScheduler::Instance().StopAllOf(component);
     if (component.m_Awoken) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
-    std::replace(m_Components.begin(), m_Components.end(), &component,
-                 static_cast<Component*>(nullptr));
-    std::erase_if(owner.m_Components, [&](const auto& owned) { return owned.get() == &component; });
 }
 
-void World::DestroyTree(GameObject& root) {
+void World::RetireTree(GameObject& root) {
+    root.ForEachInTree([&](GameObject& object) {
+        object.m_Destroying = true;
+        for (std::size_t i = 0; i < object.m_Components.size(); ++i)
+            Retire(*object.m_Components[i]);
+    });
+}
+
+void World::ForgetRetired() {
+    // One sweep for everything retired, however many objects went.
+    std::erase_if(m_Components, [](const Component* c) { return !c || c->m_Destroying; });
+}
+
+void World::Free(GameObject& root) {
     std::vector<GameObject*> tree;
     root.ForEachInTree([&](GameObject& object) { tree.push_back(&object); });
-    for (GameObject* object : tree) {
-        object->m_Destroying = true;
-        for (const auto& owned : object->m_Components) {
-            Component& component = *owned;
-            component.m_Destroying = true;
-            Disable(component);
-            RoutineScheduler::Instance().StopAllOf(component);
-            if (component.m_Awoken) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
-        }
-    }
-    for (GameObject* object : tree)
-        for (const auto& owned : object->m_Components)
-            std::replace(m_Components.begin(), m_Components.end(), owned.get(),
-                         static_cast<Component*>(nullptr));
     root.GetTransform().Detach();
     Scene& scene = root.GetScene();
     // Freed children first, so no freed object is ever reached through a parent.
@@ -325,9 +337,9 @@ void World::AdvanceLoad() {
 
 void World::ReplaceActiveScene(const std::string& name) {
     const std::vector<GameObject*> roots = m_Active->Roots();
-    for (GameObject* root : roots) DestroyTree(*root);
-    std::erase(m_Components, nullptr);
-    m_Active = std::make_unique<Scene>(name);
+    for (GameObject* root : roots) RetireTree(*root);
+    ForgetRetired();
+    m_Active = std::make_unique<Scene>(name);  // frees the old scene's objects all at once
     const auto recipe = std::find_if(m_Recipes.begin(), m_Recipes.end(),
                                      [&](const auto& entry) { return entry.first == name; });
     BeginBuild();

@@ -81,8 +81,11 @@ private:
     void RunHooks(FramePhase phase);
     void RunPosted();
     void DestroyQueued();
-    void DestroyTree(GameObject& object);
-    void DestroyComponentNow(Component& component);
+    // Destruction in two halves: first every OnDisable and OnDestroy, then the memory.
+    void Retire(Component& component);
+    void RetireTree(GameObject& root);
+    void ForgetRetired();
+    void Free(GameObject& root);
     void AdvanceLoad();
     void ReplaceActiveScene(const std::string& name);
     template <class Fn>

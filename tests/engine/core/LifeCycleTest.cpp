@@ -153,3 +153,45 @@ TEST(LifeCycle, BackgroundLoadReportsProgressOverSeveralFrames) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(LifeCycle, DestroyingAParentAndItsChildInOneFrameEndsEachOnce) {
+    for (const bool childFirst : {false, true}) {
+        g_Calls.clear();
+        GameObject& parent = GameObject::Create("Parent");
+        GameObject& child = GameObject::Create("Child", &parent.GetTransform());
+        AddRecorder(parent, "p");
+        AddRecorder(child, "c");
+        Frame();
+        g_Calls.clear();
+        GameObject::Destroy(childFirst ? &child : &parent);
+        GameObject::Destroy(childFirst ? &parent : &child);
+        Frame();
+        EXPECT_EQ(std::count(g_Calls.begin(), g_Calls.end(), "c:OnDestroy"), 1) << childFirst;
+        EXPECT_EQ(std::count(g_Calls.begin(), g_Calls.end(), "p:OnDestroy"), 1) << childFirst;
+        EXPECT_EQ(SceneManager::Active().ObjectCount(), 0u);
+    }
+}
+
+TEST(LifeCycle, AnOnDestroyThatDestroysAnotherObjectIsFollowedInTheSameFrame) {
+    class Chain : public Component {
+    public:
+        GameObject* Next = nullptr;
+        void OnDestroy() override { GameObject::Destroy(Next); }
+    };
+    GameObject& second = GameObject::Create("Second");
+    AddRecorder(second, "second");
+    GameObject& first = GameObject::Create("First");
+    first.AddComponent<Chain>().Next = &second;
+    Frame();
+    g_Calls.clear();
+    GameObject::Destroy(&first);
+    Frame();
+    EXPECT_THAT(g_Calls, testing::Contains("second:OnDestroy"));
+    EXPECT_EQ(SceneManager::Active().ObjectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

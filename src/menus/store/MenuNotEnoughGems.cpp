@@ -1,0 +1,6 @@
+#include "menus/store/MenuNotEnoughGems.h"
+
+void MenuNotEnoughGems::Show(int cost) {
+    m_Cost = cost;
+    IMenu::Show();
+}

@@ -1,0 +1,241 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "menus/MenuStage.h"
+#include "platform/PreferenceStore.h"
+#include "save/SaveData.h"
+#include "services/BrackwellAdManager.h"
+#include "services/ZQConsentForm.h"
+#include "track/csVelloway.h"
+
+namespace {
+
+using stage::MenuStage;
+using stage::TestScreen;
+using testing::ElementsAre;
+
+engine::Vec3 PlaceOf(const engine::Handle<engine::GameObject>& panel) {
+    return panel->GetTransform().LocalPosition();
+}
+
+PluginInterface::BrackwellAdManager::KXBanner& Banner() {
+    return PluginInterface::AdsInstance().Banner;
+}
+
+// The player outside the European Economic Area, online, with a banner loaded.
+void BannerReady(engine::Vec2 pixels = {540, 84}) {
+    ZQConsentForm::downloadedEEALocation = true;
+    ZQConsentForm::isInEEAOrUnknown = false;
+    csVelloway::isOnline = true;
+    Banner().OnBannerLoaded(pixels.x, pixels.y);
+}
+
+// ---- the slide
+
+TEST(Slide, PanelsComeInFromTheirOffsetsAndRestWhereTheSceneBuiltThem) {
+    MenuStage game;
+    TestScreen& shop = *game.shop;
+    const engine::Vec3 mainRest = shop.RestOf(*shop.mainPanel);
+    const engine::Vec3 bottomRest = shop.RestOf(*shop.bottomPanel);
+    game.menus->PushMenu(&shop);
+    EXPECT_EQ(PlaceOf(shop.mainPanel), mainRest + IMenu::RightOffset);
+    EXPECT_EQ(PlaceOf(shop.bottomPanel), bottomRest + IMenu::DownOffset);
+    game.game.Run(0.2);
+    EXPECT_GT(PlaceOf(shop.mainPanel).x, mainRest.x + 1);  // still on its way
+    game.game.Run(0.2);
+    EXPECT_EQ(PlaceOf(shop.mainPanel), mainRest);
+    EXPECT_EQ(PlaceOf(shop.bottomPanel), bottomRest);
+}
+
+// The manager shows the first screen as it starts, and may wake before the screens and hide their
+// panels before they are laid out. A screen pushed before it has started still slides home to
+// where the layout put it, not to where the slide had just moved it; one that started hidden
+// rests where the layout will put it.
+TEST(Slide, ScreensRestWhereTheLayoutPutsThemWhicheverStartsFirst) {
+    struct Opener final : engine::Component {
+        void Start() override {
+            NMenuManager::Manager->PushMenu(
+                engine::GameObject::Find("Shop")->GetComponent<TestScreen>());
+        }
+    };
+    MenuStage game{{.order = stage::Order::ManagerFirst, .besideManager = [] {
+                        engine::GameObject::Create("Opener").AddComponent<Opener>();
+                    }}};
+    TestScreen& shop = *game.shop;
+    ASSERT_THAT(game.Stack(), ElementsAre("MainMenu", "Shop"));
+    // The bottom panel stands half a unit above the bottom of the design area.
+    const engine::Vec3 bottomRest{0, -engine::ui::Canvas::kDesignHeight / 2 + 0.5f, 0};
+    for (int showing = 0; showing < 2; ++showing) {
+        game.game.Run(0.5);
+        EXPECT_EQ(PlaceOf(shop.mainPanel), engine::Vec3{0});
+        EXPECT_EQ(PlaceOf(shop.bottomPanel), bottomRest);
+        shop.Close();
+        game.game.Run(0.5);
+        game.menus->PushMenu(&shop);
+    }
+    // A screen that started while hidden, before its panels were ever laid out.
+    TestScreen& options = *game.options;
+    game.menus->PushMenu(&options);
+    game.game.Run(0.5);
+    EXPECT_EQ(PlaceOf(options.bottomPanel), bottomRest);
+}
+
+TEST(Slide, ATapDuringTheSlideInCountsAndASecondDuringTheSlideOutDoesNot) {
+    MenuStage game;
+    TestScreen& shop = *game.shop;
+    game.menus->PushMenu(&shop);
+    game.game.Run(0.3);
+    game.Sounds();
+    game.TapOn(*shop.close);  // the bottom panel is nearly home
+    EXPECT_TRUE(shop.IsAnimating());
+    EXPECT_THAT(game.Sounds(), ElementsAre("MenuBack"));
+    game.TapOn(*shop.close);
+    game.TapOn(*shop.action);
+    EXPECT_THAT(game.Sounds(), testing::IsEmpty());
+    game.game.Run(0.4);
+    EXPECT_FALSE(shop.IsAnimating());
+    EXPECT_THAT(game.Stack(), ElementsAre("MainMenu"));  // popped once, not twice
+    EXPECT_EQ(shop.actions, 0);
+    EXPECT_FALSE(engine::World::Instance().QuitRequested());
+
+    game.menus->PushMenu(&shop);
+    game.game.Run(0.5);
+    game.TapOn(*shop.action);
+    EXPECT_EQ(shop.actions, 1);
+}
+
+TEST(Slide, APopUpGrowsFromAQuarterAndHoldsTapsBackUntilItIsFull) {
+    MenuStage game;
+    TestScreen& shop = *game.shop;
+    game.menus->PushMenu(&shop);
+    game.game.Run(0.5);
+    shop.GrowMainPanel();
+    EXPECT_EQ(shop.mainPanel->GetTransform().LocalScale(), engine::Vec3{0.25f});
+    EXPECT_TRUE(shop.IsAnimating());
+    game.game.Run(0.15);
+    EXPECT_TRUE(shop.IsAnimating());
+    game.game.Run(0.17);
+    EXPECT_FALSE(shop.IsAnimating());
+    EXPECT_EQ(shop.mainPanel->GetTransform().LocalScale(), engine::Vec3{1});
+}
+
+// ---- the banner
+
+TEST(BannerRule, TheBannerShowsOnlyOnceTheRegionIsKnownAndOnlineWithConsentWhereItIsNeeded) {
+    struct Case {
+        const char* name;
+        bool regionKnown;
+        bool online;
+        bool inEEA;
+        bool consentPicked;
+        bool shows;
+    };
+    MenuStage game;
+    game.shop->showBanner = true;
+    BannerReady();
+    for (const Case& c : {Case{"outside the area", true, true, false, false, true},
+                          Case{"inside without consent", true, true, true, false, false},
+                          Case{"inside with consent", true, true, true, true, true},
+                          Case{"offline", true, false, false, false, false},
+                          Case{"region unknown", false, true, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        Banner().Hide();
+        ZQConsentForm::downloadedEEALocation = c.regionKnown;
+        csVelloway::isOnline = c.online;
+        ZQConsentForm::isInEEAOrUnknown = c.inEEA;
+        platform::PreferenceStore::Shared().SetInt(ZQConsentForm::kHasPickedConsent,
+                                                   c.consentPicked ? 1 : 0);
+        game.menus->PushMenu(game.shop);
+        EXPECT_EQ(Banner().isShowing, c.shows);
+        game.menus->PopMenu();
+    }
+}
+
+TEST(BannerRule, AScreenThatWantsTheBannerKeepsItAndTheNextThatDoesNotTakesItAway) {
+    MenuStage game;
+    BannerReady();
+    game.shop->showBanner = true;
+    game.options->showBanner = true;
+    game.menus->PushMenu(game.shop);
+    ASSERT_TRUE(Banner().isShowing);
+    csVelloway::isOnline = false;  // the rule would not show it now, but it is up already
+    game.menus->PushMenu(game.options);
+    EXPECT_TRUE(Banner().isShowing);
+    game.menus->ClearToMainMenu();
+    EXPECT_FALSE(Banner().isShowing);
+}
+
+TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
+    MenuStage game;
+    TestScreen& shop = *game.shop;
+    shop.showBanner = true;
+    BannerReady({540, 84});
+    const engine::Vec3 bottomRest = shop.RestOf(*shop.bottomPanel);
+    const engine::Vec3 iconRest = shop.RestOf(*shop.AdIcon);
+    game.menus->PushMenu(&shop);
+    game.game.Run(0.5);  // the lift holds against the slide, and the slide has ended
+
+    // 960 pixels show 21.33 units, 45 to the unit: 84 pixels and one to spare either side.
+    const float lift = 86.0f / 45;
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift, 1e-3f);
+    EXPECT_EQ(PlaceOf(shop.bottomPanel).x, bottomRest.x);
+    EXPECT_NEAR(PlaceOf(shop.AdIcon).y, iconRest.y + lift, 1e-3f);
+    EXPECT_TRUE(shop.AdIcon->ActiveSelf());
+    EXPECT_TRUE(shop.Banner->Owner().ActiveSelf());
+    EXPECT_NEAR(shop.Banner->Size().y, lift, 1e-3f);
+    EXPECT_NEAR(shop.Banner->Size().x, 542.0f / 45, 1e-3f);
+
+    Banner().Hide();
+    game.game.Frames(3);
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift, 1e-3f);  // left where it was
+
+    Banner().OnBannerLoaded(540, 174);  // a taller banner next time
+    game.menus->PopMenu();
+    game.menus->PushMenu(&shop);
+    game.game.Run(0.5);
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + 176.0f / 45, 1e-3f);
+}
+
+// ---- the top bar
+
+TEST(TopBar, FollowsTheScreenShownLastAndSendsItsButtonsThere) {
+    MenuStage game;
+    MenuTopBar& bar = *game.topBar;
+    EXPECT_FALSE(bar.panel->ActiveSelf());  // the main menu has no bar
+
+    game.menus->PushMenu(game.shop);
+    game.game.Run(0.5);
+    EXPECT_TRUE(bar.panel->ActiveSelf());
+    EXPECT_TRUE(bar.plusBtns[0]->ActiveSelf());
+    game.TapOn(*bar.GemBtn);
+    EXPECT_EQ(game.shop->gemClicks, 1);
+
+    game.options->showPlusButtons = false;
+    game.menus->PushMenu(game.options);
+    EXPECT_FALSE(bar.plusBtns[1]->ActiveSelf());
+    game.TapOn(*bar.CoinBtn);
+    EXPECT_EQ(game.options->coinClicks, 1);
+    EXPECT_EQ(game.shop->coinClicks, 0);
+}
+
+TEST(TopBar, AMillionCoinsShowAtFullSizeAndOneMoreShrinksTheCount) {
+    MenuStage game;
+    game.menus->PushMenu(game.shop);
+    for (const auto& [coins, scale] : {std::pair{1'000'000, 1.0f}, std::pair{1'000'001, 0.9f}}) {
+        SaveData::SetCoins(coins);
+        game.game.Frames();
+        EXPECT_EQ(game.topBar->coinsTxt->String(), std::to_string(coins));
+        EXPECT_EQ(game.topBar->coinsTxt->GetTransform().LocalScale(),
+                  (engine::Vec3{scale, scale, 1}));
+    }
+    SaveData::SetGems(12);
+    game.game.Frames();
+    EXPECT_EQ(game.topBar->gemsTxt->String(), "12");
+}
+
+}  // namespace
