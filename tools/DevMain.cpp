@@ -23,6 +23,10 @@ constexpr std::array kCommands{
     Command{"bench", "measures collision rays and drawing, headless", tools::Bench},
     Command{"gallery", "writes the gallery: the engine scene and every contact sheet [DIR]",
             tools::Gallery},
+    Command{"tour",
+            "photographs every screen and pop-up at three screen shapes and checks their "
+            "buttons [DIR]",
+            tools::Tour},
 };
 
 int Usage() {
