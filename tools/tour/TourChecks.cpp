@@ -52,6 +52,17 @@ bool Invisible(const ui::Button& button) {
     return graphic && graphic->ShownColor().a <= 0.01f;
 }
 
+// A pop-up's shade puts what lies beneath it out of reach on purpose: a shade in front of the
+// button covers that place.
+bool UnderAShade(const ui::Canvas& canvas, const ui::Button& button, Vec2 middle) {
+    const float depth = button.GetTransform().Position().z;
+    for (const ui::Blocker* shade : engine::FindObjectsOfType<ui::Blocker>())
+        if (shade->IsActiveAndEnabled() && shade->GetTransform().Position().z < depth &&
+            shade->Contains(canvas, middle))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckButtons(const ui::Canvas& canvas) {
@@ -69,9 +80,9 @@ std::vector<std::string> CheckButtons(const ui::Canvas& canvas) {
         if (std::min(size.x, size.y) < ui::Canvas::kMinTouchTarget - kFingerSlack)
             faults.push_back(
                 fmt::format("{} is {:.2f} x {:.2f}, smaller than a finger", name, size.x, size.y));
-        // A pop-up's shade puts what lies beneath out of reach on purpose.
-        const ui::Interactive* top = canvas.ItemAt((rect.Min + rect.Max) / 2.0f);
-        if (top != button && !dynamic_cast<const ui::Blocker*>(top))
+        const Vec2 middle = (rect.Min + rect.Max) / 2.0f;
+        const ui::Interactive* top = canvas.ItemAt(middle);
+        if (top != button && !UnderAShade(canvas, *button, middle))
             faults.push_back(fmt::format("{} is covered by {}", name,
                                          top ? PathOf(top->Owner()) : std::string{"nothing"}));
     }

@@ -15,6 +15,7 @@
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "scenes/InterfaceKit.h"
+#include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
@@ -155,6 +156,22 @@ std::vector<TourStop> TourStops() {
              Run(stage);
              Menus().m_MenuPlay->SuperBoostButtonOnClick();
              TempData::SuperBoostTime = 15;
+         }},
+        {"pause",
+         [](TourStage& stage) {
+             SaveData::SetCompletedTutorial(true);
+             SaveData::SetCoins(kSevenDigits);
+             SaveData::SetGems(1'234'567);
+             Run(stage);
+             Menus().DisplayPauseMenu();
+         }},
+        {"pause-home",
+         [](TourStage& stage) {
+             SaveData::SetCompletedTutorial(true);
+             Run(stage);
+             Menus().DisplayPauseMenu();
+             stage.Run(0.5);
+             Menus().m_MenuPause->MainMenuButtonOnClick();
          }},
     };
 }
