@@ -17,6 +17,7 @@
 #include "scenes/InterfaceKit.h"
 #include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
+#include "screens/run/MenuResurrection.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
 
@@ -172,6 +173,38 @@ std::vector<TourStop> TourStops() {
              Menus().DisplayPauseMenu();
              stage.Run(0.5);
              Menus().m_MenuPause->MainMenuButtonOnClick();
+         }},
+        {"revive-first",
+         [](TourStage& stage) {
+             Run(stage);
+             TempData::GameState = GameState::Death;
+             Menus().OpenResurrectionMenu();
+         }},
+        {"revive",
+         [](TourStage& stage) {
+             SaveData::SetCompletedResTutorial(true);
+             SaveData::SetGems(kSevenDigits);
+             Run(stage);
+             TempData::BoughtResurrectionsThisRun = 3;
+             TempData::GameState = GameState::Death;
+             Menus().OpenResurrectionMenu();
+         }},
+        {"revive-no-gems",
+         [](TourStage& stage) {
+             SaveData::SetCompletedResTutorial(true);
+             SaveData::SetGems(0);
+             Run(stage);
+             TempData::GameState = GameState::Death;
+             Menus().OpenResurrectionMenu();
+             stage.Run(0.5);
+             Menus().m_MenuResurrection->ButtonSaveMeOnClick();
+         }},
+        {"not-enough-coins",
+         [](TourStage& stage) {
+             SaveData::SetCompletedTutorial(true);
+             Run(stage);
+             Menus().DisplayPauseMenu();
+             Menus().DisplayNotEnoughCoinsMenu(1'234'567);
          }},
     };
 }

@@ -96,6 +96,7 @@ Interface BuildInterface() {
     MenuTopBar* topBar = built.TopBar;
     BuildHeadsUp(canvas, topBar);
     MenuPause& pause = BuildPause(canvas, topBar);
+    BuildRevive(canvas, topBar);
     MenuNotEnoughCoins& noCoins = BuildNotEnoughCoins(canvas, topBar);
     pause.notEnoughCoinsMenu = noCoins.Panel;
     BuildNotEnoughGems(canvas, topBar);
