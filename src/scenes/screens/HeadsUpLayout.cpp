@@ -152,19 +152,8 @@ void Notice(MenuPlay& hud, ui::Parent top) {
     // The day's word, centred: the letters collected drawn in white over the whole word.
     GameObject& word = GameObject::Create("Word", &notice.GetTransform());
     word.SetLayer(ui::kLayer);
-    const auto letters = [&](std::string name, Vec4 face) -> ui::Text& {
-        GameObject& object = GameObject::Create(std::move(name), &word.GetTransform());
-        object.SetLayer(ui::kLayer);
-        ui::Text& text = object.AddComponent<ui::Text>();
-        ui::TextStyle style = DisplayStyle(1.3f, kPlum, 0.12f);
-        style.AutoShrink = false;
-        style.Alignment = ui::Align::Left;
-        text.SetStyle(style);
-        text.SetColor(face);
-        return text;
-    };
-    hud.WordBlack = &letters("WordBlack", {0.72f, 0.62f, 0.84f, 1});
-    hud.WordWhite = &letters("WordWhite", kWhite);
+    hud.WordBlack = &parts::WordLetters(word, "WordBlack", 1.3f, {0.72f, 0.62f, 0.84f, 1});
+    hud.WordWhite = &parts::WordLetters(word, "WordWhite", 1.3f, kWhite);
 }
 
 void Tutorial(MenuPlay& hud, ui::Parent panel) {

@@ -12,6 +12,7 @@
 #include "save/DailyTaskPanel.h"
 #include "save/MissionPanel.h"
 #include "scenes/InterfaceKit.h"
+#include "scenes/screens/ScreenParts.h"
 
 namespace scenes {
 namespace {
@@ -76,19 +77,8 @@ WordStrip DailyWordLine(ui::Parent parent, Vec2 at) {
     GameObject& word = GameObject::Create("Word", &well.GetTransform());
     word.SetLayer(ui::kLayer);
     word.GetTransform().SetLocalPosition({0.6f, -0.05f, -0.05f});
-    const auto letters = [&](std::string name, Vec4 face) -> ui::Text& {
-        GameObject& object = GameObject::Create(std::move(name), &word.GetTransform());
-        object.SetLayer(ui::kLayer);
-        ui::Text& text = object.AddComponent<ui::Text>();
-        ui::TextStyle style = DisplayStyle(1.1f, kPlum, 0.1f);
-        style.AutoShrink = false;
-        style.Alignment = ui::Align::Left;
-        text.SetStyle(style);
-        text.SetColor(face);
-        return text;
-    };
-    strip.Whole = &letters("WordBack", {0.78f, 0.7f, 0.88f, 1});
-    strip.Collected = &letters("WordFront", kGold);
+    strip.Whole = &parts::WordLetters(word, "WordBack", 1.1f, {0.78f, 0.7f, 0.88f, 1});
+    strip.Collected = &parts::WordLetters(word, "WordFront", 1.1f, kGold);
     strip.Done = &Caption(well, "Done", "Come back tomorrow for a new word!", {8, 1.2f}, 0.45f,
                           Anchor::Center, {0.6f, 0})
                       .Owner();
