@@ -24,6 +24,10 @@ constexpr std::array kCommands{
     Command{"gallery",
             "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",
             tools::Gallery},
+    Command{"tour",
+            "photographs every screen and pop-up at three screen shapes and checks their "
+            "buttons [DIR]",
+            tools::Tour},
 };
 
 int Usage() {
