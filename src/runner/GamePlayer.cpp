@@ -193,8 +193,8 @@ void GamePlayer::CreatePlayer() {
         magnet->Setup(MagnetHelmetTemplate.Instantiate(kHelmetStart, engine::Identity()), model);
     playerPowerups->Start(magnetController.Get(), rainbowMaterial);
 
-    if (engine::Camera* camera = engine::Camera::Main())
-        CutsceneCameraTransform::WZR2_MAINMENU.ApplyTo(camera->GetTransform());
+    if (velloway)
+        velloway->ApplyInstantCameraTransform(CutsceneCameraTransform::WZR2_MAINMENU, false);
     csSmoothFollow* follow = m_CameraSmoothFollow.Get();
     if (!isAI && follow) {
         follow->SetLerp(kRunCameraPosition, kRunCameraRotation);
