@@ -1,0 +1,33 @@
+#include "menus/store/StoreStage.h"
+
+#include <utility>
+
+#include "scenes/store/StoreScreens.h"
+
+namespace stage {
+
+namespace {
+
+Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
+    Setup setup;
+    setup.rig.DataRoot = std::move(savedGame);
+    setup.extra = [&stage] {
+        MenuStage& menus = stage.menus;
+        stage.shop = &scenes::store::BuildShop(*menus.canvas, menus.topBar);
+    };
+    return setup;
+}
+
+}  // namespace
+
+// The menu stage builds the scene in its constructor, so the extra part is handed over before
+// `menus` exists and reads it through the stage.
+StoreStage::StoreStage(std::filesystem::path savedGame)
+    : menus(StoreSetup(*this, std::move(savedGame))) {}
+
+void StoreStage::Open(void (NMenuManager::*display)()) {
+    (menus.menus->*display)();
+    Settle();
+}
+
+}  // namespace stage

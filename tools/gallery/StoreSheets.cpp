@@ -1,0 +1,103 @@
+#include "gallery/StoreSheets.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Kit.h"
+#include "engine/ui/Sprite.h"
+#include "menus/store/MenuShop.h"
+#include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
+#include "save/SaveData.h"
+#include "scenes/store/StoreKit.h"
+#include "scenes/store/StoreScreens.h"
+
+namespace tools {
+namespace {
+
+namespace ui = engine::ui;
+using namespace scenes::store;
+
+// The label canvas stands at the origin; ours far to the side, so neither camera sees the other.
+constexpr engine::Vec3 kBesideTheLabel{1000, 0, 0};
+constexpr Vec4 kSky{0.56f, 0.8f, 0.97f, 1};
+constexpr Vec4 kHaze{0.78f, 0.9f, 0.99f, 1};
+constexpr Vec4 kGrass{0.55f, 0.8f, 0.35f, 1};
+
+// The shots set coins, levels and unlocks; they do it on a save of their own, never the
+// player's, and nothing here flushes it.
+void UseSheetSave() {
+    static const bool once = [] {
+        platform::DataFolder::UseRoot(std::filesystem::temp_directory_path() /
+                                      ("scamperly-store-sheet-" + std::to_string(getpid())));
+        platform::PreferenceStore::Shared().DeleteAll();
+        return true;
+    }();
+    (void)once;
+}
+
+// The world the screens stand over, as a plain sky, haze and grass.
+ui::Canvas& Backdrop() {
+    ui::Canvas& canvas = ui::MakeCanvas("Interface");
+    canvas.GetTransform().SetPosition(kBesideTheLabel);
+    Wash(canvas, "Sky", kSky);
+    ui::Sprite& haze = ui::Image(canvas, "Haze", "", {0, 9}, Anchor::StretchBottom);
+    haze.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
+    haze.SetColor(kHaze);
+    ui::Sprite& grass = ui::Image(canvas, "Grass", "", {0, 4}, Anchor::StretchBottom);
+    grass.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
+    grass.SetColor(kGrass);
+    return canvas;
+}
+
+// A screen shown as the menu manager shows it, after a save set up by `save`.
+template <class Screen>
+Shot ScreenShot(std::string label, std::function<void()> save,
+                Screen& (*build)(ui::Parent, MenuTopBar*)) {
+    return {std::move(label), [save = std::move(save), build] {
+                UseSheetSave();
+                platform::PreferenceStore::Shared().DeleteAll();
+                if (save) save();
+                build(Backdrop(), nullptr).Show();
+            }};
+}
+
+// The save keeps some values in memory once read, so every shot sets all that it shows.
+void ShopSave() {
+    SaveData::SetCoins(12480);
+    SaveData::SetGems(35);
+    SaveData::SetMagnet(3);
+    SaveData::SetDoubleJump(1);
+    SaveData::SetDoubleScore(5);
+    SaveData::SetCoinBoost(0);
+    SaveData::SetHelmet(2);
+}
+
+void NewPlayerSave() {
+    SaveData::SetCoins(0);
+    SaveData::SetGems(5);
+    for (auto* setLevel : {&SaveData::SetMagnet, &SaveData::SetDoubleJump,
+                           &SaveData::SetDoubleScore, &SaveData::SetCoinBoost})
+        setLevel(0);
+    SaveData::SetHelmet(0);
+}
+
+}  // namespace
+
+std::vector<Shot> StoreScreenShots() {
+    return {
+        ScreenShot("shop", ShopSave, &BuildShop),
+        ScreenShot("shop, new player", NewPlayerSave, &BuildShop),
+    };
+}
+
+std::vector<Shot> StoreLargeShots() {
+    return {ScreenShot("shop at 1080 x 1920", ShopSave, &BuildShop)};
+}
+
+}  // namespace tools
