@@ -56,11 +56,6 @@ std::optional<float> HeadingYaw(enCellDir direction) {
 
 bool IsCompass(enCellDir direction) { return HeadingYaw(direction).has_value(); }
 
-// An axis of the track as the heading turns it: the tiles are laid facing North.
-engine::Vec3 Turned(enCellDir heading, engine::Vec3 axis) {
-    return glm::round(engine::Euler(0, YawDegrees(heading), 0) * axis);
-}
-
 void EndTrail(const engine::Handle<Trails::TrailEmitter>& trail) {
     if (Trails::TrailEmitter* emitter = trail.Get(); emitter && emitter->Active())
         emitter->EndTrail();
@@ -68,8 +63,11 @@ void EndTrail(const engine::Handle<Trails::TrailEmitter>& trail) {
 
 }  // namespace
 
-engine::Vec3 GamePlayer::Vec3Forward() const { return Turned(m_PlayerDirection, engine::kForward); }
-engine::Vec3 GamePlayer::Vec3Left() const { return Turned(m_PlayerDirection, -engine::kRight); }
+engine::Vec3 GamePlayer::Vec3Forward() const { return ForwardOf(m_PlayerDirection); }
+engine::Vec3 GamePlayer::Vec3Left() const {
+    const engine::Vec3 forward = Vec3Forward();  // a quarter turn to the left of it
+    return {-forward.z, 0, forward.x};
+}
 engine::Vec3 GamePlayer::Vec3Right() const { return -Vec3Left(); }
 
 void GamePlayer::UpdatePosition(float step) {
