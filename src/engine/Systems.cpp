@@ -4,7 +4,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/input/MousePicking.h"
 #include "engine/render/Texture.h"
 #include "platform/DataFolder.h"
 #include "platform/Program.h"
@@ -13,6 +15,12 @@ namespace engine {
 namespace {
 
 bool g_Installed = false;
+
+// The renderer and the GUI's painter share the GL context and go together.
+struct Drawers {
+    Renderer World;
+    ~Drawers() { gui::Gui::ReleasePainter(); }
+};
 
 // What StartDrawing draws with, for screen captures.
 struct Drawing {
@@ -41,13 +49,21 @@ void Systems::Install() {
     world.AddHook(FramePhase::Input, [] {
         Input::BeginFrame();
         Web().Poll();
+        MousePicking::Dispatch();
     });
+    // Before the drawing, which paints the GUI over the world.
+    world.AddHook(FramePhase::Draw, [] { gui::Gui::RunPass(); });
 }
 
 std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> target) {
-    auto renderer = std::make_shared<Renderer>();
-    World::Instance().AddHook(FramePhase::Draw, [drawer = std::weak_ptr{renderer}, target] {
-        if (const auto live = drawer.lock()) live->Render(target());
+    const auto drawers = std::make_shared<Drawers>();
+    std::shared_ptr<Renderer> renderer{drawers, &drawers->World};
+    World::Instance().AddHook(FramePhase::Draw, [drawer = std::weak_ptr{drawers}, target] {
+        if (const auto live = drawer.lock()) {
+            const RenderTarget frame = target();
+            live->World.Render(frame);
+            gui::Gui::Paint(frame);
+        }
     });
     CurrentDrawing() = {renderer, std::move(target)};
     return renderer;
