@@ -2,9 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/Gallery.h"
+#include "scenes/MainScene.h"
 
 namespace scenes {
 
-void RegisterAll() { engine::SceneManager::Register(kGalleryScene, GalleryScene()); }
+void RegisterAll() {
+    engine::SceneManager::Register(kGalleryScene, GalleryScene());
+    engine::SceneManager::Register(kMainScene, MainScene());
+}
 
 }  // namespace scenes

@@ -16,11 +16,14 @@
 
 namespace rig {
 
-GameRig::GameRig(Options options) : m_Clock(options.Calendar) {
+GameRig::GameRig(Options options)
+    : m_DataRoot(options.DataRoot.empty() ? m_Data.Path() : options.DataRoot),
+      m_Clock(options.Calendar),
+      m_FrameTime(options.FrameTime) {
     platform::Clock::Install(m_Clock);
     engine::Random::Seed(options.Seed);
     // Nothing the game saves may land in the player's own folder.
-    platform::DataFolder::UseRoot(m_Data.Path());
+    platform::DataFolder::UseRoot(m_DataRoot);
     engine::Systems::Install();
     engine::Input::Device().SetScreenSize({engine::Screen::Width(), engine::Screen::Height()});
     m_LogListener =
@@ -83,8 +86,8 @@ void GameRig::HoldKey(platform::Key key, bool down) { engine::Input::Device().On
 
 void GameRig::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        m_Clock.Advance(kFrameTime);
-        engine::World::Instance().RunFrame(kFrameTime);
+        m_Clock.Advance(m_FrameTime);
+        engine::World::Instance().RunFrame(m_FrameTime);
     }
 }
 

@@ -41,6 +41,11 @@ public:
         // Noon on a Monday in June, so calendar rules see an ordinary day.
         platform::Clock::CalendarTime Calendar =
             std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{12};
+        // The length of every frame, for tests of what a slow or fast device would see.
+        double FrameTime = kFrameTime;
+        // The game's data folder when a restart (InFreshProcess) must find the one before it;
+        // by default each rig has a fresh temporary one.
+        std::filesystem::path DataRoot;
     };
 
     GameRig() : GameRig(Options{}) {}
@@ -68,8 +73,10 @@ public:
     void PressKey(platform::Key key);
     void HoldKey(platform::Key key, bool down);
 
+    double FrameTime() const { return m_FrameTime; }
     platform::DrivenClock& Clock() { return m_Clock; }
-    const TempFolder& DataFolder() const { return m_Data; }
+    // The game's data folder.
+    const std::filesystem::path& DataFolder() const { return m_DataRoot; }
     // Puts a file among the resources, ahead of the shipped assets: "JSON/Keys.json" is then the
     // resource "JSON/Keys". Load it after writing it, as loaded resources are kept.
     void WriteResource(const std::filesystem::path& file, std::string_view text) const;
@@ -83,7 +90,9 @@ public:
 
 private:
     TempFolder m_Data;
+    std::filesystem::path m_DataRoot;
     platform::DrivenClock m_Clock;
+    double m_FrameTime;
     std::vector<LogLine> m_Log;
     std::unique_ptr<Log::Listener> m_LogListener;
     std::vector<platform::AnalyticsEvent> m_Analytics;

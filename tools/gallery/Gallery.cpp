@@ -11,6 +11,7 @@
 #include "engine/render/OffscreenPicture.h"
 #include "engine/render/gpu/Renderer.h"
 #include "gallery/Sheets.h"
+#include "gallery/WorldSheets.h"
 #include "scenes/Scenes.h"
 
 namespace tools {
@@ -54,6 +55,12 @@ int Gallery(std::span<const std::string> arguments) {
         return 1;
     }
     Report("picture", engineScene.string());
+    const std::filesystem::path playView = folder / "world-play.png";
+    if (!WriteWorldPlayView(playView, &whyNot)) {
+        fmt::print(stderr, "scamperly-dev gallery: {}\n", whyNot);
+        return 1;
+    }
+    Report("picture", playView.string());
     for (const Sheet& sheet : GallerySheets()) {
         const std::filesystem::path file = folder / (std::string{sheet.Name} + ".png");
         if (!WriteContactSheet(file, sheet.Shots(), sheet.Layout, &whyNot)) {

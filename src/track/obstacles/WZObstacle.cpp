@@ -190,26 +190,25 @@ void WZObstacle::BlendRotationTowards(std::size_t node, float dt) {
     m_AnimationRotation = glm::mix(m_AnimationRotation, RotationForNode(node), blend);
 }
 
-void WZObstacle::LoopStep(float dt) {
+bool WZObstacle::LoopArrival(float dt) {
     const auto node = std::size_t(m_CurrentMovementNode);
     if (!StepTowards(m_AnimationPosition, PositionForNode(node), ObstacleDefinition->MovementSpeed,
                      dt)) {
         BlendRotationTowards(node, dt);
-        return;
+        return false;
     }
     ArriveAt(node);
+    return true;
+}
+
+void WZObstacle::LoopStep(float dt) {
+    if (!LoopArrival(dt)) return;
     if (++m_CurrentMovementNode >= int(ObstacleDefinition->PositionNodes.size()))
         m_CurrentMovementNode = 0;
 }
 
 void WZObstacle::PingPongStep(float dt) {
-    const auto node = std::size_t(m_CurrentMovementNode);
-    if (!StepTowards(m_AnimationPosition, PositionForNode(node), ObstacleDefinition->MovementSpeed,
-                     dt)) {
-        BlendRotationTowards(node, dt);
-        return;
-    }
-    ArriveAt(node);
+    if (!LoopArrival(dt)) return;
     const int count = int(ObstacleDefinition->PositionNodes.size());
     m_CurrentMovementNode += m_PingPong ? -1 : 1;
     if (m_CurrentMovementNode >= count) {

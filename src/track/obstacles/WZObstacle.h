@@ -69,6 +69,8 @@ private:
     bool StepTowards(engine::Vec3& at, engine::Vec3 target, float speed, float dt) const;
     // The rotation of a looping path follows its position nodes.
     void BlendRotationTowards(std::size_t node, float dt);
+    // One step of a looping or to-and-fro path towards its node; true on arrival.
+    bool LoopArrival(float dt);
     void ArriveAt(std::size_t node);
     [[noreturn]] void FailWrapMode() const;
     float DistanceToRunner() const;

@@ -1,0 +1,200 @@
+#include "scenes/MainScene.h"
+
+#include <string>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "core/GameAudioController.h"
+#include "engine/anim/Model.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/ui/Canvas.h"
+#include "menus/NMenuManager.h"
+#include "runner/GamePlayer.h"
+#include "runner/camera/CutsceneCameraTransform.h"
+#include "runner/camera/csSmoothFollow.h"
+#include "runner/input/InputManager.h"
+#include "save/DailyTaskManager.h"
+#include "scenes/PetCatalogue.h"
+#include "scenes/PetTemplates.h"
+#include "scenes/SoundBoard.h"
+#include "scenes/TrackLook.h"
+#include "scenes/WorldLook.h"
+#include "track/GameCoinManager.h"
+#include "track/PetTitleCharacterManager.h"
+#include "track/PoolingManager.h"
+#include "track/SpokeCharaceBikeManager.h"
+#include "track/ZQSegmentLoader.h"
+#include "track/ZQTileLoader.h"
+#include "track/csVelloway.h"
+#include "track/dev/TrackManager.h"
+#include "track/obstacles/RainbowWall.h"
+#include "track/obstacles/WZTrashDumperManager.h"
+#include "track/scenery/ChavManager.h"
+#include "track/scenery/Clouds.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+
+constexpr float kFieldOfView = 45;
+// Far enough for the six cells ahead; the haze has swallowed them by then.
+constexpr float kNearClip = 0.3f;
+constexpr float kFarClip = 260;
+
+std::vector<engine::Template> Templates(std::span<const std::string_view> paths,
+                                        std::function<void(GameObject&)> finish = {}) {
+    std::vector<engine::Template> templates;
+    for (std::string_view path : paths)
+        templates.push_back(track::ModelTemplate(std::string{path}, finish));
+    return templates;
+}
+
+void BuildAir() {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.GetTransform().SetEulerAngles(world::kSunAngles);
+    sun.AddComponent<engine::SceneLighting>().SetSettings(world::PlayAtmosphere());
+}
+
+void BuildCamera() {
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.SetTag(engine::Camera::kMainCameraTag);
+    // The title's pose, across the start tile; the run's follow rig takes over at a run's start.
+    CutsceneCameraTransform::WZR2_MAINMENU.ApplyTo(eye.GetTransform());
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(kFieldOfView);
+    camera.SetClipPlanes(kNearClip, kFarClip);
+    camera.SetCullingMask(engine::Camera::kEverything & ~(1u << engine::ui::kLayer));
+    eye.AddComponent<engine::AudioSource>();  // the music plays here
+    eye.AddComponent<engine::AudioListener>();
+    eye.AddComponent<csSmoothFollow>();
+}
+
+void BuildSound() {
+    GameObject& sound = GameObject::Create("Sound");
+    sound.AddComponent<engine::AudioSource>();  // one-shots
+    sound.AddComponent<engine::AudioSource>();  // the coin, whose pitch climbs
+    auto& player = sound.AddComponent<AudioManager>();
+    auto& board = sound.AddComponent<GameAudioController>();
+    WireSoundBoard(board, player);
+}
+
+void BuildMenus() {
+    GameObject& menus = GameObject::Create("Menus");
+    menus.AddComponent<NMenuManager>();
+    menus.AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
+    GameObject& pets = GameObject::Create("Pets");
+    pets.AddComponent<SpokeCharaceBikeManager>();
+    pets.AddComponent<PetTitleCharacterManager>();
+}
+
+engine::ParticleSystem& Particles(GameObject& parent, std::string name,
+                                  engine::ParticleSettings settings, std::string_view texture) {
+    GameObject& holder = GameObject::Create(std::move(name), &parent.GetTransform());
+    auto& particles = holder.AddComponent<engine::ParticleSystem>();
+    particles.SetSettings(std::move(settings));
+    particles.SetMaterial(world::ParticleMaterial(texture, true));
+    return particles;
+}
+
+RainbowWall& BuildRainbow() {
+    GameObject& wall = GameObject::Create("Rainbow Wall");
+    auto& rainbow = wall.AddComponent<RainbowWall>();
+    GameObject& arc =
+        track::ModelTemplate(std::string{world::kRainbowWall}).Instantiate(&wall.GetTransform());
+    rainbow.rainbow = &arc;
+    rainbow.particles =
+        &Particles(wall, "Sparkles", world::RainbowSparkles(), world::kSparkleTexture);
+    wall.SetActive(false);  // until a coin sprint shows it
+    return rainbow;
+}
+
+GameCoinManager& BuildCoins() {
+    GameObject& coins = GameObject::Create("Coins");
+    auto& pool = coins.AddComponent<GameCoinManager>();
+    pool.CoinTemplate = track::ModelTemplate(std::string{track::kCoin});
+    pool.SpecialCoinTemplate = track::ModelTemplate(std::string{world::kSpecialCoin});
+    return pool;
+}
+
+// The pet's shield: a bubble of rainbow light that every run model wears, faded in and out by
+// the runner through one shared material.
+std::shared_ptr<engine::Material> ShieldMaterial() {
+    static std::shared_ptr<engine::Material> shield = [] {
+        const auto bubble = engine::Resources::Load<engine::Model>(world::kRainbowShield);
+        if (!bubble || bubble->Data().Meshes.empty()) return std::make_shared<engine::Material>();
+        return std::make_shared<engine::Material>(*bubble->Data().Meshes.front().Materials.front());
+    }();
+    return shield;
+}
+
+GamePlayer& BuildRunner() {
+    GameObject& holder = GameObject::Create("Runner");
+    auto& runner = holder.AddComponent<GamePlayer>();
+    runner.BasketTemplate = track::ModelTemplate(std::string{world::kBasket});
+    runner.MagnetHelmetTemplate = track::ModelTemplate(std::string{kMagnetHelmetModel});
+    runner.ShadowTemplate = track::ModelTemplate(std::string{world::kShadow});
+    runner.rainbowMaterial = ShieldMaterial();
+    runner.CoinParticles =
+        &Particles(holder, "Coin Sparkle", world::CoinSparkle(), world::kSparkleTexture);
+    runner.SplashParticles = {
+        &Particles(holder, "Splash", world::WaterSplash(), world::kDropTexture)};
+    runner.m_Smoke = &Particles(holder, "Revive Smoke", world::ReviveSmoke(), world::kSmokeTexture);
+    GameObject& backdrop = track::ModelTemplate(std::string{world::kBackdrop}).Instantiate();
+    world::PaintFlat(backdrop);
+    runner.backPlane = &backdrop;
+    DressRunnerCatalogue(runner);
+    GameObject::Create("Input").AddComponent<InputManager>();
+    return runner;
+}
+
+void BuildTrack() {
+    GameObject& holder = GameObject::Create("Track");
+    holder.AddComponent<TrackManager>();
+    holder.AddComponent<PoolingManager>();
+    holder.AddComponent<ZQTileLoader>();
+    holder.AddComponent<ZQSegmentLoader>();
+    holder.AddComponent<Clouds>().CloudObjects = Templates(world::kClouds);
+
+    auto& dumper = holder.AddComponent<WZTrashDumperManager>();
+    dumper.DumperTemplate = track::ModelTemplate(std::string{world::kDumperTruck});
+    dumper.TrashItemTemplates = Templates(world::kTrash, world::BuildColliders);
+    dumper.DustParticles = &Particles(holder, "Dust", world::TrashDust(), world::kSmokeTexture);
+    auto& walkers = holder.AddComponent<ChavManager>();
+    walkers.ChavTemplates = Templates(world::kPedestrians);
+    walkers.ShadowTemplate = track::ModelTemplate(std::string{world::kShadow});
+
+    GameCoinManager& coins = BuildCoins();
+    RainbowWall& rainbow = BuildRainbow();
+    // Last, so everything it starts with has woken before it starts.
+    auto& controller = GameObject::Create("Run Controller").AddComponent<csVelloway>();
+    controller.HollywoodPack.Sky = world::PlayAtmosphere();
+    controller.PowerupTemplates = track::PowerupTemplates();
+    controller.Obstacles = track::ObstacleTemplates();
+    controller.m_CoinManager = &coins;
+    controller.RainbowObject = &rainbow;
+    controller.m_GamePlayer = &BuildRunner();
+}
+
+}  // namespace
+
+engine::SceneRecipe MainScene() {
+    track::RegisterCellModels();
+    RegisterPetModels(ShieldMaterial);
+    return {.Preload = track::TrackModels(), .Build = [] {
+                BuildAir();
+                BuildCamera();
+                BuildSound();
+                BuildMenus();
+                BuildTrack();
+            }};
+}
+
+}  // namespace scenes

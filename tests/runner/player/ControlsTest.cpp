@@ -1,0 +1,123 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runner/GamePlayer.h"
+#include "runner/motion/PlayerMovement.h"
+#include "runner/support/RunStage.h"
+#include "save/SaveData.h"
+#include "save/TempData.h"
+#include "track/stCell.h"
+
+namespace {
+
+using Direction = Swipe::SwipeDirection;
+using runnertest::RunStage;
+
+// A tutorial of three taught tiles after the start cell, one segment in the tutorial's area.
+RunStage::Options Tutorial() {
+    RunStage::Options options;
+    options.TutorialDone = false;
+    options.Tiles = R"({"Version": "1", "Tiles": [
+        {"Name": "Tutorial Slow Jumping", "Type": "Run"},
+        {"Name": "Tutorial Swipe Left", "Type": "Run"},
+        {"Name": "Tutorial Invincibility", "Type": "Run"}]})";
+    options.Segments = R"({"Version": "1", "Segments": [{"Name": "Lesson",
+        "Tiles": ["Tutorial Slow Jumping", "Tutorial Swipe Left", "Tutorial Invincibility"],
+        "MinSpawnDistance": "0", "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0",
+        "location": "Tutorial"}]})";
+    return options;
+}
+
+std::vector<std::string> TutorialSteps(const rig::GameRig& game) {
+    std::vector<std::string> steps;
+    for (const auto& event : game.Analytics())
+        if (event.Name == "tutorial_steps")
+            steps.push_back(std::get<std::string>(event.Parameters.at(0).second));
+    return steps;
+}
+
+const std::string& TileName() { return TempData::PlayerCurrentCell->TileDefinition->Name; }
+
+TEST(RunnerControls, TheTutorialStopsThePetBeforeItsJumpAndTakesOnlyTheJump) {
+    RunStage run{Tutorial()};
+    run.StartRunning();
+    ASSERT_TRUE(run.game.RunUntil(
+        [] { return TempData::PlayerCurrentCell && TempData::PlayerCurrentCell->TileDefinition; },
+        20));
+    ZQTile& lesson = *TempData::PlayerCurrentCell->TileDefinition;
+    ASSERT_EQ(lesson.Name, "Tutorial Slow Jumping");
+
+    ASSERT_TRUE(run.game.RunUntil([] { return TempData::PlayerTimer >= 0.29f; }, 10));
+    run.Swipe(Direction::Up);  // too early for this lesson: refused, and not counted as a step
+    EXPECT_LE(run.Movement().m_PlayerJumpVelocity, 0);
+    EXPECT_TRUE(TutorialSteps(run.game).empty());
+    run.Swipe(Direction::Left);  // not what this tile teaches
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
+
+    ASSERT_TRUE(run.game.RunUntil([] { return TempData::PlayerTimer >= 0.4f; }, 10));
+    EXPECT_NEAR(TempData::TutorialSpeed, 0.28f, 0.02f);
+    run.game.Run(5);  // it waits for the jump
+    EXPECT_LT(TempData::PlayerTimer, 0.42f);
+    EXPECT_LT(TempData::PlayerRunSpeed, 0.01f);
+
+    run.Swipe(Direction::Up);
+    EXPECT_GT(run.Movement().m_PlayerJumpVelocity, 0);
+    EXPECT_EQ(lesson.Name, "");  // taught once for the life of the level data
+    run.game.Frames();
+    EXPECT_FLOAT_EQ(TempData::TutorialSpeed, 1);
+    EXPECT_NEAR(TempData::PlayerRunSpeed, 0.3f, 1e-3);
+    EXPECT_EQ(TutorialSteps(run.game), std::vector<std::string>{"Jump"});
+}
+
+TEST(RunnerControls, ALeftLessonLogsEverySwipeAsItsStepAndAnswersOnlyTheLeftOne) {
+    RunStage run{Tutorial()};
+    run.StartRunning();
+    // Past the jump lesson first: the pet waits there until it jumps.
+    ASSERT_TRUE(run.game.RunUntil([] { return TempData::PlayerRunSpeed < 0.01f; }, 30));
+    run.Swipe(Direction::Up);
+    ASSERT_TRUE(run.game.RunUntil(
+        [] {
+            return TempData::PlayerCurrentCell->TileDefinition &&
+                   TileName() == "Tutorial Swipe Left";
+        },
+        60));
+    run.Swipe(Direction::Right);
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
+    run.Swipe(Direction::Left);
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, -1.5f);
+    EXPECT_EQ(TileName(), "");
+    const auto steps = TutorialSteps(run.game);
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[steps.size() - 2], "Left");  // the wrong swipe is still counted as the step
+    EXPECT_EQ(steps.back(), "Left");
+
+    // The shield lesson: a double tap starts a shield without spending one.
+    ASSERT_TRUE(run.game.RunUntil(
+        [] {
+            return TempData::PlayerCurrentCell->TileDefinition &&
+                   TileName() == "Tutorial Invincibility";
+        },
+        60));
+    run.DoubleTap();
+    EXPECT_GT(TempData::InvincibilityTimeRemaining, 29);
+    EXPECT_EQ(SaveData::Helmet(), 0);
+    EXPECT_EQ(TutorialSteps(run.game).back(), "Invincibility");
+}
+
+TEST(RunnerControls, ADoubleTapWithNoShieldsLeftStartsNothingButIsReported) {
+    RunStage run;
+    run.StartRunning();
+    SaveData::SetHelmet(0);
+    run.DoubleTap();
+    EXPECT_LE(TempData::InvincibilityTimeRemaining, 0);
+    EXPECT_TRUE(run.game.Reported("Boost"));
+
+    // Paused, gestures are not taken at all.
+    TempData::IsPaused = true;
+    run.Swipe(Direction::Left);
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gallery/ContactSheet.h"
+
+namespace tools {
+
+// The world's models seen through the game's own renderer: every area and area change from the
+// play camera, the start tiles from the title and options cameras too, every obstacle with its
+// hit boxes outlined (red blocks, yellow slide-under, green walkable, cyan ramps), the obstacles
+// from thirty units away as a runner first sees them, and the pickups and effects.
+std::vector<Shot> WorldAreaShots();
+std::vector<Shot> WorldObstacleShots();
+std::vector<Shot> WorldObstaclesFarShots();
+std::vector<Shot> WorldPickupShots();
+
+// A full-size play view of the busiest stretch, with what drawing it cost, for the frame budget.
+bool WriteWorldPlayView(const std::filesystem::path& file, std::string* whyNot);
+
+}  // namespace tools
