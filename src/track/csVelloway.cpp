@@ -69,19 +69,11 @@ std::array<enCellSubTheme, 3> TransitionCandidates(enCellSubTheme area) {
     }
 }
 
+// The next cell starts a cell's length on; a heading that is no compass point goes nowhere.
 engine::Vec3 StepAlong(enCellDir direction) {
-    switch (direction) {
-        case enCellDir::North:
-            return {0, 0, stCell::kLength};
-        case enCellDir::East:
-            return {stCell::kLength, 0, 0};
-        case enCellDir::West:
-            return {-stCell::kLength, 0, 0};
-        case enCellDir::South:
-            return {0, 0, -stCell::kLength};
-        default:
-            return engine::Vec3{0};
-    }
+    const bool compass = direction == enCellDir::North || direction == enCellDir::East ||
+                         direction == enCellDir::West || direction == enCellDir::South;
+    return compass ? ForwardOf(direction) * stCell::kLength : engine::Vec3{0};
 }
 
 // Links a cell to the one before it by the way the track runs from there.
