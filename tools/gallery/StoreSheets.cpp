@@ -6,16 +6,20 @@
 
 #include <unistd.h>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Sprite.h"
+#include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuShop.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "save/SaveData.h"
+#include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
+#include "track/PetTitleCharacterManager.h"
 
 namespace tools {
 namespace {
@@ -28,6 +32,21 @@ constexpr engine::Vec3 kBesideTheLabel{1000, 0, 0};
 constexpr Vec4 kSky{0.56f, 0.8f, 0.97f, 1};
 constexpr Vec4 kHaze{0.78f, 0.9f, 0.99f, 1};
 constexpr Vec4 kGrass{0.55f, 0.8f, 0.35f, 1};
+
+// Runs a shot's last steps once the scene has woken, as the menu manager shows screens.
+class OnStart final : public engine::Component {
+public:
+    std::function<void()> Action;
+
+protected:
+    void Start() override {
+        if (Action) Action();
+    }
+};
+
+void WhenStarted(std::function<void()> action) {
+    engine::GameObject::Create("Shot").AddComponent<OnStart>().Action = std::move(action);
+}
 
 // The shots set coins, levels and unlocks; they do it on a save of their own, never the
 // player's, and nothing here flushes it.
@@ -63,7 +82,8 @@ Shot ScreenShot(std::string label, std::function<void()> save,
                 UseSheetSave();
                 platform::PreferenceStore::Shared().DeleteAll();
                 if (save) save();
-                build(Backdrop(), nullptr).Show();
+                Screen& screen = build(Backdrop(), nullptr);
+                WhenStarted([&screen] { screen.Show(); });
             }};
 }
 
@@ -87,12 +107,44 @@ void NewPlayerSave() {
     SaveData::SetHelmet(0);
 }
 
+// The pets' registry as the game scene has it, and the light the title models stand in.
+void StagePets() {
+    scenes::store::RegisterPetTemplates();
+    engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
+    StageLight();
+}
+
+void PetSave(int pet, bool germany) {
+    SaveData::SetCoins(32000);
+    SaveData::SetGems(300);
+    SaveData::SetCarrots(20);
+    for (int id = 1; id < SaveData::kPetCount; ++id) SaveData::SetPetUnlocked(id, id == 3);
+    SaveData::SetCurrentCharacter(pet);
+    platform::PreferenceStore::Shared().SetInt("isGermany", germany ? 1 : 0);
+}
+
+Shot PetShot(std::string label, int equipped, int shown) {
+    return {std::move(label), [equipped, shown] {
+                UseSheetSave();
+                PetSave(equipped, false);
+                StagePets();
+                MenuCharacterSelect& pets = BuildPetSelect(Backdrop(), nullptr);
+                WhenStarted([&pets, equipped, shown] {
+                    pets.Show();
+                    if (shown != equipped) pets.SelectCharacter(shown);
+                });
+            }};
+}
+
 }  // namespace
 
 std::vector<Shot> StoreScreenShots() {
     return {
         ScreenShot("shop", ShopSave, &BuildShop),
         ScreenShot("shop, new player", NewPlayerSave, &BuildShop),
+        PetShot("pets, Misty equipped", 3, 3),
+        PetShot("pets, Shadow for coins", 3, 4),
+        PetShot("pets, Snowy for carrots", 0, 5),
     };
 }
 

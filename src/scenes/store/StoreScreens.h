@@ -2,6 +2,7 @@
 
 #include "engine/ui/Kit.h"
 
+class MenuCharacterSelect;
 class MenuShop;
 class MenuTopBar;
 
@@ -10,5 +11,7 @@ class MenuTopBar;
 namespace scenes::store {
 
 MenuShop& BuildShop(engine::ui::Parent parent, MenuTopBar* topBar);
+// Its pet models come from the title-pet registry of the scene.
+MenuCharacterSelect& BuildPetSelect(engine::ui::Parent parent, MenuTopBar* topBar);
 
 }  // namespace scenes::store

@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "runner/GamePlayer.h"
+#include "scenes/store/PetLook.h"
 #include "scenes/store/StoreScreens.h"
+#include "track/PetTitleCharacterManager.h"
 
 namespace stage {
 
@@ -14,6 +18,11 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
     setup.extra = [&stage] {
         MenuStage& menus = stage.menus;
         stage.shop = &scenes::store::BuildShop(*menus.canvas, menus.topBar);
+        scenes::store::RegisterPetTemplates();
+        engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
+        stage.pets = &scenes::store::BuildPetSelect(*menus.canvas, menus.topBar);
+        stage.runner = &engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
+        scenes::store::FillCosmetics(*stage.runner);
     };
     return setup;
 }

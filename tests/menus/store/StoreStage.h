@@ -4,6 +4,8 @@
 
 #include "menus/MenuStage.h"
 
+class GamePlayer;
+class MenuCharacterSelect;
 class MenuShop;
 
 namespace stage {
@@ -21,6 +23,8 @@ public:
     // The screens come first: the stage's scene is built, and they are set, while `menus` is
     // being made.
     MenuShop* shop = nullptr;
+    MenuCharacterSelect* pets = nullptr;
+    GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
 
