@@ -13,9 +13,9 @@ means change lane, a ramp with arrows means ride up.
 import math
 import random
 
-from kit import (Model, Node, collider, slope_box, box, cylinder, cone, blob, bar, prism_xy,
-                 prism_xz, star2, circle2, hexc, mix, shade, vgrad, rot_x, rot_y, rot_z, euler,
-                 Geo, sag_line, rope, flag, norm, sub, add, scl, IDENTITY)
+from kit import (Model, Node, collider, slope_box, gem, box, cylinder, cone, blob, bar, prism_xy,
+                 circle2, hexc, mix, shade, vgrad, rot_x, rot_y, rot_z,
+                 Geo, sag_line, rope, flag, scl, IDENTITY)
 from pieces import TRUNK, TRUNK_DARK, LEAF_GREENS, FLOWERS, WHITE
 
 BLOCK = 0  # the default layer: harmful
@@ -87,15 +87,16 @@ def hydrant():
     model, look = obstacle("Pet_Hydrant", "JUMP", "HIT_JUMP", "METAL")
     g = look.geo()
     red = hexc("#ff4f5a")
-    cylinder(g, (0, 0, 0), 0.2, 0.06, 8, DARK)
-    cylinder(g, (0, 0.06, 0), 0.15, 0.34, 8, vgrad(shade(red, 0.8), red, 0.06, 0.4))
-    cylinder(g, (0, 0.4, 0), 0.19, 0.06, 8, red)
-    cylinder(g, (0, 0.46, 0), 0.14, 0.04, 8, red, r_top=0.1)
-    blob(g, (0, 0.5, 0), (0.1, 0.06, 0.1), YELLOW, subdiv=0)
+    # Chunky, so it reads from far away: a wide foot, a fat body, big yellow caps each side.
+    cylinder(g, (0, 0, 0), 0.3, 0.07, 8, DARK)
+    cylinder(g, (0, 0.07, 0), 0.21, 0.33, 8, vgrad(shade(red, 0.8), red, 0.07, 0.4))
+    cylinder(g, (0, 0.4, 0), 0.26, 0.06, 8, red)
+    cylinder(g, (0, 0.46, 0), 0.2, 0.05, 8, red, r_top=0.14)
+    gem(g, (0, 0.53, 0), (0.12, 0.05, 0.12), YELLOW)
     for x in (-1, 1):
-        bar(g, (x * 0.12, 0.28, 0), (x * 0.24, 0.28, 0), 0.06, 6, YELLOW)
-    bar(g, (0, 0.28, -0.1), (0, 0.28, -0.2), 0.07, 6, YELLOW)
-    hit(model, "Hit", (-0.26, 0, -0.22), (0.26, 0.55, 0.22))
+        bar(g, (x * 0.18, 0.27, 0), (x * 0.36, 0.27, 0), 0.08, 6, YELLOW)
+    bar(g, (0, 0.27, -0.16), (0, 0.27, -0.3), 0.09, 6, YELLOW)
+    hit(model, "Hit", (-0.4, 0, -0.32), (0.4, 0.55, 0.32))
     return model
 
 
@@ -271,8 +272,6 @@ def duck_sign():
     for x in (-0.35, 0.35):
         chevron = [(x - 0.14, 1.32), (x, 1.16), (x + 0.14, 1.32), (x + 0.14, 1.24), (x, 1.08),
                    (x - 0.14, 1.24)]
-        for i in range(2):
-            pass
         prism_xy(g, chevron, -0.075, -0.06, RED)
     hit(model, "Hit", (-0.76, 0, -0.12), (0.76, 2.1, 0.12), SLIDABLE)
     return model
@@ -302,11 +301,12 @@ def tree_branch(name="Pet_TreeBranch", mirror=1):
 
 def flying_birds():
     model, look = obstacle("Pet_FlyingBirds", "DUCK", "HIT_DUCK", "BIRDS")
-    colors = [hexc("#6ab8ff"), hexc("#ff8fb1"), hexc("#ffd23f")]
+    colors = [hexc("#2f8cff"), hexc("#ff4f8b"), hexc("#ffb000")]
     channels = []
     times = [0.0, 0.18, 0.36]
-    for k, (x, y, z) in enumerate(((-0.42, 1.18, 0.0), (0.05, 1.42, 0.15), (0.45, 1.08, -0.1))):
-        bird = look.child(Node(f"Bird{k}", (x, y, z)))
+    for k, (x, y, z) in enumerate(((-0.3, 1.22, 0.0), (0.05, 1.48, 0.2), (0.32, 1.14, -0.15))):
+        # Big, bright birds with a wide span: a flock at head height says "slide" from afar.
+        bird = look.child(Node(f"Bird{k}", (x, y, z), s=(1.6, 1.6, 1.6)))
         bg = bird.geo()
         c = colors[k]
         blob(bg, (0, 0, 0), (0.16, 0.14, 0.2), vgrad(shade(c, 0.85), shade(c, 1.1), -0.1, 0.1),
@@ -318,7 +318,7 @@ def flying_birds():
         for sx in (-1, 1):
             wing = bird.child(Node(f"Wing{k}{'L' if sx < 0 else 'R'}", (sx * 0.1, 0.04, 0)))
             wg = wing.geo()
-            wg.quad((0, 0, -0.1), (0, 0, 0.12), (sx * 0.42, 0.02, 0.06), (sx * 0.38, 0.02, -0.12),
+            wg.quad((0, 0, -0.1), (0, 0, 0.12), (sx * 0.3, 0.02, 0.06), (sx * 0.27, 0.02, -0.12),
                     shade(c, 1.15), (0, 1, 0), two_sided=True)
             up, down = rot_z(40 * sx), rot_z(-30 * sx)
             phase = [up, down, up] if k % 2 == 0 else [down, up, down]

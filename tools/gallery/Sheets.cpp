@@ -28,6 +28,7 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
         Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
+        Sheet{"world-contrast", WorldContrastShots, {{270, 480}, 4}},
         Sheet{"store-screens", StoreScreenShots, {{540, 960}, 3}},
         Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };

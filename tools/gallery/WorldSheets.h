@@ -16,6 +16,8 @@ std::vector<Shot> WorldAreaShots();
 std::vector<Shot> WorldObstacleShots();
 std::vector<Shot> WorldObstaclesFarShots();
 std::vector<Shot> WorldPickupShots();
+// Pet-sized stand-ins in the pets' coat colours on every road.
+std::vector<Shot> WorldContrastShots();
 
 // A full-size play view of the busiest stretch, with what drawing it cost, for the frame budget.
 bool WriteWorldPlayView(const std::filesystem::path& file, std::string* whyNot);
