@@ -11,10 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Sprite.h"
+#include "menus/NMenuManager.h"
 #include "menus/store/MenuCharacterSelect.h"
+#include "menus/store/MenuCustomise.h"
 #include "menus/store/MenuShop.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
+#include "runner/GamePlayer.h"
 #include "save/SaveData.h"
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
@@ -136,6 +139,33 @@ Shot PetShot(std::string label, int equipped, int shown) {
             }};
 }
 
+// The customisation screen over the pet selection's twin, as a player reaches it, with an item
+// of the tab previewed.
+Shot CustomiseShot(std::string label, MenuCustomise::Kind tab, int previewed) {
+    return {std::move(label), [tab, previewed] {
+                UseSheetSave();
+                PetSave(3, false);
+                SaveData::SetCurrentTail(4);
+                SaveData::SetCurrentSaddle(2);
+                for (int tail : {4, 9, 17}) SaveData::SetTailUnlocked(tail, true);
+                SaveData::SetSaddleUnlocked(2, true);
+                StagePets();
+                engine::GameObject::Create("Menus").AddComponent<NMenuManager>();
+                auto& runner = engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
+                scenes::store::FillCosmetics(runner);
+                const scenes::store::StoreScreens screens = BuildStore(Backdrop(), nullptr);
+                WhenStarted([screens, tab, previewed] {
+                    screens.Pets->Show();
+                    screens.Pets->Hide();
+                    MenuCustomise& customise = *screens.Customise;
+                    customise.Show();
+                    if (tab == MenuCustomise::Kind::Saddles) customise.SaddlesOptionSelected();
+                    if (tab == MenuCustomise::Kind::Mane) customise.ManeOptionSelected();
+                    customise.ItemClicked(tab, previewed);
+                });
+            }};
+}
+
 }  // namespace
 
 std::vector<Shot> StoreScreenShots() {
@@ -145,6 +175,9 @@ std::vector<Shot> StoreScreenShots() {
         PetShot("pets, Misty equipped", 3, 3),
         PetShot("pets, Shadow for coins", 3, 4),
         PetShot("pets, Snowy for carrots", 0, 5),
+        CustomiseShot("dress up, a tail", MenuCustomise::Kind::Tails, 12),
+        CustomiseShot("dress up, a saddle", MenuCustomise::Kind::Saddles, 7),
+        CustomiseShot("dress up, a mane", MenuCustomise::Kind::Mane, 5),
     };
 }
 

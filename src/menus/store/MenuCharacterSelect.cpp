@@ -221,7 +221,7 @@ void MenuCharacterSelect::BuildModels(int id) {
         transform.SetLocalPosition(kModelPlace);
         transform.SetLocalScale(engine::Vec3{kModelScale});
         transform.SetLocalEulerAngles({0, kModelYaw, 0});
-        if (auto* slots = pet.GetComponentInChildren<AttachmentManager>(); slots && runner)
+        if (auto* slots = pet.GetComponentInChildren<AttachmentManager>(true); slots && runner)
             DressPet(*slots, *runner, false);
         *shown = &pet;
     }

@@ -2,7 +2,12 @@
 
 #include "engine/ui/Kit.h"
 
+namespace engine {
+class GameObject;
+}
+
 class MenuCharacterSelect;
+class MenuCustomise;
 class MenuShop;
 class MenuTopBar;
 
@@ -13,5 +18,18 @@ namespace scenes::store {
 MenuShop& BuildShop(engine::ui::Parent parent, MenuTopBar* topBar);
 // Its pet models come from the title-pet registry of the scene.
 MenuCharacterSelect& BuildPetSelect(engine::ui::Parent parent, MenuTopBar* topBar);
+// Its item grids follow the cosmetic catalogue file.
+MenuCustomise& BuildCustomise(engine::ui::Parent parent, MenuTopBar* topBar);
+// The stage where the pet selection's twin of its pet is dressed.
+engine::GameObject* CustomisePetHolder(MenuCustomise& screen);
+
+// The three spending screens together, with the pet selection's twin placed on the
+// customisation screen.
+struct StoreScreens {
+    MenuShop* Shop = nullptr;
+    MenuCharacterSelect* Pets = nullptr;
+    MenuCustomise* Customise = nullptr;
+};
+StoreScreens BuildStore(engine::ui::Parent parent, MenuTopBar* topBar);
 
 }  // namespace scenes::store

@@ -17,10 +17,12 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
     setup.rig.DataRoot = std::move(savedGame);
     setup.extra = [&stage] {
         MenuStage& menus = stage.menus;
-        stage.shop = &scenes::store::BuildShop(*menus.canvas, menus.topBar);
+        const auto store = scenes::store::BuildStore(*menus.canvas, menus.topBar);
+        stage.shop = store.Shop;
+        stage.pets = store.Pets;
+        stage.customise = store.Customise;
         scenes::store::RegisterPetTemplates();
         engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
-        stage.pets = &scenes::store::BuildPetSelect(*menus.canvas, menus.topBar);
         stage.runner = &engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
         scenes::store::FillCosmetics(*stage.runner);
     };

@@ -6,6 +6,7 @@
 
 class GamePlayer;
 class MenuCharacterSelect;
+class MenuCustomise;
 class MenuShop;
 
 namespace stage {
@@ -24,6 +25,7 @@ public:
     // being made.
     MenuShop* shop = nullptr;
     MenuCharacterSelect* pets = nullptr;
+    MenuCustomise* customise = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
