@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Sprite.h"
@@ -22,6 +23,8 @@
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
+#include "screens/run/MenuGiftBox.h"
+#include "screens/run/MenuMegaGiftBox.h"
 #include "track/PetTitleCharacterManager.h"
 
 namespace tools {
@@ -166,6 +169,25 @@ Shot CustomiseShot(std::string label, MenuCustomise::Kind tab, int previewed) {
             }};
 }
 
+// A box on its screen, closed, or opened by a tap some seconds before the picture, its prizes
+// drawn from the seed.
+template <class Box>
+Shot BoxShot(std::string label, Box& (*build)(ui::Parent, MenuTopBar*), bool open,
+             std::uint64_t seed, double seconds) {
+    return {std::move(label),
+            [build, open, seed] {
+                UseSheetSave();
+                StageLight();
+                engine::Random::Seed(seed);
+                Box& box = build(Backdrop(), nullptr);
+                WhenStarted([&box, open] {
+                    box.Show();
+                    if (open) box.TapClick();
+                });
+            },
+            seconds};
+}
+
 }  // namespace
 
 std::vector<Shot> StoreScreenShots() {
@@ -175,9 +197,26 @@ std::vector<Shot> StoreScreenShots() {
         PetShot("pets, Misty equipped", 3, 3),
         PetShot("pets, Shadow for coins", 3, 4),
         PetShot("pets, Snowy for carrots", 0, 5),
+    };
+}
+
+std::vector<Shot> DressUpShots() {
+    return {
         CustomiseShot("dress up, a tail", MenuCustomise::Kind::Tails, 12),
         CustomiseShot("dress up, a saddle", MenuCustomise::Kind::Saddles, 7),
         CustomiseShot("dress up, a mane", MenuCustomise::Kind::Mane, 5),
+    };
+}
+
+std::vector<Shot> GiftBoxShots() {
+    return {
+        BoxShot("gift box, closed", &BuildGiftBox, false, 1, 0.5),
+        BoxShot("gift box, bursting", &BuildGiftBox, true, 1, 0.9),
+        BoxShot("gift box, a prize", &BuildGiftBox, true, 1, 2.0),
+        BoxShot("gift box, another", &BuildGiftBox, true, 7, 2.0),
+        BoxShot("mega box, bursting", &BuildMegaGiftBox, true, 3, 1.0),
+        BoxShot("mega box, three prizes", &BuildMegaGiftBox, true, 3, 2.2),
+        BoxShot("mega box, closed", &BuildMegaGiftBox, false, 3, 0.5),
     };
 }
 

@@ -8,6 +8,8 @@ class GameObject;
 
 class MenuCharacterSelect;
 class MenuCustomise;
+class MenuGiftBox;
+class MenuMegaGiftBox;
 class MenuShop;
 class MenuTopBar;
 
@@ -22,6 +24,10 @@ MenuCharacterSelect& BuildPetSelect(engine::ui::Parent parent, MenuTopBar* topBa
 MenuCustomise& BuildCustomise(engine::ui::Parent parent, MenuTopBar* topBar);
 // The stage where the pet selection's twin of its pet is dressed.
 engine::GameObject* CustomisePetHolder(MenuCustomise& screen);
+
+// The boxes that open after a run, or when one is bought.
+MenuGiftBox& BuildGiftBox(engine::ui::Parent parent, MenuTopBar* topBar);
+MenuMegaGiftBox& BuildMegaGiftBox(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

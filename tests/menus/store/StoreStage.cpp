@@ -17,7 +17,12 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
     setup.rig.DataRoot = std::move(savedGame);
     setup.extra = [&stage] {
         MenuStage& menus = stage.menus;
+        // The menus' stage has a bare gift box of its own; the manager takes the first it
+        // finds active.
+        engine::GameObject::Find("GiftBox")->SetActive(false);
         const auto store = scenes::store::BuildStore(*menus.canvas, menus.topBar);
+        stage.giftBox = &scenes::store::BuildGiftBox(*menus.canvas, menus.topBar);
+        stage.megaBox = &scenes::store::BuildMegaGiftBox(*menus.canvas, menus.topBar);
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;

@@ -7,6 +7,8 @@
 class GamePlayer;
 class MenuCharacterSelect;
 class MenuCustomise;
+class MenuGiftBox;
+class MenuMegaGiftBox;
 class MenuShop;
 
 namespace stage {
@@ -26,6 +28,8 @@ public:
     MenuShop* shop = nullptr;
     MenuCharacterSelect* pets = nullptr;
     MenuCustomise* customise = nullptr;
+    MenuGiftBox* giftBox = nullptr;
+    MenuMegaGiftBox* megaBox = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
