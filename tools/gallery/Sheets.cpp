@@ -30,6 +30,8 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
         Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
         Sheet{"store-screens", StoreScreenShots, {{540, 960}, 3}},
+        Sheet{"store-dress-up", DressUpShots, {{540, 960}, 3}},
+        Sheet{"store-gift-boxes", GiftBoxShots, {{540, 960}, 3}},
         Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;

@@ -4,6 +4,11 @@
 
 #include "menus/MenuStage.h"
 
+class GamePlayer;
+class MenuCharacterSelect;
+class MenuCustomise;
+class MenuGiftBox;
+class MenuMegaGiftBox;
 class MenuShop;
 
 namespace stage {
@@ -21,6 +26,11 @@ public:
     // The screens come first: the stage's scene is built, and they are set, while `menus` is
     // being made.
     MenuShop* shop = nullptr;
+    MenuCharacterSelect* pets = nullptr;
+    MenuCustomise* customise = nullptr;
+    MenuGiftBox* giftBox = nullptr;
+    MenuMegaGiftBox* megaBox = nullptr;
+    GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
 
