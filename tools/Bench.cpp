@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "LogicBench.h"
 #include "Report.h"
 #include "engine/physics/RayBenchmark.h"
 #include "engine/render/gpu/RenderBench.h"
@@ -35,6 +36,7 @@ void BenchDrawing() {
 
 int Bench(std::span<const std::string> /*arguments*/) {
     BenchRays();
+    BenchLogic();
     BenchDrawing();
     return 0;
 }

@@ -20,7 +20,8 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"bench", "measures collision rays and drawing, headless", tools::Bench},
+    Command{"bench", "measures collision rays, the game's frame and drawing, headless",
+            tools::Bench},
     Command{"gallery", "writes the gallery: the engine scene and every contact sheet [DIR]",
             tools::Gallery},
 };

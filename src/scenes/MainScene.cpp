@@ -13,7 +13,9 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/ui/Canvas.h"
 #include "menus/NMenuManager.h"
+#include "runner/GamePlayer.h"
 #include "save/DailyTaskManager.h"
+#include "scenes/RunnerLook.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/TrackLook.h"
 #include "scenes/WorldLook.h"
@@ -57,7 +59,7 @@ void BuildAir() {
     sun.AddComponent<engine::SceneLighting>().SetSettings(world::PlayAtmosphere());
 }
 
-void BuildCamera() {
+GameObject& BuildCamera() {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag(engine::Camera::kMainCameraTag);
     eye.GetTransform().SetPosition(kCameraAt);
@@ -68,6 +70,7 @@ void BuildCamera() {
     camera.SetCullingMask(engine::Camera::kEverything & ~(1u << engine::ui::kLayer));
     eye.AddComponent<engine::AudioSource>();  // the music plays here
     eye.AddComponent<engine::AudioListener>();
+    return eye;
 }
 
 void BuildSound() {
@@ -117,7 +120,7 @@ GameCoinManager& BuildCoins() {
     return pool;
 }
 
-void BuildTrack() {
+csVelloway& BuildTrack() {
     GameObject& holder = GameObject::Create("Track");
     holder.AddComponent<TrackManager>();
     holder.AddComponent<PoolingManager>();
@@ -142,18 +145,21 @@ void BuildTrack() {
     controller.Obstacles = track::ObstacleTemplates();
     controller.m_CoinManager = &coins;
     controller.RainbowObject = &rainbow;
+    return controller;
 }
 
 }  // namespace
 
 engine::SceneRecipe MainScene() {
     track::RegisterCellModels();
+    runner::RegisterPetModels();
     return {.Preload = track::TrackModels(), .Build = [] {
                 BuildAir();
-                BuildCamera();
+                GameObject& camera = BuildCamera();
                 BuildSound();
                 BuildMenus();
-                BuildTrack();
+                GamePlayer& pet = runner::BuildRunner(camera);
+                BuildTrack().m_GamePlayer = &pet;
             }};
 }
 

@@ -12,6 +12,10 @@ namespace tools {
 std::span<const Sheet> GallerySheets() {
     static const std::array sheets{
         Sheet{"test-model", TestModelShots, {{270, 480}, 3}},
+        Sheet{"world-areas", WorldAreaShots, {{270, 480}, 6}},
+        Sheet{"world-obstacles", WorldObstacleShots, {{300, 300}, 7}},
+        Sheet{"world-obstacles-far", WorldObstaclesFarShots, {{270, 480}, 6}},
+        Sheet{"world-pickups", WorldPickupShots, {{300, 300}, 7}},
         Sheet{"pets", PetTitleShots, {{360, 420}, 3}},
         Sheet{"pets-run", PetRunShots, {{300, 420}, 3}},
         Sheet{"pet-faces", PetFaceShots, {{300, 300}, 3}},
@@ -20,10 +24,6 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"pet-clips-more", PetOtherClipShots, {{220, 220}, 5}},
         Sheet{"cosmetics-tails", TailShots, {{240, 280}, 6}},
         Sheet{"cosmetics-saddles-manes", SaddleAndManeShots, {{240, 280}, 6}},
-        Sheet{"world-areas", WorldAreaShots, {{270, 480}, 6}},
-        Sheet{"world-obstacles", WorldObstacleShots, {{300, 300}, 7}},
-        Sheet{"world-obstacles-far", WorldObstaclesFarShots, {{270, 480}, 6}},
-        Sheet{"world-pickups", WorldPickupShots, {{300, 300}, 7}},
         Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
         Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
