@@ -23,8 +23,10 @@
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
+#include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuMegaGiftBox.h"
+#include "services/VideoRewardHelper.h"
 #include "track/PetTitleCharacterManager.h"
 
 namespace tools {
@@ -188,7 +190,31 @@ Shot BoxShot(std::string label, Box& (*build)(ui::Parent, MenuTopBar*), bool ope
             seconds};
 }
 
+// The wheel at rest, turning, or stopped on a prize: spun by a watched video some seconds
+// before the picture.
+Shot WheelShot(std::string label, bool spin, std::uint64_t seed, double seconds) {
+    return {std::move(label),
+            [spin, seed] {
+                UseSheetSave();
+                engine::Random::Seed(seed);
+                MenuWheelSpin& wheel = BuildWheel(Backdrop(), nullptr);
+                WhenStarted([&wheel, spin] {
+                    wheel.Show();
+                    if (spin) VideoRewardHelper::Instance()->StartRoutine(wheel.Spin());
+                });
+            },
+            seconds};
+}
+
 }  // namespace
+
+std::vector<Shot> WheelShots() {
+    return {
+        WheelShot("wheel", false, 1, 0.5),           WheelShot("wheel, turning", true, 2, 1.5),
+        WheelShot("wheel, slowing", true, 2, 3.9),   WheelShot("wheel, won", true, 2, 5.0),
+        WheelShot("wheel, won again", true, 5, 5.0), WheelShot("wheel, and again", true, 11, 5.0),
+    };
+}
 
 std::vector<Shot> StoreScreenShots() {
     return {

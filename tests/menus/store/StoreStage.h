@@ -10,6 +10,7 @@ class MenuCustomise;
 class MenuGiftBox;
 class MenuMegaGiftBox;
 class MenuShop;
+class MenuWheelSpin;
 
 namespace stage {
 
@@ -30,6 +31,7 @@ public:
     MenuCustomise* customise = nullptr;
     MenuGiftBox* giftBox = nullptr;
     MenuMegaGiftBox* megaBox = nullptr;
+    MenuWheelSpin* wheel = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
