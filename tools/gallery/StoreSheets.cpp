@@ -23,6 +23,7 @@
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
+#include "screens/rewards/Menu12Days.h"
 #include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuMegaGiftBox.h"
@@ -206,7 +207,34 @@ Shot WheelShot(std::string label, bool spin, std::uint64_t seed, double seconds)
             seconds};
 }
 
+// The calendar opened on a day after `stamped` days were stamped, some seconds before the
+// picture.
+Shot CalendarShot(std::string label, int stamped, double seconds) {
+    return {std::move(label),
+            [stamped] {
+                UseSheetSave();
+                StageLight();
+                SaveData::SetEventDaysCompleted(stamped);
+                SaveData::SetPrevEventDate("");
+                SaveData::SetPetUnlocked(Menu12Days::kReindeer, stamped >= Menu12Days::kDays);
+                Menu12Days& calendar = BuildCalendar(Backdrop(), nullptr);
+                WhenStarted([&calendar] { calendar.Show(); });
+            },
+            seconds};
+}
+
 }  // namespace
+
+std::vector<Shot> CalendarShots() {
+    return {
+        CalendarShot("calendar, first day", 0, 1.0),
+        CalendarShot("calendar, a stamp landing", 4, 0.45),
+        CalendarShot("calendar, day 8", 7, 1.0),
+        CalendarShot("calendar, twelfth day", 11, 1.1),
+        CalendarShot("calendar, the Reindeer", 11, 4.0),
+        CalendarShot("calendar, won", 12, 4.0),
+    };
+}
 
 std::vector<Shot> WheelShots() {
     return {

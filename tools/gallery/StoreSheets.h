@@ -15,6 +15,8 @@ std::vector<Shot> DressUpShots();
 std::vector<Shot> GiftBoxShots();
 // The prize wheel at rest, turning and stopped on what it paid.
 std::vector<Shot> WheelShots();
+// The twelve-day calendar as its stamps come, and at the Reindeer's reveal.
+std::vector<Shot> CalendarShots();
 // Some of them on the biggest screen, to see that the art stays crisp.
 std::vector<Shot> StoreLargeShots();
 

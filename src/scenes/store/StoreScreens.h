@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 }
 
+class Menu12Days;
 class MenuCharacterSelect;
 class MenuCustomise;
 class MenuGiftBox;
@@ -32,6 +33,9 @@ MenuMegaGiftBox& BuildMegaGiftBox(engine::ui::Parent parent, MenuTopBar* topBar)
 
 // The prize wheel, its segments painted on the wheel's picture.
 MenuWheelSpin& BuildWheel(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The twelve-day calendar, with the Reindeer behind its squares.
+Menu12Days& BuildCalendar(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

@@ -24,6 +24,7 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         stage.giftBox = &scenes::store::BuildGiftBox(*menus.canvas, menus.topBar);
         stage.megaBox = &scenes::store::BuildMegaGiftBox(*menus.canvas, menus.topBar);
         stage.wheel = &scenes::store::BuildWheel(*menus.canvas, menus.topBar);
+        stage.calendar = &scenes::store::BuildCalendar(*menus.canvas, menus.topBar);
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;

@@ -9,6 +9,7 @@ class MenuCharacterSelect;
 class MenuCustomise;
 class MenuGiftBox;
 class MenuMegaGiftBox;
+class Menu12Days;
 class MenuShop;
 class MenuWheelSpin;
 
@@ -32,6 +33,7 @@ public:
     MenuGiftBox* giftBox = nullptr;
     MenuMegaGiftBox* megaBox = nullptr;
     MenuWheelSpin* wheel = nullptr;
+    Menu12Days* calendar = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
