@@ -24,6 +24,8 @@ constexpr std::array kCommands{
             tools::Bench},
     Command{"gallery", "writes the gallery: the engine scene and every contact sheet [DIR]",
             tools::Gallery},
+    Command{"levels", "proves every segment of the level can be got through, headless",
+            tools::Levels},
 };
 
 int Usage() {
