@@ -5,7 +5,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/input/MousePicking.h"
 #include "engine/render/Texture.h"
 #include "platform/AdvertProvider.h"
 #include "platform/DataFolder.h"
@@ -19,6 +21,12 @@ namespace {
 bool g_Installed = false;
 bool g_Suspended = false;
 float g_GainBeforeSuspension = 1;
+
+// The renderer and the GUI's painter share the GL context and go together.
+struct Drawers {
+    Renderer World;
+    ~Drawers() { gui::Gui::ReleasePainter(); }
+};
 
 // What StartDrawing draws with, for screen captures.
 struct Drawing {
@@ -107,17 +115,22 @@ void Systems::Install() {
     world.AddHook(FramePhase::Input, [] {
         Input::BeginFrame();
         Web().Poll();
+        MousePicking::Dispatch();
     });
+    // Before the drawing, which paints the GUI over the world.
+    world.AddHook(FramePhase::Draw, [] { gui::Gui::RunPass(); });
 }
 
 std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> target) {
-    auto renderer = std::make_shared<Renderer>();
-    World::Instance().AddHook(FramePhase::Draw, [drawer = std::weak_ptr{renderer}, target] {
+    const auto drawers = std::make_shared<Drawers>();
+    std::shared_ptr<Renderer> renderer{drawers, &drawers->World};
+    World::Instance().AddHook(FramePhase::Draw, [drawer = std::weak_ptr{drawers}, target] {
         const auto live = drawer.lock();
         if (!live) return;
         const RenderTarget frame = target();
-        live->Render(frame);
-        DrawAdverts(*live, frame);
+        live->World.Render(frame);
+        DrawAdverts(live->World, frame);
+        gui::Gui::Paint(frame);
     });
     CurrentDrawing() = {renderer, std::move(target)};
     return renderer;

@@ -36,10 +36,13 @@ void ShowBannerFrame(IMenu& form, bool shown) {
 
 }  // namespace
 
-bool ZQConsentForm::isGermany() { return Pref(ConsentKeys::kIsGermany) > 0; }
+bool ZQConsentForm::isGermany() { return Pref(kIsGermany) > 0; }
 
-void ZQConsentForm::setIsGermany(bool germany) {
-    Prefs().SetInt(ConsentKeys::kIsGermany, germany ? 1 : 0);
+void ZQConsentForm::SetIsGermany(bool inGermany) { Prefs().SetInt(kIsGermany, inGermany ? 1 : 0); }
+
+bool ZQConsentForm::RefreshIsGermany() {
+    SetIsGermany(PluginInterface::HouseAdInstance().m_CountryCode == "DE");
+    return isGermany();
 }
 
 bool ZQConsentForm::AdvertsAllowed() {
@@ -109,7 +112,7 @@ engine::Routine ZQConsentForm::RegionCheck() {
     }
     const std::string& country = PluginInterface::HouseAdInstance().m_CountryCode;
     Log::Info("GDPR | Country Code = {}", country);
-    setIsGermany(country == "DE");
+    SetIsGermany(country == "DE");
 }
 
 engine::Routine ZQConsentForm::DisplayLoop() {

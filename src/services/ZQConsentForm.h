@@ -21,6 +21,7 @@ class Button;
 class ZQConsentForm final : public IMenu {
 public:
     static constexpr std::string_view kHasPickedConsent = ConsentKeys::kHasPickedConsent;
+    static constexpr std::string_view kIsGermany = ConsentKeys::kIsGermany;
     static constexpr std::string_view kRegionPath = "/getconfig/pubvendors";
 
     // The form is on screen; the front end's back keys do nothing meanwhile.
@@ -30,9 +31,14 @@ public:
     // the area.
     static inline bool isInEEAOrUnknown = false;
     static inline bool downloadedEEALocation = false;
-    // The last region check placed the player in Germany; stored.
+
+    // The last region check found the player in Germany, where the store and the rewards have
+    // variants of their own. Stored, so it holds until the next check.
     static bool isGermany();
-    static void setIsGermany(bool germany);
+    static void SetIsGermany(bool inGermany);
+    // Takes the country from the house-advert feed's last reply, as the store screens do when
+    // they open; true for Germany.
+    static bool RefreshIsGermany();
 
     // The consent rule: the region is known, and the player is outside the European Economic
     // Area or has settled the consent question. The banner and most rewarded videos wait for it.

@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/Kit.h"
@@ -150,12 +153,20 @@ TEST_F(Videos, TheConsentRuleHoldsBackCoinGemAndTrialVideosOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Region(c.known, c.inArea, c.picked);
-        for (auto watch :
-             {&VideoRewardHelper::WatchVideoCoins, &VideoRewardHelper::WatchVideoGems,
-              &VideoRewardHelper::WatchVideoShield, &VideoRewardHelper::WatchVideoSpinWheel}) {
-            const bool ruled = watch == &VideoRewardHelper::WatchVideoCoins ||
-                               watch == &VideoRewardHelper::WatchVideoGems;
-            (m_Helper->*watch)();
+        VideoRewardHelper& helper = *m_Helper;
+        struct Offer {
+            std::function<void()> Watch;
+            bool Ruled;  // held back by the consent rule
+        };
+        const std::array<Offer, 4> offers{{
+            {[&] { helper.WatchVideoCoins(); }, true},
+            {[&] { helper.WatchVideoGems(); }, true},
+            {[&] { helper.WatchVideoShield(); }, false},
+            {[&] { helper.WatchVideoSpinWheel(); }, false},
+        }};
+        for (const Offer& offer : offers) {
+            const bool ruled = offer.Ruled;
+            offer.Watch();
             const bool shows = m_Game.adverts->FullScreenShowing();
             EXPECT_EQ(shows, !ruled || c.consented);
             if (shows) {

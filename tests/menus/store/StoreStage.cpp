@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "runner/GamePlayer.h"
+#include "scenes/store/PetLook.h"
 #include "scenes/store/StoreScreens.h"
+#include "track/PetTitleCharacterManager.h"
 
 namespace stage {
 
@@ -13,7 +17,21 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
     setup.rig.DataRoot = std::move(savedGame);
     setup.extra = [&stage] {
         MenuStage& menus = stage.menus;
-        stage.shop = &scenes::store::BuildShop(*menus.canvas, menus.topBar);
+        // The menus' stage has a bare gift box of its own; the manager takes the first it
+        // finds active.
+        engine::GameObject::Find("GiftBox")->SetActive(false);
+        const auto store = scenes::store::BuildStore(*menus.canvas, menus.topBar);
+        stage.giftBox = &scenes::store::BuildGiftBox(*menus.canvas, menus.topBar);
+        stage.megaBox = &scenes::store::BuildMegaGiftBox(*menus.canvas, menus.topBar);
+        stage.wheel = &scenes::store::BuildWheel(*menus.canvas, menus.topBar);
+        stage.calendar = &scenes::store::BuildCalendar(*menus.canvas, menus.topBar);
+        stage.shop = store.Shop;
+        stage.pets = store.Pets;
+        stage.customise = store.Customise;
+        scenes::store::RegisterPetTemplates();
+        engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
+        stage.runner = &engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
+        scenes::store::FillCosmetics(*stage.runner);
     };
     return setup;
 }

@@ -4,7 +4,14 @@
 
 #include "menus/MenuStage.h"
 
+class GamePlayer;
+class MenuCharacterSelect;
+class MenuCustomise;
+class MenuGiftBox;
+class MenuMegaGiftBox;
+class Menu12Days;
 class MenuShop;
+class MenuWheelSpin;
 
 namespace stage {
 
@@ -21,6 +28,13 @@ public:
     // The screens come first: the stage's scene is built, and they are set, while `menus` is
     // being made.
     MenuShop* shop = nullptr;
+    MenuCharacterSelect* pets = nullptr;
+    MenuCustomise* customise = nullptr;
+    MenuGiftBox* giftBox = nullptr;
+    MenuMegaGiftBox* megaBox = nullptr;
+    MenuWheelSpin* wheel = nullptr;
+    Menu12Days* calendar = nullptr;
+    GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
 
