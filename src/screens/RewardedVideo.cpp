@@ -1,16 +1,13 @@
 #include "screens/RewardedVideo.h"
 
-#include "services/VideoRewardHelper.h"
+#include "services/BrackwellAdManager.h"
 
 namespace screens::video {
 
-// The game offers no videos yet: the advert network comes with the services.
-bool Ready() { return false; }
+bool Ready() { return PluginInterface::AdsInstance().Rewarded.IsReady(); }
 
-void Show(RewardType reward, std::function<void()> /*onComplete*/, std::function<void()> onFail) {
-    if (VideoRewardHelper* helper = VideoRewardHelper::Instance())
-        helper->lastVideoRewardType = reward;
-    if (onFail) onFail();
+void Show(RewardType reward, std::function<void()> onComplete, std::function<void()> onFail) {
+    PluginInterface::AdsInstance().Rewarded.Show(reward, std::move(onComplete), std::move(onFail));
 }
 
 }  // namespace screens::video

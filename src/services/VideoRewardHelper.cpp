@@ -6,10 +6,13 @@
 #include "core/InternetConnectionHandler.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
+#include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "menus/store/MenuCharacterSelect.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "save/SaveData.h"
+#include "screens/rewards/MenuWheelSpin.h"
 #include "services/BrackwellAdManager.h"
 #include "services/ZQConsentForm.h"
 
@@ -36,6 +39,11 @@ void RefuseUnlessABoxShows(const char* message, ZQMsgBoxHandler answered = {}) {
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+MenuWheelSpin* Wheel() {
+    NMenuManager* menus = NMenuManager::Manager.Get();
+    return menus ? menus->m_WheelSpin.Get() : nullptr;
 }
 
 }  // namespace
@@ -86,8 +94,10 @@ void VideoRewardHelper::WatchConsentedVideo(RewardType type, std::optional<std::
 void VideoRewardHelper::WatchOpenVideo(RewardType type, std::string_view slot, bool wheel) {
     // A refused spin gives the wheel its buttons back once the player has read why.
     const ZQMsgBoxHandler answered = !wheel ? ZQMsgBoxHandler{} : [](ZQMsgBoxResponse response) {
-        if (response != ZQMsgBoxResponse::OK) return;
-        if (VideoRewardHelper* helper = Instance()) helper->SpinRefusalAnswered.Invoke();
+        MenuWheelSpin* spinner = Wheel();
+        if (response != ZQMsgBoxResponse::OK || !spinner) return;
+        if (spinner->HomeBtn) spinner->HomeBtn->Owner().SetActive(true);
+        if (spinner->TapToSpin) spinner->TapToSpin->Owner().SetActive(true);
     };
     if (!Online()) {
         RefuseUnlessABoxShows(kNoInternet, answered);
@@ -123,10 +133,12 @@ void VideoRewardHelper::VideoWatched() {
     SetActive(adBlocker, false);
     switch (lastVideoRewardType) {
         case RewardType::TrialRun:
-            TrialRunEarned.Invoke(currentChar);
+            if (NMenuManager* menus = NMenuManager::Manager.Get())
+                if (MenuCharacterSelect* pets = menus->m_MenuCharacterSelect.Get())
+                    pets->TrialThisCharacter(currentChar);
             return;
         case RewardType::SpinWheel:
-            SpinEarned.Invoke(*this);
+            if (MenuWheelSpin* spinner = Wheel()) StartRoutine(spinner->Spin());
             return;
         case RewardType::Coins:
         case RewardType::Gems:

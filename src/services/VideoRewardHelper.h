@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/Singleton.h"
-#include "engine/core/Event.h"
 #include "services/RewardType.h"
 
 namespace engine::ui {
@@ -51,13 +50,6 @@ public:
     engine::Handle<engine::ui::Button> okButton;
     engine::Handle<engine::ui::Button> closeButton;
     engine::Handle<engine::GameObject> adBlocker;
-
-    // A trial-run video was watched: the pet selection starts the trial with this pet.
-    engine::Event<int> TrialRunEarned;
-    // A spin video was watched: the prize wheel starts its spin on the helper's object.
-    engine::Event<VideoRewardHelper&> SpinEarned;
-    // The player said OK to a refused spin video: the wheel gives its buttons back.
-    engine::Event<> SpinRefusalAnswered;
 
 protected:
     void Start() override;

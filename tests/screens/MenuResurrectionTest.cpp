@@ -12,6 +12,9 @@
 #include "save/TempData.h"
 #include "screens/ScreenStage.h"
 #include "screens/run/MenuResurrection.h"
+#include "services/BrackwellAdManager.h"
+#include "services/ZQConsentForm.h"
+#include "support/AdvertNetwork.h"
 
 namespace {
 
@@ -151,6 +154,42 @@ TEST(Revive, InTheClocksLastTenthOnlyTheGemButtonStillWorks) {
     run.stage.TapOn(*run.offer.ButtonSaveMe);
     run.stage.game.Frames();
     EXPECT_EQ(SaveData::Gems(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The advert network on this machine, with the player outside the consent area.
+struct FallenWithVideos : Fallen {
+    rig::AdvertNetwork network;
+    FallenWithVideos() {
+        ZQConsentForm::downloadedEEALocation = true;
+        ZQConsentForm::isInEEAOrUnknown = false;
+        EXPECT_TRUE(network.StartAndLoad(stage.game));
+    }
+    void Watch(double seconds) {
+        stage.TapOn(*offer.ButtonWatchVid);
+        ASSERT_TRUE(network->FullScreenShowing());
+        stage.game.Run(seconds);
+        network.TapClose(stage.game);
+        ASSERT_TRUE(stage.game.RunUntilReplied(
+            [] { return PluginInterface::AdsInstance().Rewarded.adFinished; }));
+        stage.game.Frames(12);
+    }
+};
+
+TEST(Revive, AWatchedVideoRevivesOnceAndOneClosedEarlyNotAtAll) {
+    FallenWithVideos run;
+    run.Watch(platform::LocalAdverts::kVideoSeconds - 2);
+    EXPECT_EQ(TempData::ResurrectionsThisRun, 0) << "closed early";
+    EXPECT_TRUE(run.offer.IsOpen());
+    ASSERT_TRUE(run.stage.game.RunUntilReplied(
+        [] { return PluginInterface::AdsInstance().Rewarded.IsReady(); }));
+    run.Watch(platform::LocalAdverts::kVideoSeconds + 0.2);
+    run.stage.game.Run(1);
+    EXPECT_EQ(TempData::ResurrectionsThisRun, 1);
+    EXPECT_FALSE(run.offer.IsOpen());
 }
 
 }  // namespace

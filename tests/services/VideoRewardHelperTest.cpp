@@ -8,9 +8,11 @@
 #include "engine/ui/items/Interactive.h"
 #include "engine/ui/text/Text.h"
 #include "menus/MenuStage.h"
+#include "menus/store/MenuCharacterSelect.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
 #include "save/SaveData.h"
+#include "screens/rewards/MenuWheelSpin.h"
 #include "services/BrackwellAdManager.h"
 #include "services/VideoRewardHelper.h"
 #include "services/ZQConsentForm.h"
@@ -45,6 +47,11 @@ protected:
               popUp.Owner().SetActive(false);
               m_Helper->adBlocker = &ui::ScreenBlocker(*m_Game.canvas, "AdBlocker").Owner();
               m_Helper->adBlocker->SetActive(false);
+              // The pet selection and the wheel, which a trial and a spin go to.
+              engine::GameObject::Create("PetSelection").AddComponent<MenuCharacterSelect>();
+              auto& wheel = engine::GameObject::Create("Wheel").AddComponent<MenuWheelSpin>();
+              wheel.HomeBtn = &engine::GameObject::Create("Home").AddComponent<ui::Button>();
+              wheel.TapToSpin = &engine::GameObject::Create("Spin").AddComponent<ui::Button>();
           }}} {
         Region(true, false);
         EXPECT_TRUE(m_Game.adverts.StartAndLoad(m_Game.game));
@@ -183,32 +190,40 @@ TEST_F(Videos, TheConsentRuleHoldsBackCoinGemAndTrialVideosOnly) {
     }
 }
 
-TEST_F(Videos, ATrialVideoOffersOnlyTheOrdinaryPetsAndHandsThePetOn) {
-    std::vector<int> trials;
-    m_Helper->TrialRunEarned.Subscribe([&](int pet) { trials.push_back(pet); });
+TEST_F(Videos, ATrialVideoOffersOnlyTheOrdinaryPetsAndHandsThePetToThePetSelection) {
+    MenuCharacterSelect& pets = *m_Game.menus->m_MenuCharacterSelect;
+    pets.prevCharSelected = 3;
     m_Helper->WatchVideoTrialRun(3);
     EXPECT_FALSE(m_Helper->adBlocker->ActiveSelf()) << "the trial shows no cover";
     Watch();
-    ASSERT_TRUE(m_Game.game.RunUntilReplied(
-        [] { return PluginInterface::AdsInstance().Rewarded.IsReady(); }));
+    EXPECT_TRUE(pets.trialed[3]);
+    EXPECT_EQ(SaveData::CurrentCharacter(), 3);
     m_Helper->WatchVideoTrialRun(8);  // the event pet is never on trial
-    Watch();
-    EXPECT_THAT(trials, ElementsAre(3, 3));
+    EXPECT_EQ(m_Helper->currentChar, 3);
     EXPECT_THAT(m_Game.game.Analytics(),
                 Contains(platform::AnalyticsEvent{"RewardedVideo", {{"slot_name", "trial_run"}}}));
 }
 
 TEST_F(Videos, OfflineTheWheelIsToldSoAndGetsItsButtonsBackOnOk) {
-    int answered = 0;
-    m_Helper->SpinRefusalAnswered.Subscribe([&] { ++answered; });
+    MenuWheelSpin& wheel = *m_Game.menus->m_WheelSpin;
+    wheel.HomeBtn->Owner().SetActive(false);
+    wheel.TapToSpin->Owner().SetActive(false);
     platform::ForceReachability(platform::Reachability::NotReachable);
     m_Helper->WatchVideoSpinWheel();
     m_Game.game.Frames(2);
     EXPECT_EQ(Box(), "No Internet Connection");
     EXPECT_EQ(m_Game.box->CurrentMessage()->Title, "VIDEO ADVERT");
     m_Game.TapOn(*m_Game.box->ButtonOk);
-    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(wheel.HomeBtn->Owner().ActiveSelf());
+    EXPECT_TRUE(wheel.TapToSpin->Owner().ActiveSelf());
     platform::ForceReachability(std::nullopt);
+}
+
+TEST_F(Videos, AWatchedSpinVideoTurnsTheWheel) {
+    MenuWheelSpin& wheel = *m_Game.menus->m_WheelSpin;
+    m_Helper->WatchVideoSpinWheel();
+    Watch();
+    EXPECT_TRUE(wheel.IsSpinning());
 }
 
 TEST_F(Videos, AnOpenBoxSilencesEveryRefusalButTheConsentOne) {
