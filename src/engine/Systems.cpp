@@ -58,16 +58,6 @@ std::shared_ptr<Texture> TextureOf(const std::shared_ptr<const platform::Image>&
     return copy;
 }
 
-// Whatever the advert network shows over the game: a banner over the frame, or a full-screen
-// advert in its place.
-void DrawAdverts(Renderer& drawer, const RenderTarget& target) {
-    std::vector<ScreenPicture> pictures;
-    for (const platform::AdvertLayer& layer :
-         platform::AdvertProvider::Current().Layers({target.Width, target.Height}))
-        pictures.push_back({TextureOf(layer.Picture), layer.Origin, layer.Size, layer.Tint});
-    drawer.DrawOverFrame(target, pictures);
-}
-
 void Suspend(bool suspended) {
     if (g_Suspended == suspended) return;
     g_Suspended = suspended;
@@ -96,7 +86,7 @@ void CoveredTurn(platform::AdvertProvider& adverts) {
     const bool back = device.KeyPressed(platform::Key::Escape);
     adverts.WhileCovering({Screen::Width(), Screen::Height()}, taps, back);
     const Drawing& drawing = CurrentDrawing();
-    if (const auto drawer = drawing.Drawer.lock()) DrawAdverts(*drawer, drawing.Target());
+    if (const auto drawer = drawing.Drawer.lock()) Systems::DrawAdverts(*drawer, drawing.Target());
 }
 
 }  // namespace
@@ -129,7 +119,7 @@ std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> ta
         if (!live) return;
         const RenderTarget frame = target();
         live->World.Render(frame);
-        DrawAdverts(live->World, frame);
+        Systems::DrawAdverts(live->World, frame);
         gui::Gui::Paint(frame);
     });
     CurrentDrawing() = {renderer, std::move(target)};
@@ -153,6 +143,14 @@ void Systems::Turn(double realSeconds) {
 }
 
 bool Systems::Suspended() { return g_Suspended; }
+
+void Systems::DrawAdverts(Renderer& drawer, const RenderTarget& target) {
+    std::vector<ScreenPicture> pictures;
+    for (const platform::AdvertLayer& layer :
+         platform::AdvertProvider::Current().Layers({target.Width, target.Height}))
+        pictures.push_back({TextureOf(layer.Picture), layer.Origin, layer.Size, layer.Tint});
+    drawer.DrawOverFrame(target, pictures);
+}
 
 platform::WebClient& Systems::Web() {
     static platform::WebClient client;

@@ -35,6 +35,9 @@ public:
     static void Turn(double realSeconds);
     // A full-screen advert covers the game, as of the last turn.
     static bool Suspended();
+    // Draws what the advert network shows over a finished frame: its banner, or a full-screen
+    // advert. Every drawing of the game does this after the world.
+    static void DrawAdverts(Renderer& drawer, const RenderTarget& target);
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ protected:
                                            m_Prompt = &BuildRatePrompt(*m_Interface.Canvas);
                                        }});
         engine::World::Instance().LoadNow("Interface");
+        m_Prompt = engine::FindObjectOfType<Rate1>(true);
         m_Game.Frames();
     }
 

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Systems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
@@ -83,7 +85,7 @@ void Run(TourStage& stage) {
 void TourStage::Frames(int count) const {
     for (int i = 0; i < count; ++i) {
         static_cast<platform::DrivenClock&>(platform::Clock::Current()).Advance(kFrame);
-        engine::World::Instance().RunFrame(kFrame);
+        engine::Systems::Turn(kFrame);  // as the game's loop turns, adverts and all
     }
 }
 
@@ -101,6 +103,7 @@ TourStage OpenTourScene() {
                                            Backdrop(*s_Building->Canvas);
                                        }});
     ResetSave();
+    ResetServices({engine::Screen::Width(), engine::Screen::Height()});
     TempData::ResetData();
     TempData::GameState = GameState::MainMenu;
     TempData::IsPaused = false;
@@ -111,7 +114,7 @@ TourStage OpenTourScene() {
 }
 
 std::vector<TourStop> TourStops() {
-    return {
+    std::vector<TourStop> stops{
         {"run",
          [](TourStage& stage) {
              SaveData::SetHelmet(3);
@@ -207,6 +210,9 @@ std::vector<TourStop> TourStops() {
              Menus().DisplayNotEnoughCoinsMenu(1'234'567);
          }},
     };
+    const std::vector<TourStop> services = ServiceStops();
+    stops.insert(stops.end(), services.begin(), services.end());
+    return stops;
 }
 
 }  // namespace tools

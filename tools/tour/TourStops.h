@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "scenes/screens/Interface.h"
 
 namespace tools {
@@ -27,7 +29,11 @@ struct TourStop {
 };
 
 std::vector<TourStop> TourStops();
+// The services' screens and the advert forms, among the stops.
+std::vector<TourStop> ServiceStops();
 // Loads a fresh tour scene.
 TourStage OpenTourScene();
+// Takes away what a stop left of the services: a covering advert, the banner, the age gate.
+void ResetServices(glm::ivec2 screen);
 
 }  // namespace tools

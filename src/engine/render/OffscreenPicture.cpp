@@ -1,5 +1,6 @@
 #include "engine/render/OffscreenPicture.h"
 
+#include "engine/Systems.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/gpu/Renderer.h"
@@ -34,6 +35,7 @@ OffscreenPicture::~OffscreenPicture() {
 std::shared_ptr<Texture> OffscreenPicture::Take() {
     const RenderTarget target{m_Gpu->Framebuffer(), m_Width, m_Height};
     m_Renderer->Render(target);
+    Systems::DrawAdverts(*m_Renderer, target);
     gui::Gui::Paint(target);
     return m_Renderer->Capture(target);
 }

@@ -244,6 +244,8 @@ void BuildServiceScreens(ui::Canvas& canvas, MenuTopBar* topBar, NMenuManager& m
     menus.m_ConsentForm = &BuildConsentForm(canvas, topBar);
     BuildMoreGames(canvas, topBar);
     BuildVideoRewards(canvas);
+    // Hidden until a screen offers it; the end of a run and the pet selection do.
+    BuildRatePrompt(canvas);
 }
 
 }  // namespace scenes
