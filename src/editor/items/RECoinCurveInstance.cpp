@@ -1,0 +1,95 @@
+#include "editor/items/RECoinCurveInstance.h"
+
+#include "editor/level/RETileInstance.h"
+#include "editor/util/REUtility.h"
+#include "engine/gui/Gui.h"
+
+using engine::Vec3;
+using engine::gui::Gui;
+
+RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, RECoinCurveData& data)
+    : REItemInstance(parent, data),
+      m_CurrentSpeedWidget("Current Speed", data.CurrentSpeed()),
+      m_MinCoinsWidget("Min Coins", float(data.MinCoins())),
+      m_MaxCoinsWidget("Max Coins", float(data.MaxCoins())) {
+    m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
+    UpdateGUIWidgets();
+}
+
+RECoinCurveInstance::~RECoinCurveInstance() { RemoveFromScene(); }
+
+void RECoinCurveInstance::OnRecordChanged(RECoinCurveChange change) {
+    // A new preview may hold another number of coins.
+    if (change == RECoinCurveChange::Coins) {
+        if (!CoinMeshes.empty()) {
+            RemoveFromScene();
+            AddToScene(nullptr, Data().Position());
+        }
+        return;
+    }
+    SetPosition(Data().Position());
+    UpdateGUIWidgets();
+    ParentOwner().SetDirty();
+}
+
+bool RECoinCurveInstance::DrawInspectorWindow() {
+    return DrawInspector("Coin Set Inspector", [this] {
+        RECoinCurveData& data = Data();
+        REUtility::Label("Position:");
+        m_PositionWidget.OnDraw();
+        Gui::Space(8);
+        Gui::Label("");
+        Gui::Space(8);
+        data.SetCurrentSpeed(m_CurrentSpeedWidget.OnDraw());
+        data.SetMinCoins(int(m_MinCoinsWidget.OnDraw()));
+        data.SetMaxCoins(int(m_MaxCoinsWidget.OnDraw()));
+        Gui::Space(8);
+        ChooseMember(m_JumpTypeDropDown, "Type Of Jump:", data.JumpType(),
+                     [&](RECoinCurveData::JumpKind jump) { data.SetJumpType(jump); });
+        Gui::Space(8);
+        bool fromCenter = data.FromCenter();
+        if (Gui::Toggle("From Center", fromCenter)) data.SetFromCenter(fromCenter);
+        Gui::Space(8);
+        if (Gui::Button("Remove Coin")) ParentOwner().RemoveChild(*this);
+    });
+}
+
+std::string RECoinCurveInstance::GetHeirarchyName() const {
+    return "Coin Curve " + VectorText(Data().Position());
+}
+
+void RECoinCurveInstance::UpdateGUIWidgets() {
+    const RECoinCurveData& data = Data();
+    m_PositionWidget.SetPosition(data.Position());
+    m_CurrentSpeedWidget.SetValue(data.CurrentSpeed());
+    m_MinCoinsWidget.SetValue(float(data.MinCoins()));
+    m_MaxCoinsWidget.SetValue(float(data.MaxCoins()));
+    ShowMember(m_JumpTypeDropDown, data.JumpType());
+}
+
+void RECoinCurveInstance::OnClickedInHeirarchy() {
+    UpdateGUIWidgets();
+    REItemInstance::OnClickedInHeirarchy();
+}
+
+void RECoinCurveInstance::AddToScene(engine::Transform* /*parent*/, Vec3 /*position*/) {
+    CoinMeshes.Place(*this, ParentOwner().GetCurrentTransform(), Data().CoinPositions().size());
+    SetPosition(Data().Position());
+}
+
+void RECoinCurveInstance::SetPosition(Vec3 /*position*/) {
+    CoinMeshes.Move(Data().CoinPositions());
+}
+
+void RECoinCurveInstance::RemoveFromScene() {
+    CoinMeshes.Clear();
+    PolyCount = 0;
+}
+
+Vec3 RECoinCurveInstance::GetWorldPosition() const {
+    return CoinMeshes.Middle(ParentOwner().GetCurrentTransform());
+}
+
+void RECoinCurveInstance::OnPostRender() { ParentOwner().OnPostRender(); }
+
+void RECoinCurveInstance::Update(float deltaSeconds) { MoveByKeys(deltaSeconds); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "editor/items/RECoinData.h"
+#include "editor/items/REItemInstance.h"
+#include "editor/widgets/REGUIVector3Widget.h"
+
+class RETileInstance;
+
+// A loose coin of a tile in the 3D view, with its row, inspector and keys.
+class RECoinInstance final : public REItemInstance<RECoinData, RETileInstance> {
+public:
+    static constexpr const char* kCoinModel = "Editor/mesh_pickup_coin";
+
+    RECoinInstance(RETileInstance& parent, RECoinData& data);
+    ~RECoinInstance() override;
+
+    void DrawGUIInHierarchy(int level) override { DrawHierarchyRow(level, false); }
+    bool DrawInspectorWindow() override;
+    std::string GetHeirarchyName() const override;
+    void UpdateGUIWidgets() override { m_PositionWidget.SetPosition(Data().Position()); }
+    void OnClickedInHeirarchy() override;
+    void AddToScene(engine::Transform* parent, engine::Vec3 position) override;
+    void SetPosition(engine::Vec3 position) override;
+    void RemoveFromScene() override;
+    engine::Vec3 GetWorldPosition() const override;
+    void OnPostRender() override;
+    void Update(float deltaSeconds) override;
+
+private:
+    void OnRecordChanged(RECoinChange change) override;
+
+    engine::Handle<engine::GameObject> CoinMesh;
+    REGUIVector3Widget m_PositionWidget;
+};
