@@ -22,8 +22,13 @@ struct Command {
 constexpr std::array kCommands{
     Command{"bench", "measures collision rays, drawing and a run at top speed, headless",
             tools::Bench},
-    Command{"gallery", "writes the gallery: the engine scene and every contact sheet [DIR]",
+    Command{"gallery",
+            "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",
             tools::Gallery},
+    Command{"tour",
+            "photographs every screen and pop-up at three screen shapes and checks their "
+            "buttons [DIR]",
+            tools::Tour},
 };
 
 int Usage() {

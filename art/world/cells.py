@@ -9,12 +9,13 @@ draw calls, and it carries its ground as a hit box on the walking layer.
 import math
 import random
 
-from kit import (Model, Node, Material, collider, gem, box, cylinder, cone, blob, bar, prism_xz,
+from kit import (Model, Node, Material, collider, gem, box, cylinder, cone, blob, bar,
                  prism_xy, circle2, hexc, mix, shade, vgrad, png, rot_y, Geo, rope, sag_line)
-from pieces import (HALF, ROAD, KERB, WHITE, CREAM, TRUNK, LEAF_GREENS, LEAF_PINKS, LEAF_ORANGES,
-                    LEAF_YELLOWS, FLOWERS, GRASS, GRASS_DARK, HEDGE, strip_ground, dashes, patch,
+from textures import ROADS, ROAD_TILE, ROAD_TILES
+from pieces import (HALF, ROAD, KERB, WHITE, TRUNK, LEAF_GREENS, LEAF_PINKS, LEAF_ORANGES,
+                    LEAF_YELLOWS, FLOWERS, GRASS, GRASS_DARK, strip_ground, dashes, patch,
                     manhole, kerb_run, tiles, house, lamp_post, tree, cone_tree, bush,
-                    bunting_string, bench, planter_box, hill, signpost, noise, window, awning)
+                    bunting_string, bench, planter_box, hill, signpost, noise)
 
 WALKABLE = 14
 GROUND_HALF_WIDTH = 3.0  # wider than the outer lanes plus a leaning pet
@@ -37,7 +38,7 @@ CITY1 = dict(
 )
 
 CITY2 = dict(
-    road=hexc("#7f98a6"), road_dark=hexc("#6f8795"), patch=hexc("#8fa6b2"),
+    road=hexc("#6593a2"), road_dark=hexc("#557f8d"), patch=hexc("#7aa6b3"),
     line=hexc("#e8f6f7"), kerb=(hexc("#ede3d0"), hexc("#e2d6bf")), walk=(hexc("#f2b48f"),
                                                                         hexc("#fbe4cf")),
     walls=[hexc(c) for c in ("#fbf7f0", "#2f5d8a", "#ffd45e", "#5fc0b5", "#ff8f7a", "#b8e3d2",
@@ -55,7 +56,7 @@ PARK1 = dict(
 )
 
 PARK2 = dict(
-    road=hexc("#7ec36a"), road_stripe=hexc("#93d27a"), edge=hexc("#e9e0c8"), verge=hexc("#b4dc6c"),
+    road=hexc("#74bd62"), road_stripe=hexc("#92d378"), edge=hexc("#e9e0c8"), verge=hexc("#b4dc6c"),
     water=hexc("#5ab8e6"), water_deep=hexc("#3f93d6"), hedge=hexc("#3f9f5a"),
     lavender=hexc("#a98be8"), wood=hexc("#b07a52"),
 )
@@ -71,16 +72,21 @@ def ground_collider():
 # ---- City 1: pastel houses, striped awnings, bunting and teal lamps
 
 
-def city1_road(g, z0, z1, seed, paint=None):
+def road_surface(node, area):
+    return node.geo("Road" + area)
+
+
+def city1_road(node, z0, z1, seed, paint=None):
     c = CITY1
+    g = node.geo()
     base = paint or c["road"]
 
     def asphalt(p):
         # Wheels wear a slightly darker band down the middle of each lane.
         worn = max(0.0, 1 - min(abs(p[0] - lane) for lane in (-1.5, 0.0, 1.5)) / 0.45)
         return mix(base, c["road_dark"], 0.35 * worn)
-    strip_ground(g, [-ROAD, -1.95, -1.05, -0.45, 0.45, 1.05, 1.95, ROAD], z0, z1, 0.0, asphalt,
-                 step=5.0, seed=seed, vary=0.04)
+    strip_ground(road_surface(node, "City1"), [-ROAD, -1.95, -1.05, -0.45, 0.45, 1.05, 1.95, ROAD],
+                 z0, z1, 0.0, asphalt, step=5.0, seed=seed, vary=0.04, tile=ROAD_TILE)
     for x in (-0.75, 0.75):
         dashes(g, x, z0, z1, 2.4, 2.6, 0.14, 0.006, c["line"], phase=0.3)
     for x in (-2.38, 2.38):
@@ -90,14 +96,25 @@ def city1_road(g, z0, z1, seed, paint=None):
     # picture, so it must not be a plain sheet.
     z = z0 + rng.uniform(2, 6)
     while z < z1 - 1:
-        g.poly([(-ROAD, 0.002, z), (-ROAD, 0.002, z + 0.07), (ROAD, 0.002, z + 0.07),
-                (ROAD, 0.002, z)], shade(c["road_dark"], 0.95), (0, 1, 0))
+        g.poly([(-ROAD, 0.002, z), (-ROAD, 0.002, z + 0.06), (ROAD, 0.002, z + 0.06),
+                (ROAD, 0.002, z)], mix(base, c["road_dark"], 0.6), (0, 1, 0))
         z += rng.uniform(7, 11)
-    for _ in range(4):
+    for _ in range(7):
         cz = rng.uniform(z0 + 2, z1 - 2)
         patch(g, rng.choice((-1.5, 0, 1.5)) + rng.uniform(-0.4, 0.4), cz, rng.uniform(0.45, 0.9),
-              7, 0.003, c["road_dark"] if rng.random() < 0.6 else c["patch"], rng.randint(0, 99),
+              7, 0.003, c["road_dark"] if rng.random() < 0.7 else c["patch"], rng.randint(0, 99),
               squash=rng.uniform(1.2, 2.2))
+    # Fine cracks, filled with tar.
+    for _ in range(5):
+        x, z = rng.uniform(-2.2, 2.2), rng.uniform(z0 + 1, z1 - 1)
+        pts = [(x, z)]
+        for _ in range(3):
+            x += rng.uniform(-0.35, 0.35)
+            z += rng.uniform(0.3, 0.7)
+            pts.append((x, z))
+        for (xa, za), (xb, zb) in zip(pts, pts[1:]):
+            g.poly([(xa - 0.025, 0.004, za), (xb - 0.025, 0.004, zb), (xb + 0.025, 0.004, zb),
+                    (xa + 0.025, 0.004, za)], shade(c["road_dark"], 0.8), (0, 1, 0))
     manhole(g, rng.choice((-1.9, 1.9)), rng.uniform(z0 + 3, z1 - 3), 0.004, c["road_dark"],
             shade(c["road_dark"], 0.85))
     for side in (-1, 1):
@@ -119,7 +136,16 @@ def drain(g, x, z, color):
 def city1_walk(g, side, z0, z1, seed, walk=None):
     c = CITY1
     kerb_run(g, side, ROAD, ROAD + 0.22, z0, z1, KERB, c["kerb"], block=2.0)
-    tiles(g, side, ROAD + 0.22, 5.4, z0, z1, KERB, *(walk or c["walk"]), size=1.3, seed=seed)
+    tiles(g, side, ROAD + 0.22, FRONT + FRONT_STEP, z0, z1, KERB, *(walk or c["walk"]),
+          size=1.3 + FRONT_STEP / 3, seed=seed)
+
+
+FRONT = 5.4  # where the fronts of a street's houses stand, from the centre line
+FRONT_STEP = 0.6  # how far a front may stand back: a row that steps shows its sides
+
+
+def front(rng):
+    return FRONT + rng.uniform(0, FRONT_STEP)
 
 
 def city_block(g, side, z0, z1, rng, palette, style_fn, heights=(4.6, 6.8), gaps=(),
@@ -143,15 +169,16 @@ def city1_house(g, side, z0, z1, rng, c, heights):
     h = rng.uniform(*heights)
     shop = rng.choice(c["awnings"]) if rng.random() < 0.6 else None
     floors = 3 if h > 5.6 else 2
-    house(g, side, 5.4 * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
+    boxes = rng.random() < 0.5 and not c.get("plain")
+    house(g, side, front(rng) * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
           style=rng.choice(("gable", "gable", "flat")), shop=shop, floors=floors,
-          box_colors=[hexc("#8a5a44"), *FLOWERS[:3]] if rng.random() < 0.5 else None,
-          depth=rng.uniform(3.6, 4.6))
+          box_colors=[hexc("#8a5a44"), *FLOWERS[:3]] if boxes else None,
+          depth=rng.uniform(3.6, 4.6), pots=not c.get("plain"))
 
 
 def city1_street(g, z0, z1, rng, gaps_left=(), gaps_right=(), lamps=True, bunting=True,
-                 trees=True, houses=True):
-    c = CITY1
+                 trees=True, houses=True, plain=False):
+    c = dict(CITY1, plain=plain)
     for side in (-1, 1):
         city1_walk(g, side, z0, z1, rng.randint(0, 999))
         gaps = gaps_left if side < 0 else gaps_right
@@ -222,54 +249,53 @@ def city_cross_street(g, zc, half, road, walk_colors, kerb_colors, rng, house_fn
 
 
 def zebra(g, z, color):
-    for k in range(7):
-        x = -2.4 + k * 0.8
-        g.poly([(x, 0.007, z - 0.9), (x, 0.007, z + 0.9), (x + 0.42, 0.007, z + 0.9),
-                (x + 0.42, 0.007, z - 0.9)], color, (0, 1, 0))
+    # Six bars, the lane lines running between them.
+    for k in range(6):
+        x = -2.0 + k * 0.8 - 0.225
+        g.poly([(x, 0.007, z - 0.9), (x, 0.007, z + 0.9), (x + 0.45, 0.007, z + 0.9),
+                (x + 0.45, 0.007, z - 0.9)], color, (0, 1, 0))
 
 
 def traffic_sign(g, x, z, pole, face, rim):
     cylinder(g, (x, 0, z), 0.05, 2.6, 5, pole, caps=(False, True))
     piece = Geo()
-    prism_xy(piece, [(0, 0)] and [(px, py) for px, py in circle2(0, 0, 0.36, 8)], -0.03, 0.03,
-             rim)
-    prism_xy(piece, [(px, py) for px, py in circle2(0, 0, 0.3, 8)], -0.045, -0.03, face)
+    prism_xy(piece, circle2(0, 0, 0.36, 8), -0.03, 0.03, rim)
+    prism_xy(piece, circle2(0, 0, 0.3, 8), -0.045, -0.03, face)
     g.merge(piece, rot_y(0), (x, 2.75, z))
 
 
 # ---- City 2: the harbour town, stepped gables, shutters, cobbles, globe lamps, string lights
 
 
-def city2_road(g, z0, z1, seed, paint=None):
+def city2_road(node, z0, z1, seed, paint=None):
     c = CITY2
-    n = max(1, int(round((z1 - z0) / 1.0)))
-    for i in range(n):
-        za = z0 + (z1 - z0) * i / n
-        zb = z0 + (z1 - z0) * (i + 1) / n
-        base = paint(za) if callable(paint) else (paint or c["road"])
-        tone = base if i % 2 == 0 else shade(base, 0.96)
-        for xa, xb in ((-ROAD, -0.82), (-0.68, 0.68), (0.82, ROAD)):
-            g.poly([(xa, 0, za), (xa, 0, zb), (xb, 0, zb), (xb, 0, za)],
-                   lambda p, tone=tone: mix(tone, shade(tone, 0.9), noise(seed, p[0], p[2])),
-                   (0, 1, 0))
-        # Pale setts between the lanes, every other course.
-        if i % 2 == 0:
-            for xa, xb in ((-0.82, -0.68), (0.68, 0.82)):
-                g.poly([(xa, 0.004, za), (xa, 0.004, zb), (xb, 0.004, zb), (xb, 0.004, za)],
-                       c["line"], (0, 1, 0))
+    g = node.geo()
+    strip_ground(road_surface(node, "City2"), [-ROAD, -0.75, 0.75, ROAD], z0, z1, 0.0, c["road"],
+                 step=5.0, seed=seed, vary=0.06, tile=ROAD_TILES["City2"])
+    # Pale setts mark the lanes, in short runs.
+    for x in (-0.75, 0.75):
+        dashes(g, x, z0, z1, 1.2, 0.8, 0.16, 0.004, c["line"], phase=0.2)
+    rng = random.Random(seed)
+    # A gutter of darker setts along each kerb, and a few stones of another colour.
+    for side in (-1, 1):
+        x0, x1 = sorted((side * 2.25, side * 2.5))
+        g.poly([(x0, 0.003, z0), (x0, 0.003, z1), (x1, 0.003, z1), (x1, 0.003, z0)],
+               c["road_dark"], (0, 1, 0))
 
 
 def city2_walk(g, side, z0, z1, seed):
     c = CITY2
     kerb_run(g, side, ROAD, ROAD + 0.25, z0, z1, KERB, c["kerb"], block=1.6)
-    tiles(g, side, ROAD + 0.25, 5.4, z0, z1, KERB, *c["walk"], size=1.4, seed=seed)
+    tiles(g, side, ROAD + 0.25, FRONT + FRONT_STEP, z0, z1, KERB, *c["walk"],
+          size=1.4 + FRONT_STEP / 3, seed=seed)
 
 
 def city2_house(g, side, z0, z1, rng, c, heights):
     wall = rng.choice(c["walls"])
     h = rng.uniform(5.2, 7.6)
     shop = rng.choice(c["awnings"]) if rng.random() < 0.4 else None
-    house(g, side, 5.4 * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
+    x_front = front(rng)
+    house(g, side, x_front * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
           style=rng.choice(("step", "step", "flat")), shop=shop, floors=3,
           shutters=rng.choice(c["shutters"]), arch=rng.random() < 0.5,
           balcony=hexc("#243447") if rng.random() < 0.25 else None,
@@ -278,7 +304,7 @@ def city2_house(g, side, z0, z1, rng, c, heights):
     # A flag sticking out of some fronts: colour at the height nobody runs at.
     if rng.random() < 0.35:
         zm = (z0 + z1) / 2
-        x0 = 5.4 * side
+        x0 = x_front * side
         x1 = x0 - side * 1.1
         bar(g, (x0, 4.2, zm), (x1, 4.9, zm), 0.03, 4, hexc("#fdfdfd"))
         fl = rng.choice(c["shutters"])
@@ -332,12 +358,13 @@ def city2_street(g, z0, z1, rng, gaps_left=(), gaps_right=(), lights=True, house
 # ---- Park 1: the dirt road between white picket fences, round pastel trees and flowers
 
 
-def park1_road(g, z0, z1, seed, paint=None):
+def park1_road(node, z0, z1, seed, paint=None):
     c = PARK1
-    strip_ground(g, [-ROAD, -2.0, -0.9, 0.9, 2.0, ROAD], z0, z1, 0.0,
+    g = node.geo()
+    strip_ground(road_surface(node, "Park1"), [-ROAD, -2.0, -0.9, 0.9, 2.0, ROAD], z0, z1, 0.0,
                  paint or (lambda p: mix(c["road"], c["road_dark"],
                                          0.6 if abs(abs(p[0]) - 1.45) < 0.6 else 0.0)),
-                 step=3.0, seed=seed, vary=0.05)
+                 step=3.0, seed=seed, vary=0.05, tile=ROAD_TILE)
     rng = random.Random(seed)
     # Grass tufts and pebbles near the edges and between the lanes: detail where half the
     # screen looks.
@@ -350,8 +377,9 @@ def park1_road(g, z0, z1, seed, paint=None):
         z = rng.uniform(z0 + 0.5, z1 - 0.5)
         patch(g, x, z, rng.uniform(0.06, 0.14), 5, 0.01, hexc("#c99563"), rng.randint(0, 999))
     for _ in range(3):
-        patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.5, 0.9), 7,
-              0.004, hexc("#f0c690"), rng.randint(0, 999), squash=1.6)
+        # Damp, darker dirt: the road's picture darkens it, so the patch is picked darker still.
+        patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.3, 0.55), 9,
+              0.004, shade(c["road_dark"], 0.88), rng.randint(0, 999), squash=1.6)
 
 
 def tuft(g, x, z, rng, color=None):
@@ -466,28 +494,45 @@ def park1_street(node, g, z0, z1, rng, gaps_left=(), gaps_right=(), fence=True):
 # ---- Park 2: the lakeside meadow, a mown grass road between box hedges, willows and lavender
 
 
-def park2_road(g, z0, z1, seed, paint=None):
+def park2_road(node, z0, z1, seed, paint=None):
     c = PARK2
+    g = node.geo()
+    r = road_surface(node, "Park2")
     n = max(1, int(round((z1 - z0) / 2.0)))
     for i in range(n):
         za = z0 + (z1 - z0) * i / n
         zb = z0 + (z1 - z0) * (i + 1) / n
-        base = paint(za) if callable(paint) else None
-        tone = base or (c["road"] if i % 2 == 0 else c["road_stripe"])
-        if base and i % 2:
-            tone = shade(base, 1.06)
-        for xa, xb in ((-ROAD, -0.75), (-0.75, 0.75), (0.75, ROAD)):
-            g.poly([(xa, 0, za), (xa, 0, zb), (xb, 0, zb), (xb, 0, za)],
-                   lambda p, tone=tone: mix(tone, shade(tone, 0.94), noise(seed, p[0], p[2])),
-                   (0, 1, 0))
-    # Pale stepping stones down the lane lines.
+        # Mowing stripes.
+        tone = c["road"] if i % 2 == 0 else c["road_stripe"]
+        strip_ground(r, [-ROAD, -0.75, 0.75, ROAD], za, zb, 0.0,
+                     lambda p, tone=tone: mix(tone, shade(tone, 0.94), noise(seed, p[0], p[2])),
+                     step=zb - za, seed=seed, tile=ROAD_TILE)
+    # A kerb of pale stones along both edges says where the lawn road ends.
+    for side in (-1, 1):
+        x0, x1 = sorted((side * (ROAD - 0.16), side * ROAD))
+        n = max(2, int(round((z1 - z0) / 0.8)))
+        for k in range(n):
+            za = z0 + (z1 - z0) * k / n + 0.03
+            zb = z0 + (z1 - z0) * (k + 1) / n - 0.03
+            g.poly([(x0, 0.02, za), (x0, 0.02, zb), (x1, 0.02, zb), (x1, 0.02, za)],
+                   c["edge"] if k % 2 == 0 else shade(c["edge"], 0.93), (0, 1, 0))
+    # Small pale stepping stones down the lane lines, and daisies in the lawn.
     rng = random.Random(seed)
     for x in (-0.75, 0.75):
-        z = z0 + 0.8
-        while z < z1 - 0.5:
-            patch(g, x + rng.uniform(-0.05, 0.05), z, 0.2, 6, 0.008, c["edge"],
-                  rng.randint(0, 999), squash=1.3)
-            z += 1.6
+        z = z0 + 0.6
+        while z < z1 - 0.4:
+            stone = mix(c["edge"], hexc("#d6cdb8"), rng.random() * 0.6)
+            patch(g, x + rng.uniform(-0.04, 0.04), z, 0.14, 7, 0.008, stone,
+                  rng.randint(0, 999), squash=1.2)
+            z += 1.25
+    for _ in range(22):
+        x = rng.uniform(-2.4, 2.4)
+        if min(abs(x - 0.75), abs(x + 0.75)) < 0.2:
+            continue
+        daisy = rng.choice((hexc("#ffffff"), hexc("#ffffff"), hexc("#ffe86a"), hexc("#ffc2dd")))
+        z = rng.uniform(z0 + 0.3, z1 - 0.3)
+        g.poly([(x - 0.06, 0.006, z), (x, 0.006, z + 0.06), (x + 0.06, 0.006, z),
+                (x, 0.006, z - 0.06)], daisy, (0, 1, 0))
     for _ in range(6):
         flower(g, rng.uniform(-2.3, 2.3), rng.uniform(z0 + 1, z1 - 1), 0.01,
                rng.choice((hexc("#ffffff"), hexc("#ffe86a"))), rng)
@@ -549,13 +594,18 @@ def willow(g, x, z, rng):
 
 
 def lavender_bed(g, side, z0, z1, x0, x1):
+    """A bed of lavender: rows of purple tufts on dark soil."""
     c = PARK2
     xa, xb = sorted((side * x0, side * x1))
-    for k in range(3):
-        zc0 = z0 + (z1 - z0) * k / 3 + 0.2
-        zc1 = z0 + (z1 - z0) * (k + 1) / 3 - 0.2
-        box(g, (xa, 0, zc0), (xb, 0.38, zc1), vgrad(hexc("#5e9a52"), c["lavender"], 0.1, 0.38),
-            skip=("-y",), top=shade(c["lavender"], 1.08))
+    g.poly([(xa, 0.035, z0), (xa, 0.035, z1), (xb, 0.035, z1), (xb, 0.035, z0)],
+           hexc("#8a6a52"), (0, 1, 0))
+    for row in range(2):
+        x = xa + (xb - xa) * (row + 0.5) / 2
+        n = int((z1 - z0) / 0.55)
+        for k in range(n):
+            z = z0 + (z1 - z0) * (k + 0.5) / n
+            cone(g, (x, 0.03, z), 0.24, 0.55, 5,
+                 vgrad(hexc("#6f9f5a"), shade(c["lavender"], 1.05), 0.05, 0.5))
 
 
 def park2_side(g, side, z0, z1, rng, gaps=(), lake_side=-1):
@@ -575,6 +625,11 @@ def park2_side(g, side, z0, z1, rng, gaps=(), lake_side=-1):
         while z < z1 - 1:
             lamp_post(g, side * 3.55, z, hexc("#5b4636"), glass=hexc("#fff1b8"), height=2.4)
             z += 13.33
+        # Ducks on the water and, now and then, a jetty out to them.
+        for _ in range(3):
+            duck(g, side * rng.uniform(6, 12), rng.uniform(z0 + 2, z1 - 2), rng)
+        if z1 - z0 > 20 and rng.random() < 0.7:
+            jetty(g, side, rng.uniform(z0 + 4, z1 - 8))
     else:
         z = z0 + rng.uniform(1, 4)
         while z < z1 - 1:
@@ -595,9 +650,34 @@ def park2_side(g, side, z0, z1, rng, gaps=(), lake_side=-1):
             cone_tree(g, side * rng.uniform(11, 15), z, rng, [hexc("#3f9a55"), hexc("#4fae5e")],
                       height=rng.uniform(5, 7), radius=1.6)
             z += rng.uniform(6, 10)
-    for _ in range(10):
+    for _ in range(18):
         fx = side * rng.uniform(ROAD + 0.1, 2.8)
         flower(g, fx, rng.uniform(z0 + 0.3, z1 - 0.3), 0.05, rng.choice(FLOWERS), rng)
+    if side != lake_side:
+        # Wild flowers in the meadow beyond the hedge.
+        for _ in range(24):
+            flower(g, side * rng.uniform(3.5, 8.0), rng.uniform(z0 + 0.3, z1 - 0.3), 0.05,
+                   rng.choice(FLOWERS), rng)
+
+
+def duck(g, x, z, rng):
+    c = rng.choice((hexc("#ffffff"), hexc("#ffe27a")))
+    blob(g, (x, -0.12, z), (0.28, 0.2, 0.4), c, subdiv=0)
+    blob(g, (x, 0.18, z - 0.28), (0.15, 0.15, 0.15), c, subdiv=0)
+    gem(g, (x, 0.16, z - 0.45), (0.05, 0.04, 0.08), hexc("#ff9a3d"))
+
+
+def jetty(g, side, z):
+    wood = PARK2["wood"]
+    x0, x1 = sorted((side * 4.0, side * 9.0))
+    for k in range(8):
+        xa = x0 + (x1 - x0) * k / 8
+        xb = x0 + (x1 - x0) * (k + 1) / 8 - 0.05
+        g.poly([(xa, 0.15, z), (xa, 0.15, z + 1.6), (xb, 0.15, z + 1.6), (xb, 0.15, z)],
+               shade(wood, 1.0 if k % 2 == 0 else 0.9), (0, 1, 0))
+    for x in (x0 + 1.5, x1 - 0.2):
+        for dz in (0.1, 1.5):
+            cylinder(g, (x, -0.6, z + dz), 0.08, 0.9, 5, shade(wood, 0.8))
 
 
 def park2_street(g, z0, z1, rng, gaps_left=(), gaps_right=()):
@@ -632,9 +712,16 @@ AREAS = {
 }
 
 
+ROAD_PICTURES = {area: make() for area, make in ROADS.items()}
+
+
 def cell_model(name):
     model = Model(name)
-    model.material(Material("Pickets", blend="MASK", texture=picket_texture(), repeat=True))
+    # Pickets are bright white in any light, as painted wood in the sun looks.
+    model.material(Material("Pickets", blend="MASK", texture=picket_texture(), repeat=True,
+                            unlit=True))
+    for area, picture in ROAD_PICTURES.items():
+        model.material(Material("Road" + area, texture=picture, repeat=True))
     root = model.node(Node("Scenery"))
     model.node(ground_collider())
     return model, root
@@ -644,7 +731,7 @@ def straight(area, name, seed):
     model, root = cell_model(name)
     g = root.geo()
     rng = random.Random(seed)
-    AREAS[area].road(g, -HALF, HALF, seed)
+    AREAS[area].road(root, -HALF, HALF, seed)
     AREAS[area].street(root, g, -HALF, HALF, rng)
     return model
 
@@ -657,7 +744,7 @@ def city_crossroad(area, name, seed):
     g = root.geo()
     rng = random.Random(seed)
     a = AREAS[area]
-    a.road(g, -HALF, HALF, seed)
+    a.road(root, -HALF, HALF, seed)
     gap = ((-5.6, 5.6),)
     a.street(root, g, -HALF, HALF, rng, gap, gap)
     c = CITY1 if area == "City1" else CITY2
@@ -681,7 +768,7 @@ def park1_crossroad(name, seed):
     model, root = cell_model(name)
     g = root.geo()
     rng = random.Random(seed)
-    park1_road(g, -HALF, HALF, seed)
+    park1_road(root, -HALF, HALF, seed)
     gap = ((-2.2, 2.2),)
     park1_street(root, g, -HALF, HALF, rng, gap, gap)
     # The crossing path runs off to both sides through the gaps in the fences.
@@ -701,7 +788,7 @@ def park2_crossroad(name, seed):
     model, root = cell_model(name)
     g = root.geo()
     rng = random.Random(seed)
-    park2_road(g, -HALF, HALF, seed)
+    park2_road(root, -HALF, HALF, seed)
     gap = ((-2.4, 2.4),)
     park2_street(g, -HALF, HALF, rng, gap, gap)
     # A boardwalk crosses the road, out over the lake on one side and to a gazebo on the other.
@@ -795,8 +882,8 @@ def transition(src, dst, name, seed):
     model, root = cell_model(name)
     g = root.geo()
     rng = random.Random(seed)
-    AREAS[src].road(g, -HALF, 0.0, seed)
-    AREAS[dst].road(g, 0.0, HALF, seed + 1)
+    AREAS[src].road(root, -HALF, 0.0, seed)
+    AREAS[dst].road(root, 0.0, HALF, seed + 1)
     # A paved threshold under the gate hides where one road surface gives way to the other.
     for k in range(5):
         za = -1.0 + k * 0.4
@@ -881,15 +968,16 @@ def city_start(name, seed):
     g = root.geo()
     rng = random.Random(seed)
     behind = -HALF - 10
-    city1_road(g, behind, HALF, seed)
+    city1_road(root, behind, HALF, seed)
     # On the left, where the title camera looks, a small square with a fountain and a cafe.
     square = ((-16.0, 1.5),)
-    city1_street(g, -HALF, HALF, rng, gaps_left=square)
+    city1_street(g, -HALF, HALF, rng, gaps_left=square, plain=True)
     # Behind the start only the houses the options camera sees, down to the town hall.
-    city1_street(g, behind, -HALF, rng, lamps=False, bunting=False, trees=False)
+    city1_street(g, behind, -HALF, rng, lamps=False, bunting=False, trees=False, plain=True)
     tiles(g, -1, 5.4, 15.0, -16.0, 1.5, KERB, hexc("#f6e2cf"), hexc("#efd3bd"), size=2.2)
-    fountain(g, -9.0, -6.5)
-    for x, z in ((-6.2, -1.5), (-6.5, -11.0)):
+    # The title camera looks from the road's right towards (-9, -4.3), over the pet's back.
+    fountain(g, -9.5, -4.3)
+    for x, z in ((-6.4, -0.2), (-6.8, -9.6)):
         cafe(g, x, z, rng, (hexc("#ff6f86"), WHITE))
     for x, z in ((-4.2, -14.5), (-4.2, 0.2)):
         planter_box(g, x, z, hexc("#f0a0b4"), rng)
@@ -934,11 +1022,12 @@ def park_start(name, seed):
     g = root.geo()
     rng = random.Random(seed)
     behind = -HALF - 14
-    park1_road(g, behind, HALF, seed)
+    park1_road(root, behind, HALF, seed)
     # The title camera looks across an open meadow with a pond and a big blossom tree.
     meadow = ((-15.0, 1.0),)
     park1_street(root, g, behind, HALF, rng, gaps_left=meadow)
-    pond_x, pond_z = -8.5, -8.0
+    # The title camera looks from the road's right towards (-9, -4.3), over the pet's back.
+    pond_x, pond_z = -9.0, -4.6
     pts = circle2(pond_x, pond_z, 2.6, 10)
     g.poly([(p[0], 0.045, p[1] * 0.7 + pond_z * 0.3) for p in pts], hexc("#69c3ee"),
            (0, 1, 0))
@@ -946,16 +1035,20 @@ def park_start(name, seed):
         a = 2 * math.pi * k / 8
         blob(g, (pond_x + math.cos(a) * 2.7, 0.12, pond_z + math.sin(a) * 1.95),
              (0.45, 0.22, 0.35), hexc("#e8e2da"), subdiv=0)
-    tree(g, -12.0, -3.0, rng, LEAF_PINKS, height=3.6, radius=2.4, lumps=3)
-    tree(g, -6.0, -14.0, rng, LEAF_ORANGES, height=3.0, radius=1.7, lumps=2)
-    for x, z in ((-4.0, -2.0), (-4.5, -13.0), (-10.5, -12.5), (-6.5, 0.0)):
+    tree(g, -14.0, -2.5, rng, LEAF_PINKS, height=3.6, radius=2.4, lumps=3)
+    tree(g, -7.0, -13.5, rng, LEAF_ORANGES, height=3.0, radius=1.7, lumps=2)
+    for x, z in ((-4.2, -1.6), (-4.5, -10.5), (-11.5, -8.5), (-6.5, 0.5)):
         bush(g, x, z, 0.55, rng.choice(LEAF_GREENS), FLOWERS, rng, h=0.55)
-    for _ in range(28):
-        flower(g, rng.uniform(-14, -3.5), rng.uniform(-15, 0.5), 0.05, rng.choice(FLOWERS),
-               rng)
+    for _ in range(12):
+        flower(g, rng.uniform(-12, -5), rng.uniform(-8, -1), 0.05, rng.choice(FLOWERS), rng)
+    # Far behind the meadow, big trees and a hill close the title's view.
+    for x, z in ((-20, -9), (-23, -4.5), (-19, -0.5), (-26, -12), (-27, 2.5), (-21, 5.5)):
+        tree(g, x, z, rng, LEAF_GREENS + LEAF_PINKS + LEAF_ORANGES, height=rng.uniform(3.5, 5),
+             radius=rng.uniform(2.4, 3.2), subdiv=0)
+    hill(g, -45, -4, 22, 9, 16, hexc("#a8d98a"), rng)
     picket_run(root, -3.25, -15.0, -11.5)
     picket_run(root, -3.25, -3.0, 1.0)
-    signpost(g, -3.6, -5.0, hexc("#9a6a48"), [(-90, hexc("#fff4d6")), (-70, hexc("#ffe0a3"))])
+    signpost(g, -3.7, -12.6, hexc("#9a6a48"), [(-90, hexc("#fff4d6")), (-70, hexc("#ffe0a3"))])
     # Behind the start the road ends at the stable.
     barn(g, behind)
     return model

@@ -594,7 +594,7 @@ class GlbWriter:
             # Sampler 0 clamps (a picture on a face), sampler 1 repeats (a fence along a road).
             self.gltf.setdefault("samplers", [
                 {"magFilter": 9729, "minFilter": 9987, "wrapS": 33071, "wrapT": 33071},
-                {"magFilter": 9729, "minFilter": 9987, "wrapS": 10497, "wrapT": 33071}])
+                {"magFilter": 9729, "minFilter": 9987, "wrapS": 10497, "wrapT": 10497}])
             self.gltf.setdefault("textures", []).append(
                 {"sampler": 1 if mat.repeat else 0, "source": len(self.gltf["images"]) - 1})
             entry["pbrMetallicRoughness"]["baseColorTexture"] = {

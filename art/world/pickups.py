@@ -6,10 +6,10 @@ blob shadow, clouds and the far backdrop, and the plain models of the dormant tr
 import math
 import random
 
-from kit import (Model, Node, Material, box, cylinder, cone, blob, bar, prism_xy, prism_xz,
+from kit import (Model, Node, Material, box, cylinder, cone, blob, bar, prism_xy,
                  star2, circle2, hexc, mix, shade, vgrad, rot_x, rot_y, rot_z, Geo, png, norm,
                  sub, add, scl, IDENTITY)
-from pieces import WHITE, TRUNK, LEAF_GREENS, FLOWERS
+from pieces import WHITE, FLOWERS
 
 GOLD = hexc("#ffc83d")
 GOLD_DARK = hexc("#e89a1c")
@@ -89,15 +89,30 @@ def magnet():
     return m
 
 
-def digit_two(g, x0, y0, s, color, z0, z1):
-    """A chunky "2" drawn as a few slabs."""
-    pts = [(0.05, 0.72), (0.25, 0.9), (0.6, 0.9), (0.8, 0.72), (0.8, 0.52), (0.3, 0.2),
-           (0.85, 0.2), (0.85, 0.0), (0.0, 0.0), (0.0, 0.18), (0.55, 0.6), (0.55, 0.7),
-           (0.45, 0.72), (0.3, 0.72), (0.22, 0.6)]
-    # Split into convex pieces for the filler.
-    for piece in ([0, 1, 13, 14], [1, 2, 12, 13], [2, 3, 4, 11, 12], [4, 5, 10, 11],
-                  [5, 6, 7, 8, 9]):
-        prism_xy(g, [(x0 + pts[i][0] * s, y0 + pts[i][1] * s) for i in piece], z0, z1, color)
+def ribbon_xy(g, pts, width, z, color, out):
+    """A flat stroke through points in x and y, lying on the plane z and facing `out`."""
+    for i in range(len(pts) - 1):
+        (x0, y0), (x1, y1) = pts[i], pts[i + 1]
+        d = norm((x1 - x0, y1 - y0, 0))
+        n = (-d[1] * width / 2, d[0] * width / 2)
+        # Overlap each piece a little so the joins show no gaps.
+        e = (d[0] * width * 0.3, d[1] * width * 0.3)
+        g.poly([(x0 - n[0] - e[0], y0 - n[1] - e[1], z), (x1 - n[0] + e[0], y1 - n[1] + e[1], z),
+                (x1 + n[0] + e[0], y1 + n[1] + e[1], z), (x0 + n[0] - e[0], y0 + n[1] - e[1], z)],
+               color, (0, 0, out))
+
+
+def x_two(g, z, out, color):
+    """The badge's "x2", read the right way round from the side it faces."""
+    def at(pts):
+        # Seen from -z, +x is on the right; from +z, on the left.
+        return [(-x if out > 0 else x, y) for x, y in pts]
+    ribbon_xy(g, at([(-0.22, -0.08), (-0.06, 0.08)]), 0.06, z, color, out)
+    ribbon_xy(g, at([(-0.22, 0.08), (-0.06, -0.08)]), 0.06, z, color, out)
+    two = [(0.0, 0.1)] + [(0.1 + math.cos(a) * 0.1, 0.1 + math.sin(a) * 0.09)
+                          for a in (math.radians(d) for d in (160, 110, 60, 10, -40))]
+    two += [(0.0, -0.13), (0.21, -0.13)]
+    ribbon_xy(g, at(two), 0.065, z, color, out)
 
 
 def double_score():
@@ -108,14 +123,8 @@ def double_score():
              vgrad(hexc("#8a5cff"), hexc("#c9a8ff"), -0.4, 0.4))
     prism_xy(g, circle2(0, 0, 0.3, 14), -0.08, 0.08, WHITE)
     # "x2" on both faces.
-    for z0, z1 in ((-0.11, -0.08), (0.08, 0.11)):
-        for a in (45, -45):
-            c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
-            w, h = 0.035, 0.1
-            pts = [(-w, -h), (w, -h), (w, h), (-w, h)]
-            prism_xy(g, [(-0.13 + x * c - y * s, -0.04 + x * s + y * c) for x, y in pts], z0, z1,
-                     hexc("#ff4d8d"))
-        digit_two(g, -0.04, -0.16, 0.3, hexc("#ff4d8d"), z0, z1)
+    x_two(g, -0.085, -1, hexc("#ff4d8d"))
+    x_two(g, 0.085, 1, hexc("#ff4d8d"))
     spin_clip(m, n)
     return m
 
@@ -361,8 +370,9 @@ def shadow():
                         texture=blob_texture(64, soft_disc)))
     n = m.node(Node("Shadow"))
     g = n.geo("Shade")
-    g.quad((-0.5, 0, -0.5), (-0.5, 0, 0.5), (0.5, 0, 0.5), (0.5, 0, -0.5), WHITE, (0, 1, 0),
-           uvs=[(0, 0), (0, 1), (1, 1), (1, 0)])
+    # A pony's size at a scale of 1: narrower than it is long.
+    g.quad((-0.45, 0, -0.65), (-0.45, 0, 0.65), (0.45, 0, 0.65), (0.45, 0, -0.65), WHITE,
+           (0, 1, 0), uvs=[(0, 0), (0, 1), (1, 1), (1, 0)])
     return m
 
 

@@ -6,8 +6,8 @@ track running along +z from -19.995 to +19.995, lanes at x = -1.5, 0 and +1.5.
 
 import math
 
-from kit import (Geo, gem, box, cylinder, cone, blob, bar, flag, sag_line, rope, prism_xz, prism_xy,
-                 star2, circle2, hexc, mix, shade, vgrad, add, sub, scl, norm, rot_y)
+from kit import (Geo, gem, box, cylinder, cone, blob, bar, flag, sag_line, rope, prism_xy,
+                 circle2, hexc, shade, vgrad, add, sub, scl, norm, rot_y)
 
 HALF = 19.995  # half a cell's length
 ROAD = 2.6  # half the road's width: the three lanes and a margin for a leaning pet
@@ -51,9 +51,10 @@ def jitter(c, amount, seed, p):
 # ---- ground
 
 
-def strip_ground(g, xs, z0, z1, y, paint, step=4.0, seed=1, vary=0.0):
+def strip_ground(g, xs, z0, z1, y, paint, step=4.0, seed=1, vary=0.0, tile=None):
     """A flat band of quads across the given x cuts and along z, its corners jittered in colour
-    so a large surface does not look like plastic."""
+    so a large surface does not look like plastic. With a tile size the quads carry texture
+    coordinates that repeat every `tile` units, counted from the cell's start."""
     n = max(1, int(round((z1 - z0) / step)))
     for i in range(n):
         za = z0 + (z1 - z0) * i / n
@@ -65,7 +66,8 @@ def strip_ground(g, xs, z0, z1, y, paint, step=4.0, seed=1, vary=0.0):
             def col(p, seed=seed):
                 base = paint(p) if callable(paint) else paint
                 return jitter(base, vary, seed, p) if vary else base
-            g.poly(pts, col, (0, 1, 0))
+            uvs = [(p[0] / tile, (p[2] + HALF) / tile) for p in pts] if tile else None
+            g.poly(pts, col, (0, 1, 0), uvs=uvs)
 
 
 def dashes(g, x, z0, z1, length, gap, width, y, paint, phase=0.0):
@@ -101,7 +103,7 @@ def manhole(g, cx, cz, y, paint, rim):
 
 def kerb_run(g, side, x_in, x_out, z0, z1, height, colors, block=1.3):
     """A kerb of alternating blocks along the road's edge; its face looks at the road."""
-    n = max(1, int(round((z1 - z0) / block)))
+    n = max(2, 2 * int(round((z1 - z0) / block / 2)))  # even, so the colours alternate on
     for i in range(n):
         za = z0 + (z1 - z0) * i / n
         zb = z0 + (z1 - z0) * (i + 1) / n
@@ -117,7 +119,8 @@ def kerb_run(g, side, x_in, x_out, z0, z1, height, colors, block=1.3):
 def tiles(g, side, x0, x1, z0, z1, y, a, b, size=1.3, seed=3):
     """Paving of two tones in a checker."""
     nx = max(1, int(round((x1 - x0) / size)))
-    nz = max(1, int(round((z1 - z0) / size)))
+    # An even count along the street, so the checker carries on into the next cell.
+    nz = max(2, 2 * int(round((z1 - z0) / size / 2)))
     for i in range(nz):
         za = z0 + (z1 - z0) * i / nz
         zb = z0 + (z1 - z0) * (i + 1) / nz
@@ -206,12 +209,15 @@ def awning(g, side, x, y, z0, z1, colors, depth=1.0, drop=0.55, stripes=None):
 
 def house(g, side, x_front, z0, z1, height, wall, roof, trim, rng, style="gable",
           depth=4.2, shop=None, floors=2, seed=0, box_colors=None, shutters=None, arch=False,
-          balcony=None):
+          balcony=None, pots=True):
     """A town house on one side of the street (side +1 right, -1 left), its facade at x_front
     facing the road, standing from z0 to z1."""
     xb = x_front + side * depth
     lo_x, hi_x = sorted((x_front, xb))
-    wall_paint = vgrad(shade(wall, 0.86), wall, 0.0, height * 0.7)
+    # Facades look across the street, out of the sun: paint them a touch lighter than picked so
+    # they read as the pastels they are, darkening only near the pavement.
+    wall = shade(wall, 1.1)
+    wall_paint = vgrad(shade(wall, 0.9), wall, 0.0, height * 0.6)
     # The facade, the side a camera coming up the street sees, and the roof line. The far side
     # and the back are never seen.
     out = (-side, 0, 0)
@@ -296,6 +302,14 @@ def house(g, side, x_front, z0, z1, height, wall, roof, trim, rng, style="gable"
     xd = x_front - side * 0.04
     g.poly([(xd, 0, zd), (xd, 0, zd + 0.9), (xd, 1.62, zd + 0.9), (xd, 1.62, zd)],
            vgrad(shade(DOOR, 0.8), DOOR, 0, 1.6), out)
+    if pots and rng.random() < 0.5:
+        # A pot of flowers by the door.
+        zp = zd - 0.35 if zd - 0.35 > z0 + 0.3 else zd + 1.25
+        xp = x_front - side * 0.35
+        cylinder(g, (xp, KERB, zp), 0.2, 0.36, 6, rng.choice((hexc("#e98a6a"), hexc("#7ec8e3"),
+                                                              hexc("#ffffff"))), r_top=0.24)
+        gem(g, (xp, KERB + 0.5, zp), (0.24, 0.18, 0.24), rng.choice(LEAF_GREENS))
+        gem(g, (xp, KERB + 0.64, zp), (0.1, 0.08, 0.1), rng.choice(FLOWERS))
     if shop:
         zs0, zs1 = z0 + 0.35, zd - 0.35
         if zs1 - zs0 > 0.8:

@@ -104,7 +104,7 @@ int Run() {
         if (window->Suspended()) continue;
         if (const auto size = engine::Screen::TakeRequestedSize()) window->SetSize(*size);
         const double now = platform::Clock::Current().Seconds();
-        world.RunFrame(now - lastFrame);
+        engine::Systems::Turn(now - lastFrame);
         lastFrame = now;
         window->SwapBuffers();
         pacer.SetTargetRate(FrameRate(*window));

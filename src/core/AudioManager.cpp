@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
+#include "track/csVelloway.h"
 
 namespace {
 
@@ -228,6 +229,8 @@ void AudioManager::MuteSFX(bool muted, bool check) {
     if (!muted) return UnMuteSFX(false);
     if (Manager) Manager->SetEffectsVolume(kSilent);
     SFXMuted = true;
+    // The obstacles on the placed cells play their own sounds, and fall silent with the rest.
+    if (csVelloway::Instance) csVelloway::Instance->MuteObstacles(true);
     if (!check) SaveData::SetBoolSecure(SOUND_MUTED, true);
 }
 

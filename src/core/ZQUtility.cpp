@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "platform/Log.h"
 #include "save/DeviceProfiles.h"
+#include "track/scenery/BillboardPlane.h"
 
 namespace {
 
@@ -240,6 +241,14 @@ engine::GameObject& ZQUtility::CreatePlane(float size) {
     engine::GameObject& plane = engine::GameObject::Create("New_Plane_Fom_Script");
     plane.AddComponent<engine::MeshRenderer>().SetMesh(
         std::make_shared<engine::Mesh>(std::move(quad)));
+    return plane;
+}
+
+engine::GameObject& ZQUtility::CreateBillboardWithMaterial(std::shared_ptr<engine::Material> mat,
+                                                           float size) {
+    engine::GameObject& plane = CreatePlane(size);
+    plane.AddComponent<BillboardPlane>().rotated = false;
+    plane.GetComponent<engine::MeshRenderer>()->SetMaterial(std::move(mat));
     return plane;
 }
 

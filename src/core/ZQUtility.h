@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 class Template;
 }  // namespace engine
 
@@ -82,6 +84,9 @@ public:
     // A flat 10 by 10 plane showing the texture resource, or nullptr (logged) when making it
     // fails. A missing texture leaves the plane untextured.
     static engine::GameObject* CreatePlaneWithTexture(std::string_view textureName);
+    // CreatePlane(size) wearing the material, and turning to face the main camera.
+    static engine::GameObject& CreateBillboardWithMaterial(std::shared_ptr<engine::Material> mat,
+                                                           float size);
     static engine::GameObject& Instantiate(const engine::Template& original);
 
     // There are no iPhones or iPads here.

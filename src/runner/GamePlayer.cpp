@@ -166,9 +166,11 @@ void GamePlayer::CreatePlayer() {
     TempData::CharacterUsedOnRun = SaveData::CurrentCharacter();
     TempData::CharacterCostumeUsedOnRun = TempData::CurrentCharacterCostume;
 
-    m_Basket = BasketTemplate ? &BasketTemplate.Instantiate() : nullptr;
-    playerAnim = std::make_unique<PlayerAnimation>(m_PlayerObject.Get(), m_Basket.Get());
     engine::Transform* model = PlayerTransform();
+    // The pet carries its basket, out of sight; the end of a super boost throws it away.
+    m_Basket = BasketTemplate ? &BasketTemplate.Instantiate(model) : nullptr;
+    if (engine::GameObject* basket = m_Basket.Get()) basket->SetActive(false);
+    playerAnim = std::make_unique<PlayerAnimation>(m_PlayerObject.Get(), m_Basket.Get());
     if (Trails::TrailEmitter* trail = trailEmmiter.Get()) {
         trail->GetTransform().SetParent(model ? model->Parent() : nullptr, false);
         trail->GetTransform().SetLocalPosition(kTrailPlace);

@@ -6,6 +6,8 @@
 #include "core/SoundStage.h"
 #include "save/SaveData.h"
 #include "support/SoundProbe.h"
+#include "track/TrackFixture.h"
+#include "track/obstacles/WZObstacle.h"
 
 namespace {
 
@@ -165,6 +167,39 @@ TEST(SoundPlayerStart, TakesTheStoredMutesAndStoresBothKeys) {
     for (const engine::AudioSource* source : sources) EXPECT_EQ(source->Volume(), 0);
     EXPECT_FALSE(SaveData::GetBoolSecure(AudioManager::MUSIC_MUTED, true));
     EXPECT_TRUE(game.Logged("START YER ENGINES"));
+}
+
+}  // namespace
+
+namespace {
+
+// An obstacle model with a sound of its own, as the moving ones carry.
+engine::Template NoisyObstacle() {
+    return engine::Template{"Noisy", [](engine::Transform* parent) -> engine::GameObject& {
+                                engine::GameObject& root =
+                                    engine::GameObject::Create("Noisy", parent);
+                                root.AddComponent<ObstacleOverride>();
+                                root.AddComponent<engine::AudioSource>();
+                                return root;
+                            }};
+}
+
+TEST(SoundPlayerOnTheTrack, MutingEffectsSilencesTheObstaclesOnThePlacedCells) {
+    using namespace track_test;
+    const std::string tiles = TilesFile(
+        {Tile("Road", "Run", fmt::format(R"(, "Obstacles": [{}])", Obstacle("BARRICADE")))});
+    TrackScene scene{{.Tiles = tiles},
+                     [](TrackScene& stage) { stage.Track->Obstacles[0] = NoisyObstacle(); }};
+    scene.Game.Frames();
+    std::vector<engine::AudioSource*> sounds;
+    for (const auto& cell : scene.Cells())
+        for (const auto& obstacle : cell->m_ObstacleList)
+            if (engine::GameObject* model = obstacle->ObjectMesh->SceneObject())
+                if (auto* source = model->GetComponent<engine::AudioSource>())
+                    sounds.push_back(source);
+    ASSERT_FALSE(sounds.empty());
+    AudioManager::MuteSFX(true, false);
+    for (const engine::AudioSource* source : sounds) EXPECT_EQ(source->Volume(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/GameRig.h"
+#include "track/scenery/BillboardPlane.h"
 
 namespace {
 
@@ -195,6 +196,16 @@ TEST(ZQUtility, GeneratedPlaneIsASquareFacingForward) {
     EXPECT_EQ(quad.TexCoords[1], engine::Vec2(0, 1));
     EXPECT_EQ(quad.Indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
     for (const Vec3 normal : quad.Normals) EXPECT_EQ(normal, Vec3(0, 0, 1));
+}
+
+TEST(ZQUtility, ABillboardIsTheGeneratedPlaneWearingItsMaterialAndFacingTheCamera) {
+    rig::GameRig game;
+    auto paint = std::make_shared<engine::Material>(engine::Shader::Unlit);
+    engine::GameObject& board = ZQUtility::CreateBillboardWithMaterial(paint, 1.5f);
+    EXPECT_EQ(board.GetComponent<engine::MeshRenderer>()->GetMaterial(), paint);
+    const auto* billboard = board.GetComponent<BillboardPlane>();
+    ASSERT_NE(billboard, nullptr);
+    EXPECT_FALSE(billboard->rotated);
 }
 
 TEST(ZQUtility, TexturedPlaneWithoutItsTextureStillComes) {

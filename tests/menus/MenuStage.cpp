@@ -179,7 +179,7 @@ void AddSound(NMenuManager& menus) {
 
 }  // namespace
 
-MenuStage::MenuStage(Setup setup) {
+MenuStage::MenuStage(Setup setup) : game(setup.rig) {
     if (setup.ageSet) platform::PreferenceStore::Shared().SetInt(AgeVerificationMenu::kAgeSet, 1);
     engine::SceneManager::Register(
         "main", {.Build = [this, setup] {

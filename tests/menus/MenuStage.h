@@ -12,6 +12,7 @@
 #include "menus/MenuTopBar.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "support/AdvertNetwork.h"
 #include "support/GameRig.h"
 
 namespace stage {
@@ -73,6 +74,7 @@ struct Setup {
     std::function<void()> extra;
     // Builds more of the scene right after the manager, whose place the order sets.
     std::function<void()> besideManager;
+    rig::GameRig::Options rig;
 };
 
 class MenuStage {
@@ -89,6 +91,7 @@ public:
     std::vector<std::string> Stack() const;
 
     rig::GameRig game;
+    rig::AdvertNetwork adverts;
     engine::ui::Canvas* canvas = nullptr;
     MenuTopBar* topBar = nullptr;
     TestScreen* shop = nullptr;

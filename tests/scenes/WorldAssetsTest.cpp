@@ -6,10 +6,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Model.h"
 #include "engine/anim/ModelExtras.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Texture.h"
@@ -240,6 +242,8 @@ TEST_F(WorldAssets, ObstaclesSayWhatTheyAreAndCarryLabelledHitBoxes) {
         EXPECT_TRUE(info->Properties.contains("defaultAnimation")) << obstacle.Path;
         EXPECT_TRUE(info->Properties.contains("defaultHitSound")) << obstacle.Path;
         int boxes = 0;
+        bool harmfulSeen = false;
+        bool othersSeen = false;
         for (const engine::ModelNode& node : model->Data().Nodes) {
             const auto& props = node.Properties;
             if (props.contains("tag")) {
@@ -248,6 +252,13 @@ TEST_F(WorldAssets, ObstaclesSayWhatTheyAreAndCarryLabelledHitBoxes) {
             }
             if (!props.contains("collider")) continue;
             ++boxes;
+            // The obstacle's point test takes the first box of the model: it must be one that
+            // harms, where the obstacle has any.
+            const bool harmful = std::get<double>(props.at("layer")) == 0;
+            EXPECT_FALSE(harmful && othersSeen && !harmfulSeen)
+                << obstacle.Path << ": " << node.Name << " comes after a box that does not harm";
+            harmfulSeen |= harmful;
+            othersSeen |= !harmful;
             EXPECT_EQ(node.Mesh, -1) << "a hit box draws nothing: " << node.Name;
             EXPECT_TRUE(layers.contains(int(std::get<double>(props.at("layer")))))
                 << obstacle.Path << " " << node.Name;
@@ -348,6 +359,35 @@ TEST_F(WorldAssets, PipesAndSlidesAreTaggedWhereTheRunnerLooks) {
     ASSERT_TRUE(chute.Found);
     EXPECT_EQ(chute.Tag, "Slide");
     Remove(slide);
+}
+
+const engine::Transform* FindPart(const engine::Transform& at, std::string_view name) {
+    if (at.Owner().Name() == name) return &at;
+    for (const engine::Transform* child : at.Children())
+        if (const engine::Transform* found = FindPart(*child, name)) return found;
+    return nullptr;
+}
+
+// The pose of a named part after the model's own clip has played for a while.
+engine::Quat PoseAfter(GameObject& model, const char* part, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) engine::World::Instance().RunFrame(1.0 / 60);
+    const engine::Transform* found = FindPart(model.GetTransform(), part);
+    if (!found) ADD_FAILURE() << "no part named " << part;
+    return found ? found->LocalRotation() : engine::Identity();
+}
+
+TEST_F(WorldAssets, BirdsFlapAndPickupsTurnOnTheirOwnClip) {
+    for (const auto& [path, part] : {std::pair{"Obstacles/Scamperly/Pet_FlyingBirds", "Wing0L"},
+                                     std::pair{"Obstacles/Scamperly/Pet_Pond", "LilyPad"},
+                                     std::pair{"Powerups/Scamperly/Magnet2", "Magnet"}}) {
+        GameObject& model = Load(path)->Instantiate();
+        auto* animation = model.GetComponent<engine::Animation>();
+        ASSERT_NE(animation, nullptr) << path;
+        EXPECT_TRUE(animation->Play()) << path << " has a clip to play";
+        const engine::Quat early = PoseAfter(model, part, 0.05);
+        const engine::Quat later = PoseAfter(model, part, 0.3);
+        EXPECT_LT(std::abs(glm::dot(early, later)), 0.9999f) << path << ": " << part << " moves";
+    }
 }
 
 TEST_F(WorldAssets, TheLetterTagShowsItsLetterOnAFaceTheGameCanFind) {

@@ -1,5 +1,6 @@
 #include "scenes/Gallery.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -55,13 +56,19 @@ int Gallery(std::span<const std::string> arguments) {
         return 1;
     }
     Report("picture", engineScene.string());
-    const std::filesystem::path playView = folder / "world-play.png";
-    if (!WriteWorldPlayView(playView, &whyNot)) {
+    if (!WriteWorldPlayViews(folder, &whyNot)) {
         fmt::print(stderr, "scamperly-dev gallery: {}\n", whyNot);
         return 1;
     }
-    Report("picture", playView.string());
+    // Names after the folder pick sheets by the start of their name; none means every sheet.
+    const std::span<const std::string> wanted =
+        arguments.empty() ? arguments : arguments.subspan(1);
+    const auto picked = [&wanted](std::string_view name) {
+        return wanted.empty() || std::any_of(wanted.begin(), wanted.end(),
+                                             [name](const auto& w) { return name.starts_with(w); });
+    };
     for (const Sheet& sheet : GallerySheets()) {
+        if (!picked(sheet.Name)) continue;
         const std::filesystem::path file = folder / (std::string{sheet.Name} + ".png");
         if (!WriteContactSheet(file, sheet.Shots(), sheet.Layout, &whyNot)) {
             fmt::print(stderr, "scamperly-dev gallery: {}: {}\n", sheet.Name, whyNot);

@@ -4,6 +4,7 @@
 
 #include "gallery/InterfaceSheet.h"
 #include "gallery/PetSheets.h"
+#include "gallery/StoreSheets.h"
 #include "gallery/TestModelSheet.h"
 #include "gallery/WorldSheets.h"
 
@@ -16,6 +17,7 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"world-obstacles", WorldObstacleShots, {{300, 300}, 7}},
         Sheet{"world-obstacles-far", WorldObstaclesFarShots, {{270, 480}, 6}},
         Sheet{"world-pickups", WorldPickupShots, {{300, 300}, 7}},
+        Sheet{"world-contrast", WorldContrastShots, {{270, 480}, 4}},
         Sheet{"pets", PetTitleShots, {{360, 420}, 3}},
         Sheet{"pets-run", PetRunShots, {{300, 420}, 3}},
         Sheet{"pet-faces", PetFaceShots, {{300, 300}, 3}},
@@ -27,6 +29,10 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"interface-sprites", InterfaceSpriteShots, {{540, 960}, 3}},
         Sheet{"interface-screens", InterfaceScreenShots, {{540, 960}, 3}},
         Sheet{"interface-large", InterfaceLargeShots, {{1080, 1920}, 2}},
+        Sheet{"store-screens", StoreScreenShots, {{540, 960}, 3}},
+        Sheet{"store-dress-up", DressUpShots, {{540, 960}, 3}},
+        Sheet{"store-gift-boxes", GiftBoxShots, {{540, 960}, 3}},
+        Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;
 }

@@ -19,6 +19,7 @@
 #include "engine/render/OffscreenPicture.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gpu/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/WorldLook.h"
@@ -122,7 +123,15 @@ void StageBackdrop(Vec3 eye) {
 // A run seen from behind: cells laid from the origin, the camera where the rig puts it.
 void StageRun(const std::vector<const char*>& cells, float feet) {
     StageAir();
-    for (std::size_t i = 0; i < cells.size(); ++i) Put(cells[i], {0, 0, float(i) * kCell});
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Vec3 cell{0, 0, float(i) * kCell};
+        Put(cells[i], cell);
+        // Clouds where the cloud maker puts them: a slot of its 3 x 3 grid, 24 to 29 up.
+        const int slot = int(i * 4 + 1) % 6;
+        const Vec3 offset{float(slot % 3) * 17.5f - 17.5f, 24 + float(i % 3) * 2.0f,
+                          float(slot / 3) * 17.5f - 17.5f};
+        Put(world::kClouds[i % world::kClouds.size()], cell + offset);
+    }
     const Vec3 runner{0, 0, feet};
     StageEye(runner + kEyeFromFeet, runner + kLookFromFeet, kPlayFieldOfView);
     StageBackdrop(runner + kEyeFromFeet);
@@ -211,6 +220,53 @@ constexpr std::array kObstacles{
     "Ramps/Pet_RampPinkSmallUp",
 };
 
+// A plain road to stand a model on, with lane lines to judge its size by.
+void StageFloor() {
+    const auto paint = [](Vec4 color) {
+        auto material = std::make_shared<engine::Material>(engine::Shader::Lit);
+        material->SetColor(color);
+        return material;
+    };
+    const auto slab = [](const char* name, Vec3 size, Vec3 at,
+                         std::shared_ptr<engine::Material> material) {
+        GameObject& object = GameObject::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.SetMesh(engine::Mesh::Cube(size));
+        renderer.SetMaterial(std::move(material));
+    };
+    slab("Floor", {60, 0.1f, 80}, {0, -0.05f, 0}, paint({0.62f, 0.6f, 0.78f, 1}));
+    for (const float x : {-0.75f, 0.75f})
+        slab("Line", {0.05f, 0.01f, 80}, {x, 0.005f, 0}, paint({1, 1, 1, 1}));
+}
+
+// A three-quarter view from the runner's side that takes in the whole model.
+void Frame(GameObject& object) {
+    engine::Bounds all{};
+    bool first = true;
+    for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Bounds b = renderer->WorldBounds();
+        if (first) all = b;
+        all.Encapsulate(b.Min);
+        all.Encapsulate(b.Max);
+        first = false;
+    }
+    const float reach = std::max(glm::length(all.Size()) * 0.5f, 0.8f);
+    const Vec3 middle = all.Center();
+    StageEye(middle + glm::normalize(Vec3{0.55f, 0.42f, -0.75f}) * (reach * 2.6f + 1.2f), middle,
+             40);
+}
+
+// Puts a daily-word letter on the model's letter face, as the daily word does.
+void ShowLetter(GameObject& model, const char* letter) {
+    for (auto* extras : model.GetComponentsInChildren<engine::ModelExtras>()) {
+        if (!extras->Flag("letterMaterial")) continue;
+        if (auto* face = extras->Owner().GetComponent<engine::MeshRenderer>())
+            face->UniqueMaterial().SetMainTexture(
+                engine::Resources::Load<engine::Texture>(fmt::format("Letters/{}", letter)));
+    }
+}
+
 std::string ObstaclePath(const char* name) { return fmt::format("Obstacles/Scamperly/{}", name); }
 
 // Plays the model's idle clip, so animated obstacles show their motion.
@@ -262,13 +318,13 @@ std::vector<Shot> WorldObstacleShots() {
         shots.push_back({label,
                          [path] {
                              StageAir();
-                             Put(kCity1, {0, 0, 0});
-                             if (GameObject* obstacle = Put(path, {0, 0, 0})) {
-                                 world::BuildColliders(*obstacle);
-                                 OutlineColliders(*obstacle);
-                                 PlayClips(*obstacle);
-                             }
-                             StageEye({3.6f, 2.6f, -5.2f}, {0, 0.7f, 0.6f}, 40);
+                             StageFloor();
+                             GameObject* obstacle = Put(path, {0, 0, 0});
+                             if (!obstacle) return;
+                             world::BuildColliders(*obstacle);
+                             OutlineColliders(*obstacle);
+                             PlayClips(*obstacle);
+                             Frame(*obstacle);
                          },
                          0.4});
     }
@@ -337,8 +393,8 @@ std::vector<Shot> WorldPickupShots() {
                              StageAir();
                              Put(kCity1, {0, 0, 0});
                              if (GameObject* object = Put(p.Path, {0, p.Height, 0})) {
-                                 PlayClips(*object);
                                  if (p.Path == world::kBackdrop) world::PaintFlat(*object);
+                                 ShowLetter(*object, "R");
                              }
                              StageEye(p.Eye + Vec3{0, p.Height, 0}, {0, p.Height, 0}, 40);
                          }});
@@ -379,24 +435,68 @@ std::vector<Shot> WorldPickupShots() {
     return shots;
 }
 
-bool WriteWorldPlayView(const std::filesystem::path& file, std::string* whyNot) {
+std::vector<Shot> WorldContrastShots() {
+    // Stand-ins in the pets' colours, pet-sized, on each road: every one must stand out.
+    static constexpr std::array<Vec4, 6> kCoats{
+        Vec4{0.97f, 0.96f, 0.98f, 1}, Vec4{0.16f, 0.15f, 0.2f, 1}, Vec4{1.0f, 0.86f, 0.36f, 1},
+        Vec4{0.55f, 0.36f, 0.25f, 1}, Vec4{1.0f, 0.62f, 0.78f, 1}, Vec4{0.62f, 0.62f, 0.66f, 1}};
+    std::vector<Shot> shots;
+    for (const auto& [label, road] : {std::pair{"City1", kCity1}, std::pair{"City2", kCity2},
+                                      std::pair{"Park1", kPark1}, std::pair{"Park2", kPark2}}) {
+        shots.push_back(
+            {label, [road] {
+                 StageRun({road, road, road, road}, 10);
+                 for (std::size_t i = 0; i < kCoats.size(); ++i) {
+                     GameObject& pet = GameObject::Create("Pet");
+                     const float lane = -1.5f + 1.5f * float(i % 3);
+                     pet.GetTransform().SetPosition({lane, 0.48f, 14.0f + 4.0f * float(i / 3)});
+                     auto& look = pet.AddComponent<engine::MeshRenderer>();
+                     look.SetMesh(engine::Mesh::Cube({0.5f, 0.95f, 1.0f}));
+                     auto paint = std::make_shared<engine::Material>();
+                     paint->SetColor(kCoats[i]);
+                     look.SetMaterial(std::move(paint));
+                     look.SetCastsBlobShadow(true);
+                 }
+             }});
+    }
+    return shots;
+}
+
+bool WriteWorldPlayViews(const std::filesystem::path& folder, std::string* whyNot) {
+    // The busiest stretch of each area at the game's own size: a crossroad coming up, with a
+    // row of barricades across the road.
+    struct View {
+        const char* Name;
+        const char* Straight;
+        const char* Crossroad;
+    };
+    constexpr std::array kViews{
+        View{"city1", kCity1, kCity1Cross}, View{"city2", kCity2, kCity2Cross},
+        View{"park1", kPark1, kPark1Cross}, View{"park2", kPark2, kPark2Cross}};
     const auto picture = engine::OffscreenPicture::Create(540, 960, whyNot);
     if (!picture) return false;
     engine::World& world = engine::World::Instance();
-    engine::SceneManager::Register(
-        "WorldPlayView", {.Build = [] {
-            StageRun({kCity1, kCity1Cross, kCity1, kCity1, kCity1, kCity1}, kCell - 16);
-            for (const float lane : {-1.5f, 0.0f, 1.5f})
-                Put(ObstaclePath(kObstacles[0]), {lane, 0, 40});
-        }});
-    world.LoadNow("WorldPlayView");
-    for (int i = 0; i < 5; ++i) world.RunFrame(1.0 / 60);
-    if (!engine::ImageFile::WritePng(file, *picture->Take())) {
-        *whyNot = "cannot write " + file.string();
-        return false;
+    for (const View& view : kViews) {
+        const std::string scene = fmt::format("WorldPlay-{}", view.Name);
+        engine::SceneManager::Register(scene, {.Build = [view] {
+                                           const char* s = view.Straight;
+                                           StageRun({s, view.Crossroad, s, s, s, s}, kCell - 16);
+                                           for (const float lane : {-1.5f, 0.0f, 1.5f})
+                                               Put(ObstaclePath(kObstacles[0]), {lane, 0, 40});
+                                       }});
+        world.LoadNow(scene);
+        for (int i = 0; i < 5; ++i) world.RunFrame(1.0 / 60);
+        const std::filesystem::path file = folder / fmt::format("world-play-{}.png", view.Name);
+        if (!engine::ImageFile::WritePng(file, *picture->Take())) {
+            *whyNot = "cannot write " + file.string();
+            return false;
+        }
+        Report("picture", file.string());
+        Report(fmt::format("world_{}_draw_calls", view.Name),
+               picture->Drawer().LastFrame().DrawCalls);
+        Report(fmt::format("world_{}_triangles", view.Name),
+               picture->Drawer().LastFrame().Triangles);
     }
-    Report("world_draw_calls", picture->Drawer().LastFrame().DrawCalls);
-    Report("world_triangles", picture->Drawer().LastFrame().Triangles);
     return true;
 }
 

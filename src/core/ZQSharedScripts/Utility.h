@@ -17,6 +17,7 @@ public:
     using ZQUtility::TARGET_DPI;
 
     using ZQUtility::BreakLine;
+    using ZQUtility::CreateBillboardWithMaterial;
     using ZQUtility::CreatePlane;
     using ZQUtility::CreatePlaneWithTexture;
     using ZQUtility::Instantiate;

@@ -1,0 +1,120 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/items/Button.h"
+#include "engine/ui/text/Text.h"
+#include "menus/store/MenuCharacterSelect.h"
+#include "scenes/store/StoreKit.h"
+#include "scenes/store/StoreScreens.h"
+
+namespace scenes::store {
+
+namespace {
+
+// The pet model stands on the card: its holder is this big, so a pet of 0.95 comes out about
+// three units high, and this near the camera, so it stands in front of the card.
+constexpr float kPetHolderScale = 9;
+constexpr float kPetHolderDepth = -6;
+constexpr Vec2 kPetCard{1.32f, 1.7f};
+
+void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
+    ui::RectTransform& stage = ui::Element(card, "PetStage", {6, 5}, Anchor::Center, {0, 2.2f});
+    engine::GameObject& holder = engine::GameObject::Create("PetHolder", &stage.GetTransform());
+    holder.GetTransform().SetLocalPosition({0, 0.4f, kPetHolderDepth});
+    // Title models face away from the interface's camera, so the holder turns them round.
+    holder.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    holder.GetTransform().SetLocalScale(engine::Vec3{kPetHolderScale});
+    pets.petHolder = &holder;
+    Art(stage, "Glow", "starburst", {6.4f, 6.4f}, Anchor::Center, {0, -0.2f})
+        .SetColor({1, 1, 1, 0.55f});
+
+    ui::Sprite& plate =
+        Art(card, "NamePlate", "panel_row_gold", {7.6f, 1.25f}, Anchor::Center, {0, -0.95f});
+    pets.nameEdge = &Art(plate, "Medal", "pet_titlecoin", {1.2f, 1.2f}, Anchor::Left, {-0.35f, 0});
+    pets.nameTxt = &CardTitle(plate, "Name", "", {5.4f, 0.9f}, 0.75f);
+    pets.petDescription = &Words(card, "Description", "", BodyStyle(0.36f, kPlum, true),
+                                 {9.0f, 0.95f}, Anchor::Center, {0, -2.05f});
+    engine::GameObject& equipped =
+        Art(card, "Equipped", "tick", {1.1f, 1.1f}, Anchor::Center, {3.9f, -0.95f}).Owner();
+    pets.selected = &equipped;
+    pets.customiseBtn = &Round(card, "Customise", "purple", "icon_customise", 1.5f,
+                               Anchor::TopRight, {-0.35f, -1.2f});
+}
+
+void BuyRow(MenuCharacterSelect& pets, ui::Sprite& card) {
+    ui::RectTransform& row = ui::Element(card, "BuyRow", {11, 0.1f}, Anchor::Center, {0, -1.1f});
+    ui::Button& buy = Pill(row, "Buy", {.Colour = "green", .Label = "0"}, {4.2f, 1.55f});
+    pets.buyBtn = &buy;
+    pets.costTxt = LabelOf(buy);
+    pets.coin = &Art(buy, "PriceIcon", "pet_coin", {0.95f, 0.95f}, Anchor::Center, {1.25f, 0.05f});
+    pets.trialBtn = &Pill(row, "Trial", {.Colour = "orange", .Glyph = "icon_video", .Label = "Try"},
+                          {4.0f, 1.55f}, Anchor::Center, {-2.4f, -2.17f});
+}
+
+void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
+    ui::RectTransform& strip =
+        ui::Element(parent, "CharacterScroll", {11.6f, 1.9f}, Anchor::Center, {0, -5.35f});
+    pets.CharacterScroll = &strip.Owner();
+    const auto& catalogue = MenuCharacterSelect::Catalogue();
+    for (int i = 0; i < MenuCharacterSelect::kPetButtons; ++i) {
+        const float x = (float(i) - 3.5f) * 1.44f;
+        ui::Sprite& face = Art(strip, "Character" + std::to_string(i + 1), "card", kPetCard,
+                               Anchor::Center, {x, 0});
+        ui::Button& button = face.Owner().AddComponent<ui::Button>();
+        pets.petBtns[std::size_t(i)] = &button;
+        Words(face, "Name", catalogue[std::size_t(i)].Name, DisplayStyle(0.34f, kPlum, 0.08f),
+              {1.2f, 0.5f}, Anchor::Bottom, {0, 0.12f});
+        Art(face, "Portrait", "icon_pets", {0.9f, 0.9f}, Anchor::Top, {0, -0.15f})
+            .SetColor({0.55f, 0.4f, 0.7f, 1});
+        pets.ticks[std::size_t(i)] =
+            &Art(face, "Tick", "tick", {0.55f, 0.55f}, Anchor::TopRight, {0.15f, 0.15f}).Owner();
+    }
+}
+
+void UnlockPanel(MenuCharacterSelect& pets) {
+    ui::RectTransform& panel = ui::Element(*pets.Panel, "UnlockPetPanel", {12, 20});
+    panel.GetTransform().SetLocalPosition({0, 0, -8});
+    pets.unlockPetPanel = &panel.Owner();
+    ui::ScreenBlocker(panel);
+    Wash(panel, "Dim", kDim);
+    ui::Sprite& card = Card(panel, "Card", {9.4f, 7.4f}, {0, 0.5f}, "blue", "Collect!");
+    pets.unlockType =
+        &Art(card, "Collectible", "food_carrot", {2.2f, 2.2f}, Anchor::Center, {0, 1.35f});
+    Words(card, "Text", "Find them in gift boxes to unlock this pet!",
+          BodyStyle(0.45f, kPlum, true), {7.6f, 1.2f}, Anchor::Center, {0, -0.35f});
+    pets.buyPetBtn =
+        &Pill(card, "BuyGiftBox", {.Colour = "green", .Thing = "gift_box", .Label = "750"},
+              {4.4f, 1.6f}, Anchor::Bottom, {0, 0.55f});
+    pets.closeUnlockBtn =
+        &Round(card, "Close", "red", "icon_close", 1.3f, Anchor::TopRight, {0.35f, 0.35f});
+    panel.Owner().SetActive(false);
+}
+
+}  // namespace
+
+MenuCharacterSelect& BuildPetSelect(ui::Parent parent, MenuTopBar* topBar) {
+    MenuCharacterSelect& pets =
+        AddScreen<MenuCharacterSelect>(parent, "MenuCharacterSelect", topBar);
+    pets.showTopBar = true;
+    pets.showBanner = true;
+    ui::RectTransform& main = ui::Element(*pets.Panel, "MainPanel", {12, 20});
+    pets.mainPanel = &main.Owner();
+    ui::Sprite& card = Card(main, "Card", {11.0f, 11.9f}, {0, 1.75f}, "purple", "Pets");
+    PetStage(pets, card);
+    BuyRow(pets, card);
+    PetList(pets, main);
+
+    ui::RectTransform& bottom =
+        ui::Element(*pets.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});
+    pets.bottomPanel = &bottom.Owner();
+    pets.backBtn = &Round(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
+    pets.equipBtn =
+        &Pill(bottom, "Play", {.Colour = "green", .Glyph = "icon_play", .Label = "Play!"},
+              {5.6f, 1.8f}, Anchor::Right, {-0.4f, 0});
+    UnlockPanel(pets);
+    AddBannerRoom(pets);
+    return pets;
+}
+
+}  // namespace scenes::store

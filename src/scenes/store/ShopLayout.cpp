@@ -1,0 +1,163 @@
+#include <string>
+
+#include "engine/ui/Sprite.h"
+#include "engine/ui/items/Button.h"
+#include "engine/ui/items/ScrollArea.h"
+#include "menus/buttons/ZQSpriteButton.h"
+#include "menus/store/MenuShop.h"
+#include "menus/store/ShopBannerHeadLimit.h"
+#include "menus/store/ShopBoosterPanel.h"
+#include "menus/store/ShopPowerUpPanel.h"
+#include "scenes/store/StoreKit.h"
+#include "scenes/store/StoreScreens.h"
+
+namespace scenes::store {
+
+namespace {
+
+constexpr Vec2 kRowSize{9.6f, 2.35f};
+constexpr float kRowPitch = 2.5f;  // a row and the gap below it
+constexpr int kRows = 6;           // four upgrades and two boosters
+constexpr Vec2 kListWindow{10.0f, 10.1f};
+constexpr int kLevelBars = 5;
+
+// What every row shares: the picture, the title, the line about it and the buy button with the
+// coin and the price.
+struct RowParts {
+    ui::Sprite* Row;
+    ui::Sprite* Icon;
+    ui::Text* Title;
+    ui::Text* Description;
+    ZQSpriteButton* Buy;
+    ui::Text* Price;
+    engine::GameObject* Coin;
+};
+
+RowParts Row(ui::Parent list, int index) {
+    RowParts parts{};
+    const float y = -0.15f - kRowPitch * float(index);
+    parts.Row =
+        &Art(list, "Row" + std::to_string(index + 1), "panel_row", kRowSize, Anchor::Top, {0, y});
+    parts.Icon = &Art(*parts.Row, "Icon", "shield", {1.6f, 1.6f}, Anchor::Left, {0.2f, 0.1f});
+    parts.Title =
+        &CardTitle(*parts.Row, "Title", "", {4.6f, 0.62f}, 0.55f, Anchor::TopLeft, {1.95f, -0.18f});
+    parts.Title->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
+    parts.Description = &Words(*parts.Row, "Description", "", BodyStyle(0.27f, kPlum, true),
+                               {4.6f, 0.7f}, Anchor::Left, {1.95f, 0.02f});
+    parts.Description->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
+    // Under the buy button: shown once the button goes, when there is nothing more to buy.
+    Art(*parts.Row, "Done", "tick", {1.05f, 1.05f}, Anchor::Right, {-0.9f, 0.28f});
+    ui::Button& buy =
+        SmallPill(*parts.Row, "Buy", {.Colour = "green", .Thing = "coin", .Label = "0"},
+                  {2.75f, 1.15f}, Anchor::Right, {-0.2f, 0.28f});
+    parts.Buy = buy.GetComponent<ZQSpriteButton>();
+    parts.Buy->AddExtraOnClickEvent();
+    parts.Price = LabelOf(buy);
+    parts.Coin = &PictureOf(buy)->Owner();
+    return parts;
+}
+
+ShopPowerUpPanel& UpgradeRow(ui::Parent list, int index) {
+    const RowParts parts = Row(list, index);
+    ShopPowerUpPanel& panel = parts.Row->Owner().AddComponent<ShopPowerUpPanel>();
+    panel.icon = parts.Icon;
+    panel.title = parts.Title;
+    panel.description = parts.Description;
+    panel.buyBtn = parts.Buy;
+    panel.costTxt = parts.Price;
+    panel.coin = parts.Coin;
+    for (int bar = 0; bar < kLevelBars; ++bar) {
+        const Vec2 at{1.95f + 0.46f * float(bar), 0.3f};
+        Art(*parts.Row, "LevelOff" + std::to_string(bar + 1), "level_off", {0.36f, 0.5f},
+            Anchor::BottomLeft, at);
+        panel.bars.emplace_back(&Art(*parts.Row, "Level" + std::to_string(bar + 1), "level_on",
+                                     {0.36f, 0.5f}, Anchor::BottomLeft, at));
+    }
+    panel.description2 = &Words(*parts.Row, "Duration", "", BodyStyle(0.26f), {2.9f, 0.45f},
+                                Anchor::BottomRight, {-0.12f, 0.2f});
+    return panel;
+}
+
+ShopBoosterPanel& BoosterRow(ui::Parent list, int index) {
+    const RowParts parts = Row(list, index);
+    ShopBoosterPanel& panel = parts.Row->Owner().AddComponent<ShopBoosterPanel>();
+    panel.icon = parts.Icon;
+    panel.title = parts.Title;
+    panel.description = parts.Description;
+    panel.buyBtn = parts.Buy;
+    panel.costTxt = parts.Price;
+    panel.amountTxt =
+        &CardTitle(*parts.Row, "Owned", "", {2.2f, 0.5f}, 0.4f, Anchor::BottomLeft, {1.95f, 0.22f});
+    panel.amountTxt->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
+    return panel;
+}
+
+void List(MenuShop& shop, ui::Sprite& card) {
+    ui::RectTransform& window = ui::Element(card, "List", kListWindow, Anchor::Center, {0, -0.35f});
+    window.SetClipsChildren(true);
+    ui::RectTransform& content =
+        ui::Element(window, "Rows", {kListWindow.x, kRowPitch * kRows + 0.2f}, Anchor::Top);
+    shop.scroll = &window.Owner().AddComponent<ui::ScrollArea>();
+    shop.scroll->SetContent(&content);
+    shop.powerUp1 = &UpgradeRow(content, 0);
+    shop.powerUp2 = &UpgradeRow(content, 1);
+    shop.powerUp3 = &UpgradeRow(content, 2);
+    shop.powerUp4 = &UpgradeRow(content, 3);
+    shop.booster1 = &BoosterRow(content, 4);
+    shop.booster2 = &BoosterRow(content, 5);
+}
+
+void MainPanel(MenuShop& shop) {
+    ui::RectTransform& main =
+        ui::Element(*shop.Panel, "MainPanel", {12, 15}, Anchor::Center, {0, 0.35f});
+    shop.mainPanel = &main.Owner();
+    ui::Sprite& card = Card(main, "Card", {11.0f, 14.2f}, {0, -0.2f}, "pink", "Shop");
+    shop.CoinAmount =
+        &CardTitle(card, "CoinAmount", "", {4.5f, 0.5f}, 0.4f, Anchor::Top, {-2.4f, -1.05f});
+    shop.GemAmount =
+        &CardTitle(card, "GemAmount", "", {4.5f, 0.5f}, 0.4f, Anchor::Top, {2.4f, -1.05f});
+    List(shop, card);
+    shop.UpArrow =
+        &Round(card, "UpArrow", "purple", "arrow_up", 1.05f, Anchor::TopRight, {-0.05f, -0.9f});
+    shop.DownArrow = &Round(card, "DownArrow", "purple", "arrow_down", 1.05f, Anchor::BottomRight,
+                            {-0.05f, 0.3f});
+    // The video offers sit on the card's lower edge, clear of the list.
+    shop.freeCoinsButton = &SmallPill(card, "FreeCoinsVideo",
+                                      {.Colour = "green", .Glyph = "icon_video", .Label = "+1000"},
+                                      {3.4f, 1.2f}, Anchor::Bottom, {-1.9f, -0.45f});
+    shop.freeGemButton = &SmallPill(card, "FreeGemVideo",
+                                    {.Colour = "pink", .Glyph = "icon_video", .Label = "+1 gem"},
+                                    {3.4f, 1.2f}, Anchor::Bottom, {1.9f, -0.45f});
+}
+
+void BottomPanel(MenuShop& shop) {
+    ui::RectTransform& bottom =
+        ui::Element(*shop.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});
+    shop.bottomPanel = &bottom.Owner();
+    shop.Back = &Round(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.3f, 0});
+    shop.petSelectBtn = &Round(bottom, "Pets", "pink", "icon_pets", 1.6f, Anchor::Left, {2.1f, 0});
+    shop.PrizeViewBtn =
+        &Round(bottom, "Prizes", "purple", "icon_trophy", 1.6f, Anchor::Left, {3.9f, 0});
+    shop.FreeCoins =
+        &Round(bottom, "FreeCoins", "orange", "icon_plus", 1.6f, Anchor::Left, {5.7f, 0});
+    shop.PrizeBuyBtn =
+        &Pill(bottom, "BuyGiftBox", {.Colour = "green", .Thing = "gift_box", .Label = "750"},
+              {3.9f, 1.6f}, Anchor::Right, {-0.3f, 0});
+    // The gift box's price keeps under the top of the buttons' row however the banner lifts it.
+    ShopBannerHeadLimit& limit = shop.PrizeBuyBtn->Owner().AddComponent<ShopBannerHeadLimit>();
+    limit.yLimit = &ui::Element(bottom, "HeadLimit", {0.1f, 0.1f}, Anchor::Top).Owner();
+}
+
+}  // namespace
+
+MenuShop& BuildShop(ui::Parent parent, MenuTopBar* topBar) {
+    MenuShop& shop = AddScreen<MenuShop>(parent, "MenuShop", topBar);
+    shop.showTopBar = true;
+    shop.showBanner = true;
+    MainPanel(shop);
+    BottomPanel(shop);
+    AddBannerRoom(shop);
+    return shop;
+}
+
+}  // namespace scenes::store

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/Kit.h"
+
+namespace engine {
+class GameObject;
+}
+
+class MenuCharacterSelect;
+class MenuCustomise;
+class MenuGiftBox;
+class MenuMegaGiftBox;
+class MenuShop;
+class MenuTopBar;
+
+// The store and reward screens of the game scene, each built under the interface's canvas with
+// every scene-set part filled in. The shared top bar may be absent.
+namespace scenes::store {
+
+MenuShop& BuildShop(engine::ui::Parent parent, MenuTopBar* topBar);
+// Its pet models come from the title-pet registry of the scene.
+MenuCharacterSelect& BuildPetSelect(engine::ui::Parent parent, MenuTopBar* topBar);
+// Its item grids follow the cosmetic catalogue file.
+MenuCustomise& BuildCustomise(engine::ui::Parent parent, MenuTopBar* topBar);
+// The stage where the pet selection's twin of its pet is dressed.
+engine::GameObject* CustomisePetHolder(MenuCustomise& screen);
+
+// The boxes that open after a run, or when one is bought.
+MenuGiftBox& BuildGiftBox(engine::ui::Parent parent, MenuTopBar* topBar);
+MenuMegaGiftBox& BuildMegaGiftBox(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The three spending screens together, with the pet selection's twin placed on the
+// customisation screen.
+struct StoreScreens {
+    MenuShop* Shop = nullptr;
+    MenuCharacterSelect* Pets = nullptr;
+    MenuCustomise* Customise = nullptr;
+};
+StoreScreens BuildStore(engine::ui::Parent parent, MenuTopBar* topBar);
+
+}  // namespace scenes::store

@@ -1,0 +1,167 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/items/Button.h"
+#include "engine/ui/text/Text.h"
+#include "menus/ZQMsgBox.h"
+#include "menus/store/MenuCharacterSelect.h"
+#include "menus/store/MenuNotEnoughCoins.h"
+#include "menus/store/MenuNotEnoughGems.h"
+#include "menus/store/StoreStage.h"
+#include "runner/GamePlayer.h"
+#include "save/SaveData.h"
+#include "screens/run/MenuGiftBox.h"
+#include "services/ZQHouseAdManager.h"
+#include "support/FreshProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using stage::StoreStage;
+
+void ShowPet(StoreStage& store, int pet) {
+    store.menus.TapOn(*store.pets->petBtns[std::size_t(pet)]);
+}
+
+TEST(PetSelect, ACoinPetAtItsPriceIsBoughtEquippedAndKeptAndOneCoinLessBuysNothing) {
+    const rig::TempFolder save;
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        SaveData::SetCoins(24999);
+        store.Open(&NMenuManager::DisplayCharacterSelect);
+        ShowPet(store, 2);  // the donkey, 25000
+        EXPECT_EQ(store.pets->nameTxt->String(), "Donkey");
+        EXPECT_EQ(store.pets->costTxt->String(), "25000");
+        store.menus.TapOn(*store.pets->buyBtn);
+        EXPECT_FALSE(SaveData::PetUnlocked(2));
+        EXPECT_EQ(store.menus.menus->m_MenuNotEnoughCoins->Cost(), 1);
+
+        SaveData::SetCoins(25000);
+        store.menus.TapOn(*store.pets->buyBtn);
+        EXPECT_EQ(SaveData::Coins(), 0);
+        EXPECT_TRUE(SaveData::PetUnlocked(2));
+        EXPECT_EQ(SaveData::CurrentCharacter(), 2);
+        EXPECT_FALSE(store.pets->buyBtn->Owner().ActiveSelf());
+        EXPECT_TRUE(store.pets->selected->ActiveSelf());
+        EXPECT_TRUE(store.pets->customiseBtn->Owner().ActiveSelf());
+        EXPECT_TRUE(store.pets->ticks[2]->ActiveSelf());
+        SaveData::SaveAll();
+    }));
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        EXPECT_TRUE(SaveData::PetUnlocked(2));
+        EXPECT_EQ(SaveData::CurrentCharacter(), 2);
+        EXPECT_EQ(SaveData::Coins(), 0);
+    }));
+}
+
+TEST(PetSelect, AnOwnedPetIsSelectedForNothingWithTheEquipSound) {
+    StoreStage store;
+    SaveData::SetPetUnlocked(3, true);
+    SaveData::SetCoins(100);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 3);
+    EXPECT_EQ(store.pets->costTxt->String(), "Select");
+    EXPECT_FALSE(store.pets->trialBtn->Owner().ActiveSelf());
+    store.menus.TapOn(*store.pets->buyBtn);
+    EXPECT_EQ(SaveData::CurrentCharacter(), 3);
+    EXPECT_EQ(SaveData::Coins(), 100);
+    ASSERT_NE(store.pets->GetCharacter(), nullptr);  // the pet's model stands on the card
+}
+
+TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
+    StoreStage store;
+    SaveData::SetCarrots(20);
+    SaveData::SetCoins(1500);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 5);
+    EXPECT_EQ(store.pets->costTxt->String(), "5");
+    EXPECT_EQ(store.pets->coin->SpriteName(), "food_carrot");
+    store.menus.TapOn(*store.pets->buyBtn);
+    ASSERT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
+    EXPECT_EQ(store.pets->unlockType->SpriteName(), "food_carrot");
+    store.menus.TapOn(*store.pets->buyPetBtn);
+    store.menus.TapOn(*store.pets->buyPetBtn);  // a second tap within two seconds
+    EXPECT_EQ(SaveData::Coins(), 750);
+    store.Settle();
+    EXPECT_EQ(store.menus.menus->TopMenu(),
+              static_cast<IMenu*>(store.menus.menus->m_MenuGiftBox.Get()));
+}
+
+TEST(PetSelect, InGermanySugarLumpAndSweetieAreSoldForGemsAndSnowyIsNot) {
+    const rig::TempFolder save;
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        ZQHouseAdManager::m_CountryCode = "DE";
+        SaveData::SetGems(250);
+        store.Open(&NMenuManager::DisplayCharacterSelect);
+        ShowPet(store, 7);
+        EXPECT_EQ(store.pets->costTxt->String(), "500");
+        EXPECT_EQ(store.pets->coin->SpriteName(), "pet_gem");
+        store.menus.TapOn(*store.pets->buyBtn);
+        EXPECT_FALSE(SaveData::PetUnlocked(7));
+        EXPECT_EQ(store.menus.menus->m_MenuNotEnoughGems->Cost(), 500);
+        ShowPet(store, 5);
+        EXPECT_EQ(store.pets->coin->SpriteName(), "food_carrot");
+        ShowPet(store, 6);
+        EXPECT_EQ(store.pets->costTxt->String(), "250");
+        store.menus.TapOn(*store.pets->buyBtn);
+        EXPECT_EQ(SaveData::Gems(), 0);
+        EXPECT_TRUE(SaveData::PetUnlocked(6));
+        EXPECT_EQ(SaveData::CurrentCharacter(), 6);
+        SaveData::SaveAll();
+    }));
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        EXPECT_TRUE(SaveData::PetUnlocked(6));
+        EXPECT_EQ(SaveData::Gems(), 0);
+    }));
+}
+
+TEST(PetSelect, ATrialRunsThePetOnceAndQuittingGivesThePlayersPetBack) {
+    const rig::TempFolder save;
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        store.Open(&NMenuManager::DisplayCharacterSelect);
+        ShowPet(store, 4);
+        EXPECT_TRUE(store.pets->trialBtn->Owner().ActiveSelf());
+        store.pets->TrialThisCharacter(4);  // as the trial's video pays out
+        EXPECT_TRUE(store.runner->CharacterTrialRun);
+        EXPECT_EQ(store.runner->NonTrialCharacterID, 0);
+        EXPECT_EQ(SaveData::CurrentCharacter(), 4);
+        store.Settle();
+        store.menus.menus->DisplayCharacterSelect();
+        store.Settle();
+        ShowPet(store, 4);
+        store.menus.TapOn(*store.pets->trialBtn);
+        store.menus.game.Frames(2);
+        EXPECT_TRUE(ZQMsgBox::IsShowingDialog());  // one trial a pet
+        engine::World::Instance().RequestQuit();
+        store.menus.game.Frames(2);
+    }));
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        EXPECT_EQ(SaveData::CurrentCharacter(), 0);
+        EXPECT_FALSE(SaveData::PetUnlocked(4));
+    }));
+}
+
+TEST(PetSelect, TapsWhileTheScreenSlidesOutStartNothingAndBuyNothing) {
+    StoreStage store;
+    SaveData::SetCoins(20000);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 1);
+    store.menus.TapOn(*store.pets->backBtn);
+    store.menus.TapOn(*store.pets->equipBtn);
+    store.menus.TapOn(*store.pets->buyBtn);
+    store.Settle();
+    EXPECT_EQ(SaveData::Coins(), 20000);
+    EXPECT_FALSE(SaveData::PetUnlocked(1));
+    EXPECT_THAT(store.menus.Stack(), testing::ElementsAre("MainMenu"));
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "menus/store/StoreStage.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "runner/GamePlayer.h"
+#include "scenes/store/PetLook.h"
+#include "scenes/store/StoreScreens.h"
+#include "track/PetTitleCharacterManager.h"
+
+namespace stage {
+
+namespace {
+
+Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
+    Setup setup;
+    setup.rig.DataRoot = std::move(savedGame);
+    setup.extra = [&stage] {
+        MenuStage& menus = stage.menus;
+        // The menus' stage has a bare gift box of its own; the manager takes the first it
+        // finds active.
+        engine::GameObject::Find("GiftBox")->SetActive(false);
+        const auto store = scenes::store::BuildStore(*menus.canvas, menus.topBar);
+        stage.giftBox = &scenes::store::BuildGiftBox(*menus.canvas, menus.topBar);
+        stage.megaBox = &scenes::store::BuildMegaGiftBox(*menus.canvas, menus.topBar);
+        stage.shop = store.Shop;
+        stage.pets = store.Pets;
+        stage.customise = store.Customise;
+        scenes::store::RegisterPetTemplates();
+        engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
+        stage.runner = &engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
+        scenes::store::FillCosmetics(*stage.runner);
+    };
+    return setup;
+}
+
+}  // namespace
+
+// The menu stage builds the scene in its constructor, so the extra part is handed over before
+// `menus` exists and reads it through the stage.
+StoreStage::StoreStage(std::filesystem::path savedGame)
+    : menus(StoreSetup(*this, std::move(savedGame))) {}
+
+void StoreStage::Open(void (NMenuManager::*display)()) {
+    (menus.menus->*display)();
+    Settle();
+}
+
+}  // namespace stage

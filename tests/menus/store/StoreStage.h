@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+#include "menus/MenuStage.h"
+
+class GamePlayer;
+class MenuCharacterSelect;
+class MenuCustomise;
+class MenuGiftBox;
+class MenuMegaGiftBox;
+class MenuShop;
+
+namespace stage {
+
+// The menus' stage with the store and reward screens as the game lays them out.
+class StoreStage {
+public:
+    // On a data folder of its own, or on that of a game started before (a restart).
+    explicit StoreStage(std::filesystem::path savedGame = {});
+
+    // Opens a screen through the menu manager, and lets its slide-in finish.
+    void Open(void (NMenuManager::*display)());
+    void Settle() { menus.game.Run(0.6); }
+
+    // The screens come first: the stage's scene is built, and they are set, while `menus` is
+    // being made.
+    MenuShop* shop = nullptr;
+    MenuCharacterSelect* pets = nullptr;
+    MenuCustomise* customise = nullptr;
+    MenuGiftBox* giftBox = nullptr;
+    MenuMegaGiftBox* megaBox = nullptr;
+    GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
+    MenuStage menus;
+};
+
+}  // namespace stage

@@ -1,0 +1,227 @@
+#include "gallery/StoreSheets.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Kit.h"
+#include "engine/ui/Sprite.h"
+#include "menus/NMenuManager.h"
+#include "menus/store/MenuCharacterSelect.h"
+#include "menus/store/MenuCustomise.h"
+#include "menus/store/MenuShop.h"
+#include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
+#include "runner/GamePlayer.h"
+#include "save/SaveData.h"
+#include "scenes/store/PetLook.h"
+#include "scenes/store/StoreKit.h"
+#include "scenes/store/StoreScreens.h"
+#include "screens/run/MenuGiftBox.h"
+#include "screens/run/MenuMegaGiftBox.h"
+#include "track/PetTitleCharacterManager.h"
+
+namespace tools {
+namespace {
+
+namespace ui = engine::ui;
+using namespace scenes::store;
+
+// The label canvas stands at the origin; ours far to the side, so neither camera sees the other.
+constexpr engine::Vec3 kBesideTheLabel{1000, 0, 0};
+constexpr Vec4 kSky{0.56f, 0.8f, 0.97f, 1};
+constexpr Vec4 kHaze{0.78f, 0.9f, 0.99f, 1};
+constexpr Vec4 kGrass{0.55f, 0.8f, 0.35f, 1};
+
+// Runs a shot's last steps once the scene has woken, as the menu manager shows screens.
+class OnStart final : public engine::Component {
+public:
+    std::function<void()> Action;
+
+protected:
+    void Start() override {
+        if (Action) Action();
+    }
+};
+
+void WhenStarted(std::function<void()> action) {
+    engine::GameObject::Create("Shot").AddComponent<OnStart>().Action = std::move(action);
+}
+
+// The shots set coins, levels and unlocks; they do it on a save of their own, never the
+// player's, and nothing here flushes it.
+void UseSheetSave() {
+    static const bool once = [] {
+        platform::DataFolder::UseRoot(std::filesystem::temp_directory_path() /
+                                      ("scamperly-store-sheet-" + std::to_string(getpid())));
+        platform::PreferenceStore::Shared().DeleteAll();
+        return true;
+    }();
+    (void)once;
+}
+
+// The world the screens stand over, as a plain sky, haze and grass.
+ui::Canvas& Backdrop() {
+    ui::Canvas& canvas = ui::MakeCanvas("Interface");
+    canvas.GetTransform().SetPosition(kBesideTheLabel);
+    Wash(canvas, "Sky", kSky);
+    ui::Sprite& haze = ui::Image(canvas, "Haze", "", {0, 9}, Anchor::StretchBottom);
+    haze.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
+    haze.SetColor(kHaze);
+    ui::Sprite& grass = ui::Image(canvas, "Grass", "", {0, 4}, Anchor::StretchBottom);
+    grass.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
+    grass.SetColor(kGrass);
+    return canvas;
+}
+
+// A screen shown as the menu manager shows it, after a save set up by `save`.
+template <class Screen>
+Shot ScreenShot(std::string label, std::function<void()> save,
+                Screen& (*build)(ui::Parent, MenuTopBar*)) {
+    return {std::move(label), [save = std::move(save), build] {
+                UseSheetSave();
+                platform::PreferenceStore::Shared().DeleteAll();
+                if (save) save();
+                Screen& screen = build(Backdrop(), nullptr);
+                WhenStarted([&screen] { screen.Show(); });
+            }};
+}
+
+// The save keeps some values in memory once read, so every shot sets all that it shows.
+void ShopSave() {
+    SaveData::SetCoins(12480);
+    SaveData::SetGems(35);
+    SaveData::SetMagnet(3);
+    SaveData::SetDoubleJump(1);
+    SaveData::SetDoubleScore(5);
+    SaveData::SetCoinBoost(0);
+    SaveData::SetHelmet(2);
+}
+
+void NewPlayerSave() {
+    SaveData::SetCoins(0);
+    SaveData::SetGems(5);
+    for (auto* setLevel : {&SaveData::SetMagnet, &SaveData::SetDoubleJump,
+                           &SaveData::SetDoubleScore, &SaveData::SetCoinBoost})
+        setLevel(0);
+    SaveData::SetHelmet(0);
+}
+
+// The pets' registry as the game scene has it, and the light the title models stand in.
+void StagePets() {
+    scenes::store::RegisterPetTemplates();
+    engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
+    StageLight();
+}
+
+void PetSave(int pet, bool germany) {
+    SaveData::SetCoins(32000);
+    SaveData::SetGems(300);
+    SaveData::SetCarrots(20);
+    for (int id = 1; id < SaveData::kPetCount; ++id) SaveData::SetPetUnlocked(id, id == 3);
+    SaveData::SetCurrentCharacter(pet);
+    platform::PreferenceStore::Shared().SetInt("isGermany", germany ? 1 : 0);
+}
+
+Shot PetShot(std::string label, int equipped, int shown) {
+    return {std::move(label), [equipped, shown] {
+                UseSheetSave();
+                PetSave(equipped, false);
+                StagePets();
+                MenuCharacterSelect& pets = BuildPetSelect(Backdrop(), nullptr);
+                WhenStarted([&pets, equipped, shown] {
+                    pets.Show();
+                    if (shown != equipped) pets.SelectCharacter(shown);
+                });
+            }};
+}
+
+// The customisation screen over the pet selection's twin, as a player reaches it, with an item
+// of the tab previewed.
+Shot CustomiseShot(std::string label, MenuCustomise::Kind tab, int previewed) {
+    return {std::move(label), [tab, previewed] {
+                UseSheetSave();
+                PetSave(3, false);
+                SaveData::SetCurrentTail(4);
+                SaveData::SetCurrentSaddle(2);
+                for (int tail : {4, 9, 17}) SaveData::SetTailUnlocked(tail, true);
+                SaveData::SetSaddleUnlocked(2, true);
+                StagePets();
+                engine::GameObject::Create("Menus").AddComponent<NMenuManager>();
+                auto& runner = engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
+                scenes::store::FillCosmetics(runner);
+                const scenes::store::StoreScreens screens = BuildStore(Backdrop(), nullptr);
+                WhenStarted([screens, tab, previewed] {
+                    screens.Pets->Show();
+                    screens.Pets->Hide();
+                    MenuCustomise& customise = *screens.Customise;
+                    customise.Show();
+                    if (tab == MenuCustomise::Kind::Saddles) customise.SaddlesOptionSelected();
+                    if (tab == MenuCustomise::Kind::Mane) customise.ManeOptionSelected();
+                    customise.ItemClicked(tab, previewed);
+                });
+            }};
+}
+
+// A box on its screen, closed, or opened by a tap some seconds before the picture, its prizes
+// drawn from the seed.
+template <class Box>
+Shot BoxShot(std::string label, Box& (*build)(ui::Parent, MenuTopBar*), bool open,
+             std::uint64_t seed, double seconds) {
+    return {std::move(label),
+            [build, open, seed] {
+                UseSheetSave();
+                StageLight();
+                engine::Random::Seed(seed);
+                Box& box = build(Backdrop(), nullptr);
+                WhenStarted([&box, open] {
+                    box.Show();
+                    if (open) box.TapClick();
+                });
+            },
+            seconds};
+}
+
+}  // namespace
+
+std::vector<Shot> StoreScreenShots() {
+    return {
+        ScreenShot("shop", ShopSave, &BuildShop),
+        ScreenShot("shop, new player", NewPlayerSave, &BuildShop),
+        PetShot("pets, Misty equipped", 3, 3),
+        PetShot("pets, Shadow for coins", 3, 4),
+        PetShot("pets, Snowy for carrots", 0, 5),
+    };
+}
+
+std::vector<Shot> DressUpShots() {
+    return {
+        CustomiseShot("dress up, a tail", MenuCustomise::Kind::Tails, 12),
+        CustomiseShot("dress up, a saddle", MenuCustomise::Kind::Saddles, 7),
+        CustomiseShot("dress up, a mane", MenuCustomise::Kind::Mane, 5),
+    };
+}
+
+std::vector<Shot> GiftBoxShots() {
+    return {
+        BoxShot("gift box, closed", &BuildGiftBox, false, 1, 0.5),
+        BoxShot("gift box, bursting", &BuildGiftBox, true, 1, 0.9),
+        BoxShot("gift box, a prize", &BuildGiftBox, true, 1, 2.0),
+        BoxShot("gift box, another", &BuildGiftBox, true, 7, 2.0),
+        BoxShot("mega box, bursting", &BuildMegaGiftBox, true, 3, 1.0),
+        BoxShot("mega box, three prizes", &BuildMegaGiftBox, true, 3, 2.2),
+        BoxShot("mega box, closed", &BuildMegaGiftBox, false, 3, 0.5),
+    };
+}
+
+std::vector<Shot> StoreLargeShots() {
+    return {ScreenShot("shop at 1080 x 1920", ShopSave, &BuildShop)};
+}
+
+}  // namespace tools

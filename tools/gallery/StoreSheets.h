@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "gallery/ContactSheet.h"
+
+namespace tools {
+
+// The store and reward screens as the game builds them, on a save of the sheet's own, at the
+// smallest screen the game runs on.
+std::vector<Shot> StoreScreenShots();
+// The customisation screen on each of its tabs.
+std::vector<Shot> DressUpShots();
+// The gift box and the mega box, closed, bursting and with their prizes.
+std::vector<Shot> GiftBoxShots();
+// Some of them on the biggest screen, to see that the art stays crisp.
+std::vector<Shot> StoreLargeShots();
+
+}  // namespace tools
