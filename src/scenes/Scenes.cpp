@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
+#include "scenes/EditorScene.h"
 #include "scenes/Gallery.h"
 #include "scenes/MainScene.h"
 
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterAll() {
     engine::SceneManager::Register(kGalleryScene, GalleryScene());
     engine::SceneManager::Register(kMainScene, MainScene());
+    engine::SceneManager::Register(kEditorScene, EditorScene());
 }
 
 }  // namespace scenes

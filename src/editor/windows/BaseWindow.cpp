@@ -72,7 +72,9 @@ void BaseWindow::DrawWindow(int /*index*/) {
     Gui::Space(8);
 }
 
-void BaseWindow::BeginList(const char* id) { Gui::BeginScrollView(id, true); }
+void BaseWindow::BeginList(const char* id, float spaceBelow) {
+    Gui::BeginScrollView(id, true, spaceBelow);
+}
 
 void BaseWindow::EndList() {
     Gui::EndScrollView();

@@ -52,8 +52,9 @@ protected:
     REMain* Editor() const;
     // Whether the mouse, as it was at the last draw, is over the window's list.
     bool MouseInList() const { return m_ScrollViewRect.Contains(m_CurrentMousePos); }
-    // Around the window's list, so that MouseInList knows where it is.
-    void BeginList(const char* id);
+    // Around the window's list, so that MouseInList knows where it is; room is left below it
+    // for the window's buttons.
+    void BeginList(const char* id, float spaceBelow = 0);
     void EndList();
 
     engine::Handle<REMain> m_MainInstance;

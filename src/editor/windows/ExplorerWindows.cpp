@@ -15,6 +15,8 @@ constexpr float kWidth = 270;
 constexpr float kHeight = 400;
 constexpr engine::Vec2 kDragStrip{245, 28};
 constexpr float kSearchWidth = 200;
+// Two rows of buttons below the list.
+constexpr float kButtonsHeight = 60;
 
 }  // namespace
 
@@ -72,7 +74,7 @@ void ExplorerWindow<Record>::DrawWindow(int index) {
     } else {
         for (const auto& record : m_SearchList) shown.push_back(record.Get());
     }
-    BeginList("Entries");
+    BeginList("Entries", kButtonsHeight);
     for (Record* record : shown) {
         Gui::PushId(record);
         Gui::BeginRow();
