@@ -53,7 +53,7 @@ EditorStage::EditorStage(Options options) : m_Options(std::move(options)) {
 
 EditorStage::~EditorStage() {
     // Uploads still in flight would keep the service waiting for the rest of their forms.
-    if (Server) Game.RunUntilReplied([] { return REDataStore::RequestsInProgress == 0; });
+    Game.RunUntilReplied([] { return REDataStore::RequestsInProgress == 0; });
     REDataStore::Instance().ClearNotifications();
 }
 
@@ -135,12 +135,16 @@ std::optional<std::string> RecordOf(const std::filesystem::path& file, const cha
 
 }  // namespace
 
+std::filesystem::path EditorStage::ServiceData() const {
+    return Server ? Server->DataFolder() : m_Options.ServiceData;
+}
+
 std::optional<std::string> EditorStage::ServiceTile(std::string_view name) const {
-    return RecordOf(Server->DataFolder() / "ServerData_tiles.json", "Tiles", name);
+    return RecordOf(ServiceData() / "ServerData_tiles.json", "Tiles", name);
 }
 
 std::optional<std::string> EditorStage::ServiceSegment(std::string_view name) const {
-    return RecordOf(Server->DataFolder() / "ServerData_segments.json", "Segments", name);
+    return RecordOf(ServiceData() / "ServerData_segments.json", "Segments", name);
 }
 
 }  // namespace editor_test

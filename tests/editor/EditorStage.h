@@ -30,6 +30,9 @@ public:
         std::string Segments;
         // The stage loads the editor at once unless told otherwise.
         bool OpenEditor = true;
+        // A service that runs elsewhere (another process), by its host; empty for one of the
+        // stage's own.
+        std::string ServiceHost;
     };
 
     EditorStage() : EditorStage(Options{}) {}
@@ -59,6 +62,7 @@ public:
 
     RETileData* Tile(std::string_view name) const;
     RESegmentInstance* Segment(std::string_view name) const;
+    std::filesystem::path ServiceData() const;
     // The record the service keeps under the name, or nothing.
     std::optional<std::string> ServiceTile(std::string_view name) const;
     std::optional<std::string> ServiceSegment(std::string_view name) const;
