@@ -17,7 +17,9 @@ class RECoinCurveData;
 // views of the items on tiles. The operations are the protocol between the editor, the
 // containers and the items; each does nothing here unless it says otherwise, and each kind
 // gives its own. Views are plain objects owned by the segment, tile view or workspace that holds
-// them; the editor refers to them by handle, which reads as empty once one is gone.
+// them; the editor refers to them by handle, which reads as empty once one is gone. Whoever drops
+// a view takes it out of the scene first (RemoveFromScene): a view that goes with its scene leaves
+// its models to the scene.
 class REBaseInstance : public engine::Object {
 public:
     // The width and height of every inspector, and how far from the screen's right edge its

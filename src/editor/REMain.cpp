@@ -116,6 +116,8 @@ void REMain::Awake() {
     store.OnDeleteResponse.Subscribe(
         *this, [this](const std::string& name, bool isTile) { OnDeleteResponse(name, isTile); });
     engine::gui::Gui::Pass().Subscribe(*this, [this] { OnGUI(); });
+    // The fonts load before the first pass draws with them.
+    RESettings::LabelSelectedStyle();
 }
 
 void REMain::Start() {
@@ -138,13 +140,13 @@ void REMain::Start() {
                                      std::max(engine::Screen::Height(), kDesktopHeight)});
     }
     if (!IsInTestingMode) Load();
-    m_LogCapture = std::make_unique<Log::Listener>(
-        [](Log::Level level, std::string_view text) { DebugLogCallback(text, {}, KindOf(level)); });
+    // The log is the process's, and so is what the editor captures of it, trial runs and all.
+    static const Log::Listener capture{
+        [](Log::Level level, std::string_view text) { DebugLogCallback(text, {}, KindOf(level)); }};
     RunEdit::BaseWindow::ReportRefreshRequired();
 }
 
 void REMain::OnDestroy() {
-    m_LogCapture.reset();
     if (Instance == this) {
         Instance = nullptr;
         RunEdit::BaseWindow::DestroyAllWindows();
@@ -357,6 +359,7 @@ void REMain::RemoveFromWorkspace(RESegmentInstance& segment) {
 
 void REMain::RemoveFromWorkspace(RETileInstance& view) {
     UnselectObjectIfSelected(view);
+    view.RemoveFromScene();
     const auto held =
         std::ranges::find_if(m_WorkspaceTiles, [&](const auto& t) { return t.get() == &view; });
     if (held != m_WorkspaceTiles.end()) m_WorkspaceTiles.erase(held);

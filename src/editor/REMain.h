@@ -214,6 +214,5 @@ private:
     bool m_HasEverDownloaded = false;
     std::string m_LastUpdateTime;
     engine::Handle<RESelectableObject> m_ScheduledSelectableObj;
-    std::unique_ptr<Log::Listener> m_LogCapture;
     engine::Vec2 m_ScreenBeforeDesktop{0};
 };

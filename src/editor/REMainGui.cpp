@@ -51,11 +51,11 @@ void REMain::DrawLiveDevicePanel() {
     const auto width = float(engine::Screen::Width());
     const auto height = float(engine::Screen::Height());
     if (REDataStore::IsDownloadingNewData) {
-        Gui::LabelAt("Downloading", {0, 0, width, height}, "Downloading");
+        Gui::LabelAt("Downloading", {0, 0, width, height}, "Downloading", RESettings::PanelStyle());
         return;
     }
     if (!m_HasEverDownloaded) {
-        if (Gui::ButtonAt("Download", {0, 0, width, height}, "Download"))
+        if (Gui::ButtonAt("Download", {0, 0, width, height}, "Download", RESettings::PanelStyle()))
             QueueGUIOperation([] { REDataStore::Instance().Load(); });
         return;
     }
@@ -64,10 +64,11 @@ void REMain::DrawLiveDevicePanel() {
     std::string speed = "Speed: Incrementing";
     IsIncrementingSpeed = TestingSpeed <= kSlowestTrialSpeed;
     if (!IsIncrementingSpeed) speed = fmt::format("Speed: {:.3f}", TestingSpeed);
-    Gui::LabelAt("Speed", {0.2f * width, 0.3f * height, 0.6f * width, 0.3f * height}, speed);
+    Gui::LabelAt("Speed", {0.2f * width, 0.3f * height, 0.6f * width, 0.3f * height}, speed,
+                 RESettings::PanelStyle());
     const Rect play{0, float(engine::Screen::Height() / 2), width,
                     float(engine::Screen::Height() / 2)};
-    if (Gui::ButtonAt("Play", play, "Play! " + m_LastUpdateTime))
+    if (Gui::ButtonAt("Play", play, "Play! " + m_LastUpdateTime, RESettings::PanelStyle()))
         QueueGUIOperation([this] { StartTest(); });
 }
 

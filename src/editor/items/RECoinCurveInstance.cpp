@@ -16,8 +16,6 @@ RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, RECoinCurveData
     UpdateGUIWidgets();
 }
 
-RECoinCurveInstance::~RECoinCurveInstance() { RemoveFromScene(); }
-
 void RECoinCurveInstance::OnRecordChanged(RECoinCurveChange change) {
     // A new preview may hold another number of coins.
     if (change == RECoinCurveChange::Coins) {

@@ -16,7 +16,6 @@ class RETileInstance;
 class RECoinCurveInstance final : public REItemInstance<RECoinCurveData, RETileInstance> {
 public:
     RECoinCurveInstance(RETileInstance& parent, RECoinCurveData& data);
-    ~RECoinCurveInstance() override;
 
     void DrawGUIInHierarchy(int level) override { DrawHierarchyRow(level, false); }
     bool DrawInspectorWindow() override;

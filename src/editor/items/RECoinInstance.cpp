@@ -13,8 +13,6 @@ RECoinInstance::RECoinInstance(RETileInstance& parent, RECoinData& data)
     m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
 }
 
-RECoinInstance::~RECoinInstance() { RemoveFromScene(); }
-
 // Loose coins are never saved, so moving one changes nothing to upload.
 void RECoinInstance::OnRecordChanged(RECoinChange /*change*/) {
     SetPosition(Data().Position());

@@ -14,7 +14,6 @@ public:
     static constexpr const char* kCoinModel = "Editor/mesh_pickup_coin";
 
     RECoinInstance(RETileInstance& parent, RECoinData& data);
-    ~RECoinInstance() override;
 
     void DrawGUIInHierarchy(int level) override { DrawHierarchyRow(level, false); }
     bool DrawInspectorWindow() override;

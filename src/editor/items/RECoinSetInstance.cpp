@@ -24,8 +24,6 @@ RECoinSetInstance::RECoinSetInstance(REBaseInstance& parent, RECoinSetData& data
     UpdateGUIWidgets();
 }
 
-RECoinSetInstance::~RECoinSetInstance() { RemoveFromScene(); }
-
 void RECoinSetInstance::OnRecordChanged(RECoinSetChange change) {
     // A new count needs new models; everything else only moves them.
     if (change == RECoinSetChange::Coins && !CoinMeshes.empty()) {

@@ -13,7 +13,6 @@
 class RECoinSetInstance final : public REItemInstance<RECoinSetData, REBaseInstance> {
 public:
     RECoinSetInstance(REBaseInstance& parent, RECoinSetData& data);
-    ~RECoinSetInstance() override;
 
     void DrawGUIInHierarchy(int level) override { DrawHierarchyRow(level, false); }
     bool DrawInspectorWindow() override;

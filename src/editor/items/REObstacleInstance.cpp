@@ -93,8 +93,6 @@ REObstacleInstance::REObstacleInstance(RETileInstance& parent, REObstacleData& d
     UpdateGUIWidgets();
 }
 
-REObstacleInstance::~REObstacleInstance() { RemoveFromScene(); }
-
 std::string_view REObstacleInstance::GetMeshResourcePathFromType(WZObstacleType type) {
     const auto index = std::size_t(type);
     return index < kModels.size() ? kModels[index] : kModels[kFallbackModel];

@@ -18,7 +18,6 @@ class RETileInstance;
 class REObstacleInstance final : public REItemInstance<REObstacleData, RETileInstance> {
 public:
     REObstacleInstance(RETileInstance& parent, REObstacleData& data);
-    ~REObstacleInstance() override;
 
     static std::string_view GetMeshResourcePathFromType(WZObstacleType type);
 

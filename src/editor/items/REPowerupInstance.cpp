@@ -35,8 +35,6 @@ REPowerupInstance::REPowerupInstance(RETileInstance& parent, REPowerupData& data
     m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
 }
 
-REPowerupInstance::~REPowerupInstance() { RemoveFromScene(); }
-
 std::string_view REPowerupInstance::GetPowerupTemplateStringFromType(PowerUpType type) {
     const auto index = std::size_t(type);
     return index < kModels.size() ? kModels[index] : kUnknownKind;

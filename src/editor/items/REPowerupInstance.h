@@ -15,7 +15,6 @@ class RETileInstance;
 class REPowerupInstance final : public REItemInstance<REPowerupData, RETileInstance> {
 public:
     REPowerupInstance(RETileInstance& parent, REPowerupData& data);
-    ~REPowerupInstance() override;
 
     static std::string_view GetPowerupTemplateStringFromType(PowerUpType type);
 

@@ -34,8 +34,6 @@ Vec3 TilePlace(std::size_t index) { return {0, 0, float(index) * RETileInstance:
 
 RESegmentInstance::RESegmentInstance() { ShowMember(m_TypeDropDown, m_SegmentLocation); }
 
-RESegmentInstance::~RESegmentInstance() { RemoveFromScene(); }
-
 void RESegmentInstance::SetSegmentLocation(SegmentSpawnLoc location) {
     if (location == m_SegmentLocation) return;
     m_SegmentLocation = location;

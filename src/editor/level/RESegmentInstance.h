@@ -22,7 +22,6 @@ public:
     static constexpr int kPolyWindow = 6;
 
     RESegmentInstance();
-    ~RESegmentInstance() override;
     RESegmentInstance(const RESegmentInstance&) = delete;
     RESegmentInstance& operator=(const RESegmentInstance&) = delete;
 

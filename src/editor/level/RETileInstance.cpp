@@ -63,8 +63,6 @@ RETileInstance::RETileInstance(RETileData& data)
     ShowMember(m_TypeDropDown, data.Type());
 }
 
-RETileInstance::~RETileInstance() { RemoveFromScene(); }
-
 void RETileInstance::LeaveRecord() {
     if (!m_Following) return;
     m_Following = false;

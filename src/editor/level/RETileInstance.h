@@ -27,7 +27,6 @@ public:
     static constexpr float kTileLength = 39.99f;
 
     explicit RETileInstance(RETileData& data);
-    ~RETileInstance() override;
     RETileInstance(const RETileInstance&) = delete;
     RETileInstance& operator=(const RETileInstance&) = delete;
 
