@@ -2,6 +2,7 @@
 
 #include "editor/REMain.h"
 #include "editor/RESettings.h"
+#include "editor/util/REUtility.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 
@@ -10,6 +11,8 @@ using engine::gui::Gui;
 namespace {
 
 constexpr engine::Vec2 kUnselectButton{24, 0};
+constexpr float kIndentPerLevel = 20;
+constexpr engine::Vec2 kExpandButton{20, 20};
 
 }  // namespace
 
@@ -43,4 +46,17 @@ void REBaseInstance::OnClickedInHeirarchy() {
     editor->QueueGUIOperation([editor, self = engine::Handle<REBaseInstance>{this}] {
         if (self) editor->SetSelectedHeirarchyObject(*self);
     });
+}
+
+void REBaseInstance::DrawHierarchyRow(int level, bool canExpand,
+                                      const std::function<void()>& pressed) {
+    Gui::PushId(this);
+    Gui::BeginRow();
+    Gui::Indent(kIndentPerLevel * float(level));
+    if (canExpand && Gui::Button(Expanded ? "-" : "+", kExpandButton)) Expanded = !Expanded;
+    Gui::Label(GetHeirarchyName(),
+               Selected ? RESettings::LabelSelectedStyle() : engine::gui::Style{});
+    REUtility::CheckLastGUIObjectMouseDown(pressed);
+    Gui::EndRow();
+    Gui::PopId();
 }

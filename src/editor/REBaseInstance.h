@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -67,4 +68,9 @@ public:
 
     // Where every inspector stands on a screen of this size, header excluded.
     static engine::gui::Rect InspectorRect();
+
+protected:
+    // One row of the hierarchy: indented by its level, "+" or "-" for a row that can open, the
+    // name in bold while selected, and `pressed` when a mouse button goes down on the name.
+    void DrawHierarchyRow(int level, bool canExpand, const std::function<void()>& pressed);
 };

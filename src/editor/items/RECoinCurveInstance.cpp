@@ -8,7 +8,7 @@ using engine::Vec3;
 using engine::gui::Gui;
 
 RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, RECoinCurveData& data)
-    : REItemInstance(parent, data),
+    : RECoinRowInstance(parent, data),
       m_CurrentSpeedWidget("Current Speed", data.CurrentSpeed()),
       m_MinCoinsWidget("Min Coins", float(data.MinCoins())),
       m_MaxCoinsWidget("Max Coins", float(data.MaxCoins())) {
@@ -17,15 +17,9 @@ RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, RECoinCurveData
 }
 
 void RECoinCurveInstance::OnRecordChanged(RECoinCurveChange change) {
-    // A new preview may hold another number of coins.
-    if (change == RECoinCurveChange::Coins) {
-        if (!CoinMeshes.empty()) {
-            RemoveFromScene();
-            AddToScene(nullptr, Data().Position());
-        }
-        return;
-    }
-    SetPosition(Data().Position());
+    // A new preview may hold another number of coins; the change it comes with follows.
+    FollowCoins(change == RECoinCurveChange::Coins);
+    if (change == RECoinCurveChange::Coins) return;
     UpdateGUIWidgets();
     ParentOwner().SetDirty();
 }
@@ -64,30 +58,3 @@ void RECoinCurveInstance::UpdateGUIWidgets() {
     m_MaxCoinsWidget.SetValue(float(data.MaxCoins()));
     ShowMember(m_JumpTypeDropDown, data.JumpType());
 }
-
-void RECoinCurveInstance::OnClickedInHeirarchy() {
-    UpdateGUIWidgets();
-    REItemInstance::OnClickedInHeirarchy();
-}
-
-void RECoinCurveInstance::AddToScene(engine::Transform* /*parent*/, Vec3 /*position*/) {
-    CoinMeshes.Place(*this, ParentOwner().GetCurrentTransform(), Data().CoinPositions().size());
-    SetPosition(Data().Position());
-}
-
-void RECoinCurveInstance::SetPosition(Vec3 /*position*/) {
-    CoinMeshes.Move(Data().CoinPositions());
-}
-
-void RECoinCurveInstance::RemoveFromScene() {
-    CoinMeshes.Clear();
-    PolyCount = 0;
-}
-
-Vec3 RECoinCurveInstance::GetWorldPosition() const {
-    return CoinMeshes.Middle(ParentOwner().GetCurrentTransform());
-}
-
-void RECoinCurveInstance::OnPostRender() { ParentOwner().OnPostRender(); }
-
-void RECoinCurveInstance::Update(float deltaSeconds) { MoveByKeys(deltaSeconds); }

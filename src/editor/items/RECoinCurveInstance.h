@@ -13,26 +13,17 @@ class RETileInstance;
 
 // A coin curve of a tile in the 3D view: a coin model at each coin of its preview, its row and
 // inspector, and the keys that move it while it is selected.
-class RECoinCurveInstance final : public REItemInstance<RECoinCurveData, RETileInstance> {
+class RECoinCurveInstance final : public RECoinRowInstance<RECoinCurveData, RETileInstance> {
 public:
     RECoinCurveInstance(RETileInstance& parent, RECoinCurveData& data);
 
-    void DrawGUIInHierarchy(int level) override { DrawHierarchyRow(level, false); }
     bool DrawInspectorWindow() override;
     std::string GetHeirarchyName() const override;
     void UpdateGUIWidgets() override;
-    void OnClickedInHeirarchy() override;
-    void AddToScene(engine::Transform* parent, engine::Vec3 position) override;
-    void SetPosition(engine::Vec3 position) override;
-    void RemoveFromScene() override;
-    engine::Vec3 GetWorldPosition() const override;
-    void OnPostRender() override;
-    void Update(float deltaSeconds) override;
 
 private:
     void OnRecordChanged(RECoinCurveChange change) override;
 
-    RECoinModels CoinMeshes;
     REGUIVector3Widget m_PositionWidget;
     REGUIFloatWidget m_CurrentSpeedWidget;
     REGUIFloatWidget m_MinCoinsWidget;

@@ -32,11 +32,6 @@ std::string RECoinInstance::GetHeirarchyName() const {
     return "Coin " + VectorText(Data().Position());
 }
 
-void RECoinInstance::OnClickedInHeirarchy() {
-    UpdateGUIWidgets();
-    REItemInstance::OnClickedInHeirarchy();
-}
-
 void RECoinInstance::AddToScene(engine::Transform* /*parent*/, Vec3 position) {
     ZQDebug::Log("RECoinInstance._AddToScene");
     RemoveFromScene();
@@ -60,7 +55,3 @@ Vec3 RECoinInstance::GetWorldPosition() const {
     engine::Transform* tile = ParentOwner().GetCurrentTransform();
     return tile ? tile->Position() : Vec3{0};
 }
-
-void RECoinInstance::OnPostRender() { ParentOwner().OnPostRender(); }
-
-void RECoinInstance::Update(float deltaSeconds) { MoveByKeys(deltaSeconds); }

@@ -15,17 +15,13 @@ public:
 
     RECoinInstance(RETileInstance& parent, RECoinData& data);
 
-    void DrawGUIInHierarchy(int level) override { DrawHierarchyRow(level, false); }
     bool DrawInspectorWindow() override;
     std::string GetHeirarchyName() const override;
     void UpdateGUIWidgets() override { m_PositionWidget.SetPosition(Data().Position()); }
-    void OnClickedInHeirarchy() override;
     void AddToScene(engine::Transform* parent, engine::Vec3 position) override;
     void SetPosition(engine::Vec3 position) override;
     void RemoveFromScene() override;
     engine::Vec3 GetWorldPosition() const override;
-    void OnPostRender() override;
-    void Update(float deltaSeconds) override;
 
 private:
     void OnRecordChanged(RECoinChange change) override;

@@ -8,14 +8,8 @@
 using engine::Vec3;
 using engine::gui::Gui;
 
-namespace {
-
-constexpr int kCountedCoins = 4;
-
-}  // namespace
-
 RECoinSetInstance::RECoinSetInstance(REBaseInstance& parent, RECoinSetData& data)
-    : REItemInstance(parent, data),
+    : RECoinRowInstance(parent, data),
       m_XOffsetWidget("X Offset", data.XOffset()),
       m_YOffsetWidget("Y Offset", data.YOffset()),
       m_ZOffsetWidget("Z Offset", data.ZOffset()),
@@ -25,12 +19,7 @@ RECoinSetInstance::RECoinSetInstance(REBaseInstance& parent, RECoinSetData& data
 }
 
 void RECoinSetInstance::OnRecordChanged(RECoinSetChange change) {
-    // A new count needs new models; everything else only moves them.
-    if (change == RECoinSetChange::Coins && !CoinMeshes.empty()) {
-        RemoveFromScene();
-        AddToScene(nullptr, Data().Position());
-    }
-    SetPosition(Data().Position());
+    FollowCoins(change == RECoinSetChange::Coins);
     UpdateGUIWidgets();
     Parent().SetDirty();
 }
@@ -65,30 +54,3 @@ void RECoinSetInstance::UpdateGUIWidgets() {
     m_ZOffsetWidget.SetValue(data.ZOffset());
     m_CoinNumOffsetWidget.SetValue(float(data.CoinNumOffset()));
 }
-
-void RECoinSetInstance::OnClickedInHeirarchy() {
-    UpdateGUIWidgets();
-    REItemInstance::OnClickedInHeirarchy();
-}
-
-void RECoinSetInstance::AddToScene(engine::Transform* /*parent*/, Vec3 /*position*/) {
-    const int coinTriangles =
-        CoinMeshes.Place(*this, Parent().GetCurrentTransform(), Data().CoinPositions().size());
-    // A set counts four coins' worth, however many it has.
-    PolyCount = kCountedCoins * coinTriangles;
-    SetPosition(Data().Position());
-}
-
-void RECoinSetInstance::SetPosition(Vec3 /*position*/) { CoinMeshes.Move(Data().CoinPositions()); }
-
-void RECoinSetInstance::RemoveFromScene() {
-    CoinMeshes.Clear();
-    PolyCount = 0;
-}
-
-Vec3 RECoinSetInstance::GetWorldPosition() const {
-    return CoinMeshes.Middle(Parent().GetCurrentTransform());
-}
-
-// The copy key asks the owner, which copies no coin set.
-void RECoinSetInstance::Update(float deltaSeconds) { MoveByKeys(deltaSeconds); }

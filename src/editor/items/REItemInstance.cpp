@@ -18,8 +18,6 @@ using engine::gui::Gui;
 
 namespace {
 
-constexpr float kIndentPerLevel = 20;
-constexpr engine::Vec2 kExpandButton{20, 20};
 // Units, or degrees, per second while a key is held.
 constexpr float kForwardSpeed = 8;
 constexpr float kSidewaysSpeed = 4;
@@ -27,18 +25,6 @@ constexpr float kUpSpeed = 2;
 constexpr float kTurnSpeed = 50;
 
 }  // namespace
-
-void REItemInstanceBase::DrawHierarchyRow(int level, bool hasChildren) {
-    Gui::PushId(this);
-    Gui::BeginRow();
-    Gui::Indent(kIndentPerLevel * float(level));
-    if (hasChildren && Gui::Button(Expanded ? "-" : "+", kExpandButton)) Expanded = !Expanded;
-    Gui::Label(GetHeirarchyName(),
-               Selected ? RESettings::LabelSelectedStyle() : engine::gui::Style{});
-    REUtility::CheckLastGUIObjectMouseDown([this] { OnClickedInHeirarchy(); });
-    Gui::EndRow();
-    Gui::PopId();
-}
 
 bool REItemInstanceBase::DrawInspector(std::string_view header, const std::function<void()>& body) {
     DrawInspectorHeader(header);

@@ -23,9 +23,6 @@ public:
 
     REBaseInstance& Parent() const { return m_Parent; }
 
-    // The row in the hierarchy: indented, "+" or "-" when it has children, its name in bold
-    // while selected; a press on the name selects it.
-    void DrawHierarchyRow(int level, bool hasChildren);
     // The header and a scrolling panel in the inspector's place around `body`. True when the
     // mouse is over the inspector.
     bool DrawInspector(std::string_view header, const std::function<void()>& body);
@@ -69,6 +66,20 @@ public:
     Record& Data() const { return m_Data; }
     ParentView& ParentOwner() const { return m_Owner; }
 
+    // What most kinds do alike; the obstacle, with its children and two nodes, has its own.
+    void DrawGUIInHierarchy(int level) override {
+        DrawHierarchyRow(level, false, [this] { OnClickedInHeirarchy(); });
+    }
+    void OnClickedInHeirarchy() override {
+        UpdateGUIWidgets();
+        REItemInstanceBase::OnClickedInHeirarchy();
+    }
+    void OnPostRender() override { m_Owner.OnPostRender(); }
+    void Update(float deltaSeconds) override {
+        if constexpr (requires(Record & record) { record.SetPosition(record.Position()); })
+            MoveByKeys(deltaSeconds);
+    }
+
 protected:
     REItemInstance(ParentView& parent, Record& data)
         : REItemInstanceBase(parent), m_Owner(parent), m_Data(data) {
@@ -109,6 +120,47 @@ public:
 
 private:
     std::vector<engine::Handle<engine::GameObject>> m_Coins;
+};
+
+// The view of a record that lays a row of coins, coin sets and coin curves: a coin model for each
+// coin, under the parent's models, laid again when the count changes.
+template <class RecordT, class ParentT>
+class RECoinRowInstance : public REItemInstance<RecordT, ParentT> {
+public:
+    // A row counts four coins' worth of triangles, however many it has.
+    static constexpr int kCountedCoins = 4;
+
+    void AddToScene(engine::Transform* /*parent*/, engine::Vec3 /*position*/) override {
+        const int coinTriangles = m_Coins.Place(*this, this->ParentOwner().GetCurrentTransform(),
+                                                this->Data().CoinPositions().size());
+        this->PolyCount = kCountedCoins * coinTriangles;
+        SetPosition(this->Data().Position());
+    }
+    void SetPosition(engine::Vec3 /*position*/) override {
+        m_Coins.Move(this->Data().CoinPositions());
+    }
+    void RemoveFromScene() override {
+        m_Coins.Clear();
+        this->PolyCount = 0;
+    }
+    engine::Vec3 GetWorldPosition() const override {
+        return m_Coins.Middle(this->ParentOwner().GetCurrentTransform());
+    }
+
+protected:
+    using REItemInstance<RecordT, ParentT>::REItemInstance;
+
+    // Lays the coins again where their number may have changed, and moves them otherwise.
+    void FollowCoins(bool countMayDiffer) {
+        if (countMayDiffer && !m_Coins.empty()) {
+            RemoveFromScene();
+            AddToScene(nullptr, this->Data().Position());
+        }
+        SetPosition(this->Data().Position());
+    }
+
+private:
+    RECoinModels m_Coins;
 };
 
 // The item views that follow one list of records: a view of each, in the list's order, made and

@@ -12,6 +12,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "track/ObstacleModels.h"
 
 using engine::Vec3;
 using engine::gui::Gui;
@@ -19,42 +20,7 @@ using Change = REObstacleChange;
 
 namespace {
 
-constexpr std::array<std::string_view, kObstacleTypeCount> kModels{
-    "Obstacles/Scamperly/Pet_Barricade",
-    "Obstacles/Scamperly/Pet_Bench",
-    "Obstacles/Scamperly/Pet_FlyingBirds",
-    "Obstacles/Scamperly/Pet_Hydrant",
-    "Obstacles/Scamperly/Pet_Pond",
-    "Obstacles/Scamperly/Pet_PostBox",
-    "Obstacles/Scamperly/Pet_TeleophoneLine",
-    "Obstacles/Scamperly/Pet_TrashCan",
-    "Obstacles/Scamperly/Pet_Tree",
-    "Obstacles/Scamperly/Pet_TreeBranch",
-    "Obstacles/Scamperly/Pet_TreeBranchFlipped",
-    "Obstacles/Scamperly/Pet_WoodenLog",
-    "Obstacles/Scamperly/Pet_Bunting",
-    "Obstacles/Scamperly/Pet_BirdNest",
-    "Obstacles/Scamperly/Pet_Ramp",
-    "Obstacles/Scamperly/Pet_Tunnel",
-    "Obstacles/Scamperly/Pet_Hoop",
-    "Obstacles/Scamperly/Pet_DuckSign",
-    "Obstacles/Scamperly/Pet_Slide",
-    "Obstacles/Scamperly/Ramps/Pet_RampBlueLong",
-    "Obstacles/Scamperly/Ramps/Pet_RampBlueLongDown",
-    "Obstacles/Scamperly/Ramps/Pet_RampBlueLongPlatform",
-    "Obstacles/Scamperly/Ramps/Pet_RampBlueLongUp",
-    "Obstacles/Scamperly/Ramps/Pet_RampBlueSmall",
-    "Obstacles/Scamperly/Ramps/Pet_RampBlueSmallDown",
-    "Obstacles/Scamperly/Ramps/Pet_RampBlueSmallUp",
-    "Obstacles/Scamperly/Ramps/Pet_RampPinkLong",
-    "Obstacles/Scamperly/Ramps/Pet_RampPinkLongDown",
-    "Obstacles/Scamperly/Ramps/Pet_RampPinkLongPlatform",
-    "Obstacles/Scamperly/Ramps/Pet_RampPinkLongUp",
-    "Obstacles/Scamperly/Ramps/Pet_RampPinkSmall",
-    "Obstacles/Scamperly/Ramps/Pet_RampPinkSmallDown",
-    "Obstacles/Scamperly/Ramps/Pet_RampPinkSmallUp",
-};
-// A kind past the table shows the post box.
+// A kind past the table of the models shows the post box.
 constexpr std::size_t kFallbackModel = 5;
 
 // Lines lie this far above what they mark, so the surface does not hide them.
@@ -95,7 +61,8 @@ REObstacleInstance::REObstacleInstance(RETileInstance& parent, REObstacleData& d
 
 std::string_view REObstacleInstance::GetMeshResourcePathFromType(WZObstacleType type) {
     const auto index = std::size_t(type);
-    return index < kModels.size() ? kModels[index] : kModels[kFallbackModel];
+    return index < kObstacleModels.size() ? kObstacleModels[index]
+                                          : kObstacleModels[kFallbackModel];
 }
 
 void REObstacleInstance::OnRecordChanged(Change change) {
@@ -120,7 +87,7 @@ void REObstacleInstance::OnRecordChanged(Change change) {
 void REObstacleInstance::SetDirty() { ParentOwner().SetDirty(); }
 
 void REObstacleInstance::DrawGUIInHierarchy(int level) {
-    DrawHierarchyRow(level, !EditorCoinSets.empty());
+    DrawHierarchyRow(level, !EditorCoinSets.empty(), [this] { OnClickedInHeirarchy(); });
     DrawExpandedGUI(level + 1);
 }
 

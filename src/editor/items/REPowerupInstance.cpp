@@ -82,11 +82,6 @@ void REPowerupInstance::UpdateGUIWidgets() {
     m_SpawnChanceStr = REUtility::JSONParsing::GeneralNumber(Data().SpawnChance());
 }
 
-void REPowerupInstance::OnClickedInHeirarchy() {
-    UpdateGUIWidgets();
-    REItemInstance::OnClickedInHeirarchy();
-}
-
 void REPowerupInstance::AddToScene(engine::Transform* /*parent*/, Vec3 /*position*/) {
     SetMeshFromType(Data().PowType());
 }
@@ -114,7 +109,3 @@ void REPowerupInstance::RemoveFromScene() {
 Vec3 REPowerupInstance::GetWorldPosition() const {
     return PowerupMesh ? PowerupMesh->GetTransform().Position() : Vec3{0};
 }
-
-void REPowerupInstance::OnPostRender() { ParentOwner().OnPostRender(); }
-
-void REPowerupInstance::Update(float deltaSeconds) { MoveByKeys(deltaSeconds); }

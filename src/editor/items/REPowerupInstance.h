@@ -18,17 +18,13 @@ public:
 
     static std::string_view GetPowerupTemplateStringFromType(PowerUpType type);
 
-    void DrawGUIInHierarchy(int level) override { DrawHierarchyRow(level, false); }
     bool DrawInspectorWindow() override;
     std::string GetHeirarchyName() const override;
     void UpdateGUIWidgets() override;
-    void OnClickedInHeirarchy() override;
     void AddToScene(engine::Transform* parent, engine::Vec3 position) override;
     void SetPosition(engine::Vec3 position) override;
     void RemoveFromScene() override;
     engine::Vec3 GetWorldPosition() const override;
-    void OnPostRender() override;
-    void Update(float deltaSeconds) override;
 
     void SetMeshFromType(PowerUpType type);
 

@@ -23,8 +23,6 @@ using engine::gui::Gui;
 
 namespace {
 
-constexpr float kIndentPerLevel = 20;
-constexpr engine::Vec2 kExpandButton{20, 20};
 constexpr float kGap = 16;
 constexpr float kSpawnFieldWidth = 40;
 
@@ -190,15 +188,7 @@ std::string RESegmentInstance::GetHeirarchyName() const {
 void RESegmentInstance::UpdateGUIWidgets() { ShowMember(m_TypeDropDown, m_SegmentLocation); }
 
 void RESegmentInstance::DrawGUIInHierarchy(int level) {
-    Gui::PushId(this);
-    Gui::BeginRow();
-    Gui::Indent(kIndentPerLevel * float(level));
-    if (Gui::Button(Expanded ? "-" : "+", kExpandButton)) Expanded = !Expanded;
-    Gui::Label(GetHeirarchyName(),
-               Selected ? RESettings::LabelSelectedStyle() : engine::gui::Style{});
-    REUtility::CheckLastGUIObjectMouseDown([this] { OnClickedInHeirarchy(); });
-    Gui::EndRow();
-    Gui::PopId();
+    DrawHierarchyRow(level, true, [this] { OnClickedInHeirarchy(); });
     DrawExpandedGUI(level + 1);
 }
 

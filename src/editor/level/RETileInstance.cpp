@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kHalfTile = RETileInstance::kTileLength / 2;
 constexpr float kGridLift = 0.01f;
-constexpr float kIndentPerLevel = 20;
-constexpr engine::Vec2 kExpandButton{20, 20};
 constexpr float kGap = 16;
 
 constexpr std::string_view kAreaChange = "Env/PetPark1/Pet_Park_Var1_Tile_to_City1";
@@ -317,18 +315,10 @@ void RETileInstance::RemoveFromWorkspace() {
 // ---- the desktop interface
 
 void RETileInstance::DrawGUIInHierarchy(int level) {
-    Gui::PushId(this);
-    Gui::BeginRow();
-    Gui::Indent(kIndentPerLevel * float(level));
-    if (Gui::Button(Expanded ? "-" : "+", kExpandButton)) Expanded = !Expanded;
-    Gui::Label(GetHeirarchyName(),
-               Selected ? RESettings::LabelSelectedStyle() : engine::gui::Style{});
-    REUtility::CheckLastGUIObjectMouseDown([this] {
+    DrawHierarchyRow(level, true, [this] {
         SelectedIndex = IndexOnDraw;
         OnClickedInHeirarchy();
     });
-    Gui::EndRow();
-    Gui::PopId();
     DrawExpandedGUI(level + 1);
 }
 
