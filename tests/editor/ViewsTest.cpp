@@ -4,6 +4,7 @@
 
 #include "editor/EditorStage.h"
 #include "editor/REMain.h"
+#include "editor/RESettings.h"
 #include "editor/level/RESegmentInstance.h"
 #include "editor/level/RETileInstance.h"
 #include "engine/core/Screen.h"
@@ -82,6 +83,25 @@ TEST(TileViews, TrianglesAreCountedByWhatTheyAre) {
     EXPECT_EQ(view.PolyCounts()[1].second, 2 * view.EditorObstacles[0].PolyCount);
     EXPECT_EQ(view.GetPolyCountIncludingChildren(),
               view.PolyCount + 2 * view.EditorObstacles[0].PolyCount);
+}
+
+TEST(TileViews, TheGridHasALinePerStepEachWay) {
+    Workspace space;
+    EXPECT_EQ(space.View().GridLines().size(), 2u * 27);
+    RESettings::Gridstep = 20;
+    EXPECT_EQ(space.View().GridLines().size(), 2u * 2);
+}
+
+TEST(ItemViews, KindsBeyondTheTablesShowAModelAllTheSame) {
+    EXPECT_EQ(REObstacleInstance::GetMeshResourcePathFromType(WZObstacleType(33)),
+              "Obstacles/Scamperly/Pet_PostBox");
+    EXPECT_EQ(REObstacleInstance::GetMeshResourcePathFromType(WZObstacleType(-1)),
+              "Obstacles/Scamperly/Pet_PostBox");
+    for (int kind : {2, 6, 8, 10})
+        EXPECT_EQ(REPowerupInstance::GetPowerupTemplateStringFromType(PowerUpType(kind)),
+                  "Powerups/Scamperly/GiftBox");
+    EXPECT_EQ(REPowerupInstance::GetPowerupTemplateStringFromType(PowerUpType::Sprint),
+              "Editor/Powerups/mesh_pickup_sprint");
 }
 
 TEST(SegmentViews, TheHeaviestStretchIsSixTilesLong) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/EditorStage.h"
+#include "editor/REDataStore.h"
 #include "editor/REMain.h"
 #include "editor/RESettings.h"
 #include "editor/level/RESegmentInstance.h"
@@ -97,6 +98,19 @@ TEST(EditorWindows, TheExplorerSearchesNamesAsTheyAreWritten) {
     desktop.Frames();
     ASSERT_EQ(desktop.Editor.WorkspaceSegments().size(), 1u);
     EXPECT_EQ(desktop.Editor.WorkspaceSegments()[0]->Name(), "Big Park");
+}
+
+TEST(EditorWindows, AWindowThatIsGoneHearsNoMoreOfTheService) {
+    Desktop desktop;
+    desktop.Editor.CreateNewSegment("Short Lived");
+    auto& explorer = BaseWindow::GetWindow<RunEdit::SegmentExplorerWindow>();
+    explorer.Open();
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Short Lived"));
+    BaseWindow::DestroyAllWindows();
+    REDataStore::Instance().OnDeleteResponse.Invoke("Short Lived", false);
+    desktop.Frames();
+    EXPECT_EQ(desktop.Stage.Segment("Short Lived"), nullptr);
 }
 
 TEST(EditorWindows, TheCoinSettingsLayEverySetAgain) {

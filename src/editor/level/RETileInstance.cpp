@@ -148,18 +148,23 @@ engine::Transform* RETileInstance::GetCurrentTransform() {
     return nullptr;
 }
 
-void RETileInstance::OnPostRender() {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!TileMesh || !camera) return;
+std::vector<std::pair<Vec3, Vec3>> RETileInstance::GridLines() const {
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    if (!TileMesh) return lines;
     const Vec3 centre = TileMesh->GetTransform().Position();
     const Vec3 corner{centre.x - kHalfTile, m_Position.y + kGridLift, centre.z - kHalfTile};
     const float step = std::max(RESettings::Gridstep, RESettings::kMinimumGridstep);
     for (float s = 0; s < kTileLength; s += step) {
-        Gui::Line(*camera, corner + Vec3{s, 0, 0}, corner + Vec3{s, 0, kTileLength},
-                  RESettings::GridColor);
-        Gui::Line(*camera, corner + Vec3{0, 0, s}, corner + Vec3{kTileLength, 0, s},
-                  RESettings::GridColor);
+        lines.emplace_back(corner + Vec3{s, 0, 0}, corner + Vec3{s, 0, kTileLength});
+        lines.emplace_back(corner + Vec3{0, 0, s}, corner + Vec3{kTileLength, 0, s});
     }
+    return lines;
+}
+
+void RETileInstance::OnPostRender() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    for (const auto& [from, to] : GridLines()) Gui::Line(*camera, from, to, RESettings::GridColor);
 }
 
 void RETileInstance::OnTileTypeChanged(enCellType type) {

@@ -44,6 +44,7 @@ public:
     engine::Vec3 GetWorldPosition() const override;
     // The grid over the tile, one line per grid step each way.
     void OnPostRender() override;
+    std::vector<std::pair<engine::Vec3, engine::Vec3>> GridLines() const;
     engine::Transform* GetCurrentTransform() override;
     void RemoveChild(REBaseInstance& child) override;
     int GetPolyCountIncludingChildren() const override;
