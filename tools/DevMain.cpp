@@ -29,6 +29,8 @@ constexpr std::array kCommands{
             "photographs every screen and pop-up at three screen shapes and checks their "
             "buttons [DIR]",
             tools::Tour},
+    Command{"levels", "proves every segment of the level can be got through, headless",
+            tools::Levels},
 };
 
 int Usage() {

@@ -32,6 +32,8 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"store-screens", StoreScreenShots, {{540, 960}, 3}},
         Sheet{"store-dress-up", DressUpShots, {{540, 960}, 3}},
         Sheet{"store-gift-boxes", GiftBoxShots, {{540, 960}, 3}},
+        Sheet{"rewards-wheel", WheelShots, {{540, 960}, 3}},
+        Sheet{"rewards-calendar", CalendarShots, {{540, 960}, 3}},
         Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;

@@ -23,8 +23,11 @@
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
+#include "screens/rewards/Menu12Days.h"
+#include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuMegaGiftBox.h"
+#include "services/VideoRewardHelper.h"
 #include "track/PetTitleCharacterManager.h"
 
 namespace tools {
@@ -188,7 +191,58 @@ Shot BoxShot(std::string label, Box& (*build)(ui::Parent, MenuTopBar*), bool ope
             seconds};
 }
 
+// The wheel at rest, turning, or stopped on a prize: spun by a watched video some seconds
+// before the picture.
+Shot WheelShot(std::string label, bool spin, std::uint64_t seed, double seconds) {
+    return {std::move(label),
+            [spin, seed] {
+                UseSheetSave();
+                engine::Random::Seed(seed);
+                MenuWheelSpin& wheel = BuildWheel(Backdrop(), nullptr);
+                WhenStarted([&wheel, spin] {
+                    wheel.Show();
+                    if (spin) VideoRewardHelper::Instance()->StartRoutine(wheel.Spin());
+                });
+            },
+            seconds};
+}
+
+// The calendar opened on a day after `stamped` days were stamped, some seconds before the
+// picture.
+Shot CalendarShot(std::string label, int stamped, double seconds) {
+    return {std::move(label),
+            [stamped] {
+                UseSheetSave();
+                StageLight();
+                SaveData::SetEventDaysCompleted(stamped);
+                SaveData::SetPrevEventDate("");
+                SaveData::SetPetUnlocked(Menu12Days::kReindeer, stamped >= Menu12Days::kDays);
+                Menu12Days& calendar = BuildCalendar(Backdrop(), nullptr);
+                WhenStarted([&calendar] { calendar.Show(); });
+            },
+            seconds};
+}
+
 }  // namespace
+
+std::vector<Shot> CalendarShots() {
+    return {
+        CalendarShot("calendar, first day", 0, 1.0),
+        CalendarShot("calendar, a stamp landing", 4, 0.45),
+        CalendarShot("calendar, day 8", 7, 1.0),
+        CalendarShot("calendar, twelfth day", 11, 1.1),
+        CalendarShot("calendar, the Reindeer", 11, 4.0),
+        CalendarShot("calendar, won", 12, 4.0),
+    };
+}
+
+std::vector<Shot> WheelShots() {
+    return {
+        WheelShot("wheel", false, 1, 0.5),           WheelShot("wheel, turning", true, 2, 1.5),
+        WheelShot("wheel, slowing", true, 2, 3.9),   WheelShot("wheel, won", true, 2, 5.0),
+        WheelShot("wheel, won again", true, 5, 5.0), WheelShot("wheel, and again", true, 11, 5.0),
+    };
+}
 
 std::vector<Shot> StoreScreenShots() {
     return {

@@ -13,6 +13,10 @@ std::vector<Shot> StoreScreenShots();
 std::vector<Shot> DressUpShots();
 // The gift box and the mega box, closed, bursting and with their prizes.
 std::vector<Shot> GiftBoxShots();
+// The prize wheel at rest, turning and stopped on what it paid.
+std::vector<Shot> WheelShots();
+// The twelve-day calendar as its stamps come, and at the Reindeer's reveal.
+std::vector<Shot> CalendarShots();
 // Some of them on the biggest screen, to see that the art stays crisp.
 std::vector<Shot> StoreLargeShots();
 

@@ -6,11 +6,13 @@ namespace engine {
 class GameObject;
 }
 
+class Menu12Days;
 class MenuCharacterSelect;
 class MenuCustomise;
 class MenuGiftBox;
 class MenuMegaGiftBox;
 class MenuShop;
+class MenuWheelSpin;
 class MenuTopBar;
 
 // The store and reward screens of the game scene, each built under the interface's canvas with
@@ -28,6 +30,12 @@ engine::GameObject* CustomisePetHolder(MenuCustomise& screen);
 // The boxes that open after a run, or when one is bought.
 MenuGiftBox& BuildGiftBox(engine::ui::Parent parent, MenuTopBar* topBar);
 MenuMegaGiftBox& BuildMegaGiftBox(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The prize wheel, its segments painted on the wheel's picture.
+MenuWheelSpin& BuildWheel(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The twelve-day calendar, with the Reindeer behind its squares.
+Menu12Days& BuildCalendar(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

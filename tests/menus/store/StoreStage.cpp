@@ -23,6 +23,8 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         const auto store = scenes::store::BuildStore(*menus.canvas, menus.topBar);
         stage.giftBox = &scenes::store::BuildGiftBox(*menus.canvas, menus.topBar);
         stage.megaBox = &scenes::store::BuildMegaGiftBox(*menus.canvas, menus.topBar);
+        stage.wheel = &scenes::store::BuildWheel(*menus.canvas, menus.topBar);
+        stage.calendar = &scenes::store::BuildCalendar(*menus.canvas, menus.topBar);
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;

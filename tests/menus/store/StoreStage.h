@@ -9,7 +9,9 @@ class MenuCharacterSelect;
 class MenuCustomise;
 class MenuGiftBox;
 class MenuMegaGiftBox;
+class Menu12Days;
 class MenuShop;
+class MenuWheelSpin;
 
 namespace stage {
 
@@ -30,6 +32,8 @@ public:
     MenuCustomise* customise = nullptr;
     MenuGiftBox* giftBox = nullptr;
     MenuMegaGiftBox* megaBox = nullptr;
+    MenuWheelSpin* wheel = nullptr;
+    Menu12Days* calendar = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
