@@ -33,7 +33,6 @@ public:
     bool Expanded = false;  // the hierarchy row shows the children
     bool Selected = false;  // set and cleared by the editor only
     int PolyCount = 0;      // triangles of the object's own models
-    engine::Vec2 InspectorScrollVector{0};
 
     virtual void DrawGUIInHierarchy(int /*level*/) {}
     virtual void DrawExpandedGUI(int /*level*/) {}

@@ -200,7 +200,6 @@ private:
     std::vector<std::unique_ptr<RETileData>> m_MasterTiles;
     std::vector<engine::Handle<RESegmentInstance>> m_WorkspaceSegments;
     std::vector<std::unique_ptr<RETileInstance>> m_WorkspaceTiles;
-    engine::Vec2 m_WorkspaceHierarchyScrollVector{0};
     std::vector<engine::Handle<REBaseInstance>> m_SelectedHierarchyObjects;
     engine::Handle<engine::Camera> m_MainCamera;
     engine::Handle<csSmoothFollow> m_SmoothFollowCamera;

@@ -9,9 +9,6 @@ using engine::gui::Rect;
 namespace RunEdit {
 namespace {
 
-constexpr float kCloseButtonSize = 20;
-constexpr float kCloseButtonInset = 25;
-constexpr float kCloseButtonTop = 5;
 constexpr float kToolboxWidth = 75;
 // A window dragged this near the screen's edge is brought back whole.
 constexpr float kEdgeMargin = 10;
@@ -32,13 +29,8 @@ std::vector<std::unique_ptr<BaseWindow>>& BaseWindow::Windows() {
     return windows;
 }
 
-BaseWindow::BaseWindow(std::string title, Rect rect, engine::Vec2 dragStrip)
-    : m_MainInstance(REMain::Instance),
-      m_WindowName(std::move(title)),
-      m_WindowRect(rect),
-      m_DragAreaRect{0, 0, dragStrip.x, dragStrip.y},
-      m_CloseButtonRect{rect.Width - kCloseButtonInset, kCloseButtonTop, kCloseButtonSize,
-                        kCloseButtonSize} {}
+BaseWindow::BaseWindow(std::string title, Rect rect)
+    : m_MainInstance(REMain::Instance), m_WindowName(std::move(title)), m_WindowRect(rect) {}
 
 REMain* BaseWindow::Editor() const { return m_MainInstance.Get(); }
 

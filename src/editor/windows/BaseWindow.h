@@ -45,7 +45,8 @@ public:
     void SetWindowRect(engine::gui::Rect rect) { m_WindowRect = rect; }
 
 protected:
-    BaseWindow(std::string title, engine::gui::Rect rect, engine::Vec2 dragStrip);
+    // The window is dragged by its title bar and closed by the "X" on it.
+    BaseWindow(std::string title, engine::gui::Rect rect);
 
     // The window's content; every window's own starts by calling this one.
     virtual void DrawWindow(int index);
@@ -62,8 +63,6 @@ protected:
     engine::Vec2 m_CurrentMousePos{0};
     engine::gui::Rect m_ScrollViewRect;
     engine::gui::Rect m_WindowRect;
-    engine::gui::Rect m_DragAreaRect;
-    engine::gui::Rect m_CloseButtonRect;
     bool m_IsOpen = false;
 
 private:

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kWidth = 270;
 constexpr float kHeight = 400;
-constexpr engine::Vec2 kDragStrip{245, 28};
 constexpr float kSearchWidth = 200;
 // Two rows of buttons below the list.
 constexpr float kButtonsHeight = 60;
@@ -22,7 +21,7 @@ constexpr float kButtonsHeight = 60;
 
 template <class Record>
 ExplorerWindow<Record>::ExplorerWindow(std::string title, bool isTile)
-    : BaseWindow(std::move(title), BesideToolbox(kWidth, kHeight), kDragStrip), m_IsTile(isTile) {
+    : BaseWindow(std::move(title), BesideToolbox(kWidth, kHeight)), m_IsTile(isTile) {
     REDataStore::Instance().OnDeleteResponse.Subscribe(
         *this, [this](const std::string& name, bool tile) { OnDeleteResponse(name, tile); });
 }

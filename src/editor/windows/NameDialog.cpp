@@ -9,14 +9,12 @@ namespace {
 
 constexpr float kWidth = 400;
 constexpr float kHeight = 150;
-constexpr engine::Vec2 kDragStrip{375, 28};
 constexpr float kFieldWidth = 370;
 
 }  // namespace
 
 NameDialog::NameDialog(std::string title, std::string button)
-    : BaseWindow(std::move(title), CentredOnScreen(kWidth, kHeight), kDragStrip),
-      m_Button(std::move(button)) {}
+    : BaseWindow(std::move(title), CentredOnScreen(kWidth, kHeight)), m_Button(std::move(button)) {}
 
 // The check runs when the name changes and when the button is pressed, not on opening.
 void NameDialog::DrawWindow(int index) {

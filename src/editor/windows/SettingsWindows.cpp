@@ -28,7 +28,7 @@ engine::Vec4 ColorOf(RELog::Kind kind) {
 }  // namespace
 
 GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
-    : BaseWindow("Global Coin Settings", CentredOnScreen(200, 150), {175, 28}),
+    : BaseWindow("Global Coin Settings", CentredOnScreen(200, 150)),
       m_CoinHeightCurve("Curve Height", RESettings::CoinHeightCurve),
       m_CoinLength("Length", RESettings::CoinLength),
       m_CoinsPerSet("Coins Per Set", float(RESettings::CoinNumberPerSpawn)) {}
@@ -45,7 +45,7 @@ void GlobalCoinSettingsWindow::DrawWindow(int index) {
     change(RESettings::CoinNumberPerSpawn, int(m_CoinsPerSet.OnDraw()));
 }
 
-DebugLogWindow::DebugLogWindow() : BaseWindow("Logs", BesideToolbox(400, 400), {375, 28}) {}
+DebugLogWindow::DebugLogWindow() : BaseWindow("Logs", BesideToolbox(400, 400)) {}
 
 void DebugLogWindow::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
