@@ -24,10 +24,13 @@
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 #include "screens/rewards/Menu12Days.h"
+#include "screens/rewards/MenuFreeCoinGem.h"
+#include "screens/rewards/MenuPrizes.h"
 #include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuMegaGiftBox.h"
 #include "services/VideoRewardHelper.h"
+#include "services/ZQHouseAdManager.h"
 #include "track/PetTitleCharacterManager.h"
 
 namespace tools {
@@ -223,7 +226,33 @@ Shot CalendarShot(std::string label, int stamped, double seconds) {
             seconds};
 }
 
+void FreeCoinsSave(bool taken) {
+    SaveData::SetFacebooked(taken);
+    SaveData::SetTweeted(false);
+}
+
+// The prizes panel as a player in that country sees it.
+Shot PrizesShot(std::string label, std::string country) {
+    return {std::move(label), [country] {
+                UseSheetSave();
+                ZQHouseAdManager::m_CountryCode = country;
+                MenuPrizes& prizes = BuildPrizes(Backdrop(), nullptr);
+                WhenStarted([&prizes] { prizes.Show(); });
+            }};
+}
+
 }  // namespace
+
+std::vector<Shot> FreeRewardShots() {
+    return {
+        ScreenShot(
+            "free coins and gems", [] { FreeCoinsSave(false); }, &BuildFreeCoins),
+        ScreenShot(
+            "free coins, page liked", [] { FreeCoinsSave(true); }, &BuildFreeCoins),
+        PrizesShot("prizes", "GB"),
+        PrizesShot("prizes, in Germany", "DE"),
+    };
+}
 
 std::vector<Shot> CalendarShots() {
     return {

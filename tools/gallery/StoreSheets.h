@@ -17,6 +17,8 @@ std::vector<Shot> GiftBoxShots();
 std::vector<Shot> WheelShots();
 // The twelve-day calendar as its stamps come, and at the Reindeer's reveal.
 std::vector<Shot> CalendarShots();
+// Free coins and gems, and the prizes panel in both country variants.
+std::vector<Shot> FreeRewardShots();
 // Some of them on the biggest screen, to see that the art stays crisp.
 std::vector<Shot> StoreLargeShots();
 

@@ -8,6 +8,8 @@ class GameObject;
 
 class Menu12Days;
 class MenuCharacterSelect;
+class MenuFreeCoinGem;
+class MenuPrizes;
 class MenuCustomise;
 class MenuGiftBox;
 class MenuMegaGiftBox;
@@ -36,6 +38,11 @@ MenuWheelSpin& BuildWheel(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The twelve-day calendar, with the Reindeer behind its squares.
 Menu12Days& BuildCalendar(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// Free coins and gems, and the prizes panel with the true odds of the boxes and the wheel in
+// both country variants.
+MenuFreeCoinGem& BuildFreeCoins(engine::ui::Parent parent, MenuTopBar* topBar);
+MenuPrizes& BuildPrizes(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

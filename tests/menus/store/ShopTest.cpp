@@ -222,10 +222,17 @@ TEST(Shop, TheBackKeyClosesAnOpenRewardNoticeAndLeavesTheShopOpen) {
 
 TEST(Shop, ItsLinksSlideOutAndOpenTheirScreens) {
     StoreStage store;
-    store.Open(&NMenuManager::DisplayShopMenu);
-    store.menus.TapOn(*store.shop->PrizeViewBtn);
-    store.Settle();
-    EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu", "MenuShop"));
+    const std::vector<std::pair<engine::Handle<engine::ui::Button> MenuShop::*, const char*>> links{
+        {&MenuShop::PrizeViewBtn, "MenuPrizes"},
+        {&MenuShop::FreeCoins, "MenuFreeCoinGem"},
+        {&MenuShop::petSelectBtn, "MenuCharacterSelect"}};
+    for (const auto& [button, screen] : links) {
+        store.menus.menus->ClearToMainMenu();
+        store.Open(&NMenuManager::DisplayShopMenu);
+        store.menus.TapOn(*(store.shop->*button));
+        store.Settle();
+        EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu", "MenuShop", screen));
+    }
 }
 
 TEST(Shop, TheArrowsMoveTheListATenthOfItsRange) {

@@ -25,6 +25,8 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         stage.megaBox = &scenes::store::BuildMegaGiftBox(*menus.canvas, menus.topBar);
         stage.wheel = &scenes::store::BuildWheel(*menus.canvas, menus.topBar);
         stage.calendar = &scenes::store::BuildCalendar(*menus.canvas, menus.topBar);
+        stage.freeCoins = &scenes::store::BuildFreeCoins(*menus.canvas, menus.topBar);
+        stage.prizes = &scenes::store::BuildPrizes(*menus.canvas, menus.topBar);
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;

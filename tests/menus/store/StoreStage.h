@@ -10,6 +10,8 @@ class MenuCustomise;
 class MenuGiftBox;
 class MenuMegaGiftBox;
 class Menu12Days;
+class MenuFreeCoinGem;
+class MenuPrizes;
 class MenuShop;
 class MenuWheelSpin;
 
@@ -34,6 +36,8 @@ public:
     MenuMegaGiftBox* megaBox = nullptr;
     MenuWheelSpin* wheel = nullptr;
     Menu12Days* calendar = nullptr;
+    MenuFreeCoinGem* freeCoins = nullptr;
+    MenuPrizes* prizes = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
