@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "Report.h"
+#include "RunBench.h"
 #include "engine/physics/RayBenchmark.h"
 #include "engine/render/gpu/RenderBench.h"
 
@@ -36,7 +37,7 @@ void BenchDrawing() {
 int Bench(std::span<const std::string> /*arguments*/) {
     BenchRays();
     BenchDrawing();
-    return 0;
+    return BenchRun();
 }
 
 }  // namespace tools

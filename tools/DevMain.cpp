@@ -20,10 +20,17 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"bench", "measures collision rays and drawing, headless", tools::Bench},
+    Command{"bench", "measures collision rays, drawing and a run at top speed, headless",
+            tools::Bench},
     Command{"gallery",
             "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",
             tools::Gallery},
+    Command{"tour",
+            "photographs every screen and pop-up at three screen shapes and checks their "
+            "buttons [DIR]",
+            tools::Tour},
+    Command{"levels", "proves every segment of the level can be got through, headless",
+            tools::Levels},
 };
 
 int Usage() {

@@ -11,7 +11,7 @@ import random
 
 from kit import (Model, Node, Material, collider, gem, box, cylinder, cone, blob, bar,
                  prism_xy, circle2, hexc, mix, shade, vgrad, png, rot_y, Geo, rope, sag_line)
-from textures import ROADS, ROAD_TILE
+from textures import ROADS, ROAD_TILE, ROAD_TILES
 from pieces import (HALF, ROAD, KERB, WHITE, TRUNK, LEAF_GREENS, LEAF_PINKS, LEAF_ORANGES,
                     LEAF_YELLOWS, FLOWERS, GRASS, GRASS_DARK, strip_ground, dashes, patch,
                     manhole, kerb_run, tiles, house, lamp_post, tree, cone_tree, bush,
@@ -56,7 +56,7 @@ PARK1 = dict(
 )
 
 PARK2 = dict(
-    road=hexc("#7ec36a"), road_stripe=hexc("#93d27a"), edge=hexc("#e9e0c8"), verge=hexc("#b4dc6c"),
+    road=hexc("#74bd62"), road_stripe=hexc("#92d378"), edge=hexc("#e9e0c8"), verge=hexc("#b4dc6c"),
     water=hexc("#5ab8e6"), water_deep=hexc("#3f93d6"), hedge=hexc("#3f9f5a"),
     lavender=hexc("#a98be8"), wood=hexc("#b07a52"),
 )
@@ -99,11 +99,22 @@ def city1_road(node, z0, z1, seed, paint=None):
         g.poly([(-ROAD, 0.002, z), (-ROAD, 0.002, z + 0.06), (ROAD, 0.002, z + 0.06),
                 (ROAD, 0.002, z)], mix(base, c["road_dark"], 0.6), (0, 1, 0))
         z += rng.uniform(7, 11)
-    for _ in range(4):
+    for _ in range(7):
         cz = rng.uniform(z0 + 2, z1 - 2)
         patch(g, rng.choice((-1.5, 0, 1.5)) + rng.uniform(-0.4, 0.4), cz, rng.uniform(0.45, 0.9),
-              7, 0.003, c["road_dark"] if rng.random() < 0.6 else c["patch"], rng.randint(0, 99),
+              7, 0.003, c["road_dark"] if rng.random() < 0.7 else c["patch"], rng.randint(0, 99),
               squash=rng.uniform(1.2, 2.2))
+    # Fine cracks, filled with tar.
+    for _ in range(5):
+        x, z = rng.uniform(-2.2, 2.2), rng.uniform(z0 + 1, z1 - 1)
+        pts = [(x, z)]
+        for _ in range(3):
+            x += rng.uniform(-0.35, 0.35)
+            z += rng.uniform(0.3, 0.7)
+            pts.append((x, z))
+        for (xa, za), (xb, zb) in zip(pts, pts[1:]):
+            g.poly([(xa - 0.025, 0.004, za), (xb - 0.025, 0.004, zb), (xb + 0.025, 0.004, zb),
+                    (xa + 0.025, 0.004, za)], shade(c["road_dark"], 0.8), (0, 1, 0))
     manhole(g, rng.choice((-1.9, 1.9)), rng.uniform(z0 + 3, z1 - 3), 0.004, c["road_dark"],
             shade(c["road_dark"], 0.85))
     for side in (-1, 1):
@@ -125,7 +136,16 @@ def drain(g, x, z, color):
 def city1_walk(g, side, z0, z1, seed, walk=None):
     c = CITY1
     kerb_run(g, side, ROAD, ROAD + 0.22, z0, z1, KERB, c["kerb"], block=2.0)
-    tiles(g, side, ROAD + 0.22, 5.4, z0, z1, KERB, *(walk or c["walk"]), size=1.3, seed=seed)
+    tiles(g, side, ROAD + 0.22, FRONT + FRONT_STEP, z0, z1, KERB, *(walk or c["walk"]),
+          size=1.3 + FRONT_STEP / 3, seed=seed)
+
+
+FRONT = 5.4  # where the fronts of a street's houses stand, from the centre line
+FRONT_STEP = 0.6  # how far a front may stand back: a row that steps shows its sides
+
+
+def front(rng):
+    return FRONT + rng.uniform(0, FRONT_STEP)
 
 
 def city_block(g, side, z0, z1, rng, palette, style_fn, heights=(4.6, 6.8), gaps=(),
@@ -150,7 +170,7 @@ def city1_house(g, side, z0, z1, rng, c, heights):
     shop = rng.choice(c["awnings"]) if rng.random() < 0.6 else None
     floors = 3 if h > 5.6 else 2
     boxes = rng.random() < 0.5 and not c.get("plain")
-    house(g, side, 5.4 * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
+    house(g, side, front(rng) * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
           style=rng.choice(("gable", "gable", "flat")), shop=shop, floors=floors,
           box_colors=[hexc("#8a5a44"), *FLOWERS[:3]] if boxes else None,
           depth=rng.uniform(3.6, 4.6), pots=not c.get("plain"))
@@ -251,7 +271,7 @@ def city2_road(node, z0, z1, seed, paint=None):
     c = CITY2
     g = node.geo()
     strip_ground(road_surface(node, "City2"), [-ROAD, -0.75, 0.75, ROAD], z0, z1, 0.0, c["road"],
-                 step=5.0, seed=seed, vary=0.06, tile=ROAD_TILE)
+                 step=5.0, seed=seed, vary=0.06, tile=ROAD_TILES["City2"])
     # Pale setts mark the lanes, in short runs.
     for x in (-0.75, 0.75):
         dashes(g, x, z0, z1, 1.2, 0.8, 0.16, 0.004, c["line"], phase=0.2)
@@ -266,14 +286,16 @@ def city2_road(node, z0, z1, seed, paint=None):
 def city2_walk(g, side, z0, z1, seed):
     c = CITY2
     kerb_run(g, side, ROAD, ROAD + 0.25, z0, z1, KERB, c["kerb"], block=1.6)
-    tiles(g, side, ROAD + 0.25, 5.4, z0, z1, KERB, *c["walk"], size=1.4, seed=seed)
+    tiles(g, side, ROAD + 0.25, FRONT + FRONT_STEP, z0, z1, KERB, *c["walk"],
+          size=1.4 + FRONT_STEP / 3, seed=seed)
 
 
 def city2_house(g, side, z0, z1, rng, c, heights):
     wall = rng.choice(c["walls"])
     h = rng.uniform(5.2, 7.6)
     shop = rng.choice(c["awnings"]) if rng.random() < 0.4 else None
-    house(g, side, 5.4 * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
+    x_front = front(rng)
+    house(g, side, x_front * side, z0, z1, h, wall, rng.choice(c["roofs"]), c["trim"], rng,
           style=rng.choice(("step", "step", "flat")), shop=shop, floors=3,
           shutters=rng.choice(c["shutters"]), arch=rng.random() < 0.5,
           balcony=hexc("#243447") if rng.random() < 0.25 else None,
@@ -282,7 +304,7 @@ def city2_house(g, side, z0, z1, rng, c, heights):
     # A flag sticking out of some fronts: colour at the height nobody runs at.
     if rng.random() < 0.35:
         zm = (z0 + z1) / 2
-        x0 = 5.4 * side
+        x0 = x_front * side
         x1 = x0 - side * 1.1
         bar(g, (x0, 4.2, zm), (x1, 4.9, zm), 0.03, 4, hexc("#fdfdfd"))
         fl = rng.choice(c["shutters"])
@@ -355,8 +377,9 @@ def park1_road(node, z0, z1, seed, paint=None):
         z = rng.uniform(z0 + 0.5, z1 - 0.5)
         patch(g, x, z, rng.uniform(0.06, 0.14), 5, 0.01, hexc("#c99563"), rng.randint(0, 999))
     for _ in range(3):
+        # Damp, darker dirt: the road's picture darkens it, so the patch is picked darker still.
         patch(g, rng.uniform(-1.8, 1.8), rng.uniform(z0 + 2, z1 - 2), rng.uniform(0.3, 0.55), 9,
-              0.004, hexc("#ecbc84"), rng.randint(0, 999), squash=1.6)
+              0.004, shade(c["road_dark"], 0.88), rng.randint(0, 999), squash=1.6)
 
 
 def tuft(g, x, z, rng, color=None):
@@ -484,14 +507,32 @@ def park2_road(node, z0, z1, seed, paint=None):
         strip_ground(r, [-ROAD, -0.75, 0.75, ROAD], za, zb, 0.0,
                      lambda p, tone=tone: mix(tone, shade(tone, 0.94), noise(seed, p[0], p[2])),
                      step=zb - za, seed=seed, tile=ROAD_TILE)
-    # Pale stepping stones down the lane lines.
+    # A kerb of pale stones along both edges says where the lawn road ends.
+    for side in (-1, 1):
+        x0, x1 = sorted((side * (ROAD - 0.16), side * ROAD))
+        n = max(2, int(round((z1 - z0) / 0.8)))
+        for k in range(n):
+            za = z0 + (z1 - z0) * k / n + 0.03
+            zb = z0 + (z1 - z0) * (k + 1) / n - 0.03
+            g.poly([(x0, 0.02, za), (x0, 0.02, zb), (x1, 0.02, zb), (x1, 0.02, za)],
+                   c["edge"] if k % 2 == 0 else shade(c["edge"], 0.93), (0, 1, 0))
+    # Small pale stepping stones down the lane lines, and daisies in the lawn.
     rng = random.Random(seed)
     for x in (-0.75, 0.75):
-        z = z0 + 0.8
-        while z < z1 - 0.5:
-            patch(g, x + rng.uniform(-0.05, 0.05), z, 0.2, 6, 0.008, c["edge"],
-                  rng.randint(0, 999), squash=1.3)
-            z += 1.6
+        z = z0 + 0.6
+        while z < z1 - 0.4:
+            stone = mix(c["edge"], hexc("#d6cdb8"), rng.random() * 0.6)
+            patch(g, x + rng.uniform(-0.04, 0.04), z, 0.14, 7, 0.008, stone,
+                  rng.randint(0, 999), squash=1.2)
+            z += 1.25
+    for _ in range(22):
+        x = rng.uniform(-2.4, 2.4)
+        if min(abs(x - 0.75), abs(x + 0.75)) < 0.2:
+            continue
+        daisy = rng.choice((hexc("#ffffff"), hexc("#ffffff"), hexc("#ffe86a"), hexc("#ffc2dd")))
+        z = rng.uniform(z0 + 0.3, z1 - 0.3)
+        g.poly([(x - 0.06, 0.006, z), (x, 0.006, z + 0.06), (x + 0.06, 0.006, z),
+                (x, 0.006, z - 0.06)], daisy, (0, 1, 0))
     for _ in range(6):
         flower(g, rng.uniform(-2.3, 2.3), rng.uniform(z0 + 1, z1 - 1), 0.01,
                rng.choice((hexc("#ffffff"), hexc("#ffe86a"))), rng)
@@ -553,13 +594,18 @@ def willow(g, x, z, rng):
 
 
 def lavender_bed(g, side, z0, z1, x0, x1):
+    """A bed of lavender: rows of purple tufts on dark soil."""
     c = PARK2
     xa, xb = sorted((side * x0, side * x1))
-    for k in range(3):
-        zc0 = z0 + (z1 - z0) * k / 3 + 0.2
-        zc1 = z0 + (z1 - z0) * (k + 1) / 3 - 0.2
-        box(g, (xa, 0, zc0), (xb, 0.38, zc1), vgrad(hexc("#5e9a52"), c["lavender"], 0.1, 0.38),
-            skip=("-y",), top=shade(c["lavender"], 1.08))
+    g.poly([(xa, 0.035, z0), (xa, 0.035, z1), (xb, 0.035, z1), (xb, 0.035, z0)],
+           hexc("#8a6a52"), (0, 1, 0))
+    for row in range(2):
+        x = xa + (xb - xa) * (row + 0.5) / 2
+        n = int((z1 - z0) / 0.55)
+        for k in range(n):
+            z = z0 + (z1 - z0) * (k + 0.5) / n
+            cone(g, (x, 0.03, z), 0.24, 0.55, 5,
+                 vgrad(hexc("#6f9f5a"), shade(c["lavender"], 1.05), 0.05, 0.5))
 
 
 def park2_side(g, side, z0, z1, rng, gaps=(), lake_side=-1):
@@ -671,7 +717,9 @@ ROAD_PICTURES = {area: make() for area, make in ROADS.items()}
 
 def cell_model(name):
     model = Model(name)
-    model.material(Material("Pickets", blend="MASK", texture=picket_texture(), repeat=True))
+    # Pickets are bright white in any light, as painted wood in the sun looks.
+    model.material(Material("Pickets", blend="MASK", texture=picket_texture(), repeat=True,
+                            unlit=True))
     for area, picture in ROAD_PICTURES.items():
         model.material(Material("Road" + area, texture=picture, repeat=True))
     root = model.node(Node("Scenery"))

@@ -13,7 +13,7 @@ means change lane, a ramp with arrows means ride up.
 import math
 import random
 
-from kit import (Model, Node, collider, slope_box, gem, box, cylinder, cone, blob, bar, prism_xy,
+from kit import (Model, Node, collider, slope_box, gem, star2, box, cylinder, cone, blob, bar, prism_xy,
                  circle2, hexc, mix, shade, vgrad, rot_x, rot_y, rot_z,
                  Geo, sag_line, rope, flag, scl, IDENTITY)
 from pieces import TRUNK, TRUNK_DARK, LEAF_GREENS, FLOWERS, WHITE
@@ -206,7 +206,7 @@ def hoop():
     g = look.geo()
     colors = [hexc(c) for c in ("#ff5d8f", "#ffb63a", "#ffe45e", "#6ee08a", "#5ab8ff",
                                 "#a98bff")]
-    cy, r = 1.12, 0.62
+    cy, r = 1.32, 0.8  # big enough for a jumping pony to pass through
     n = 18
     for i in range(n):
         a0, a1 = 2 * math.pi * i / n, 2 * math.pi * (i + 1) / n
@@ -216,8 +216,8 @@ def hoop():
     # Two feet and the lower rim make the part a pet must clear.
     for x in (-0.45, 0.45):
         box(g, (x - 0.08, 0, -0.3), (x + 0.08, 0.08, 0.3), DARK, skip=("-y",))
-        bar(g, (x, 0.06, 0), (x * 0.5, 0.55, 0), 0.04, 4, STEEL)
-    box(g, (-0.25, 0.42, -0.06), (0.25, 0.52, 0.06), DARK)
+        bar(g, (x, 0.06, 0), (x * 0.4, cy - r + 0.02, 0), 0.04, 4, STEEL)
+    box(g, (-0.3, 0.42, -0.06), (0.3, 0.52, 0.06), DARK)
     for x in (-0.15, 0.15):
         bar(g, (x, cy + r, 0), (x, cy + r + 0.35, 0), 0.02, 3, WHITE)
         g.quad((x, cy + r + 0.35, 0), (x + 0.22, cy + r + 0.28, 0), (x + 0.22, cy + r + 0.16, 0),
@@ -347,9 +347,9 @@ def telephone_line():
         y = 0.95 - sag
         blob(g, (x + 0.2, y + 0.1, 0), (0.09, 0.08, 0.11), c, subdiv=0)
         g.poly([(x - 0.12, y - 0.02, -0.05), (x + 0.12, y - 0.02, -0.05),
-                (x + 0.12, y - 0.28, -0.05), (x - 0.12, y - 0.28, -0.05)], YELLOW, (0, 0, -1))
+                (x + 0.12, y - 0.18, -0.05), (x - 0.12, y - 0.18, -0.05)], YELLOW, (0, 0, -1))
         g.poly([(x - 0.12, y - 0.02, 0.05), (x + 0.12, y - 0.02, 0.05),
-                (x + 0.12, y - 0.28, 0.05), (x - 0.12, y - 0.28, 0.05)], YELLOW, (0, 0, 1))
+                (x + 0.12, y - 0.18, 0.05), (x - 0.12, y - 0.18, 0.05)], YELLOW, (0, 0, 1))
     hit(model, "Hit", (-2.3, 0, -0.12), (2.3, 0.92, 0.12), SLIDABLE)
     return model
 
@@ -402,22 +402,28 @@ def trash_can():
 def tree():
     model, look = obstacle("Pet_Tree", "LARGE", "HIT_LARGE", "WOOD")
     g = look.geo()
+    # A tall fir in a striped tub, a star on top: no tree along the streets looks like it, and
+    # its height says "go round".
+    for k in range(3):
+        c = hexc("#ffffff") if k % 2 == 0 else hexc("#3f7fe0")
+        cylinder(g, (0, k * 0.16, 0), 0.52 + k * 0.02, 0.16, 10, c, r_top=0.54 + k * 0.02,
+                 caps=(False, k == 2))
+    cylinder(g, (0, 0.48, 0), 0.12, 0.3, 6, TRUNK, caps=(False, False))
+    green = hexc("#2fa35a")
+    for k, (y, r, h) in enumerate(((0.7, 0.72, 1.1), (1.35, 0.58, 1.0), (1.95, 0.42, 0.95))):
+        cone(g, (0, y, 0), r, h, 8, vgrad(shade(green, 0.75), shade(green, 1.1), y, y + h))
+    star = Geo()
+    prism_xy(star, star2(0, 0, 0.2, 0.09), -0.04, 0.04, YELLOW)
+    g.merge(star, IDENTITY, (0, 3.0, 0))
     rng = random.Random(21)
-    # A young tree in a round planter: the planter fills the lane at the pet's height.
-    cylinder(g, (0, 0, 0), 0.55, 0.45, 10, hexc("#ff9eb5"), r_top=0.6, caps=(False, False))
-    cylinder(g, (0, 0.43, 0), 0.56, 0.03, 10, hexc("#6b4e3d"))
-    cylinder(g, (0, 0.45, 0), 0.12, 1.4, 6, vgrad(TRUNK_DARK, TRUNK, 0.4, 1.8),
-             caps=(False, False))
-    c = hexc("#6fd46a")
-    blob(g, (0, 2.25, 0), (0.72, 0.85, 0.72), vgrad(shade(c, 0.8), shade(c, 1.15), 1.4, 3.1),
-         subdiv=1, rng=rng, wobble=0.06)
-    for k in range(5):
-        a = 2 * math.pi * k / 5
-        blob(g, (math.cos(a) * 0.5, 2.1 + 0.3 * math.sin(k), math.sin(a) * 0.5),
-             (0.08, 0.08, 0.08), rng.choice((hexc("#ff5d73"), hexc("#ffd23f"))), subdiv=0)
-    hit(model, "Planter", (-0.6, 0, -0.6), (0.6, 0.46, 0.6))
-    hit(model, "Trunk", (-0.2, 0.46, -0.2), (0.2, 1.45, 0.2))
-    hit(model, "Crown", (-0.72, 1.45, -0.72), (0.72, 3.1, 0.72))
+    for k in range(7):
+        a = 2 * math.pi * k / 7
+        y = 0.9 + k * 0.28
+        r = 0.62 - k * 0.06
+        gem(g, (math.cos(a) * r, y, math.sin(a) * r), (0.07, 0.07, 0.07),
+            rng.choice((hexc("#ff4d5e"), hexc("#ffd23f"), hexc("#ff8fd0"))))
+    hit(model, "Tub", (-0.56, 0, -0.56), (0.56, 0.48, 0.56))
+    hit(model, "Crown", (-0.72, 0.48, -0.72), (0.72, 3.2, 0.72))
     return model
 
 
@@ -537,6 +543,17 @@ def kicker_ramp():
     return model
 
 
+def approach_arrows(g, z_mouth, color=WHITE):
+    """Two chevrons painted on the road before a way in: run in here."""
+    for k in range(2):
+        zc = z_mouth - 0.9 - k * 0.8
+        pts = [(-0.35, zc), (0, zc + 0.4), (0.35, zc), (0.35, zc + 0.15), (0, zc + 0.55),
+               (-0.35, zc + 0.15)]
+        for a, b, c in ((0, 1, 4), (0, 4, 5), (1, 2, 3), (1, 3, 4)):
+            g.tri((pts[a][0], 0.01, pts[a][1]), (pts[b][0], 0.01, pts[b][1]),
+                  (pts[c][0], 0.01, pts[c][1]), color, (0, 1, 0))
+
+
 def tunnel():
     model, look = obstacle("Pet_Tunnel", "RAMP_START", "HIT_LARGE", "METAL")
     g = look.geo()
@@ -574,14 +591,7 @@ def tunnel():
         for x in (-(r + wall), r):
             g.poly([(x, 0, z), (x + wall, 0, z), (x + wall, 0.75, z), (x, 0.75, z)],
                    hexc("#ffd23f"), (0, 0, out))
-    # The way in: a mat of arrows on the road.
-    for k in range(2):
-        zc = -length / 2 - 0.9 - k * 0.8
-        pts = [(-0.35, zc), (0, zc + 0.4), (0.35, zc), (0.35, zc + 0.15), (0, zc + 0.55),
-               (-0.35, zc + 0.15)]
-        for a, b, c2 in ((0, 1, 4), (0, 4, 5), (1, 2, 3), (1, 3, 4)):
-            g.tri((pts[a][0], 0.01, pts[a][1]), (pts[b][0], 0.01, pts[b][1]),
-                  (pts[c2][0], 0.01, pts[c2][1]), WHITE, (0, 1, 0))
+    approach_arrows(g, -length / 2)
     # Inside it is a pipe: the runner is held in its lane until it comes out.
     pipe = model.node(Node("Pipe", extras={"tag": "Pipe"}))
     hit(model, "Inside", (-r, 0, -length / 2), (r, 1.5, length / 2), parent=pipe)
@@ -617,6 +627,7 @@ def slide():
         g.quad((p[0][0], p[0][1], z0), (p[0][0], p[0][1], z0 + 1.2), (p[1][0], p[1][1], z0 + 1.2),
                (p[1][0], p[1][1], z0), shade(c, 0.7),
                (math.cos((a0 + a1) / 2), -math.sin((a0 + a1) / 2), 0))
+    approach_arrows(g, z0, hexc("#ffe45e"))
     # Hitting the mouth starts the belly slide; the chute is the slide surface.
     start = model.node(Node("SlideStart", extras={"tag": "SlideStart"}))
     hit(model, "Mouth", (-0.6, 0.1, z0 - 0.1), (0.6, 1.3, z0 + 0.1), parent=start)
@@ -624,6 +635,21 @@ def slide():
     hit(model, "RailLeft", (-0.74, 0, z0), (-0.6, 0.38, z1))
     hit(model, "RailRight", (0.6, 0, z0), (0.74, 0.38, z1))
     return model
+
+
+def harmful_first(make):
+    """The obstacle's point test looks at the first box in the model: put the boxes that harm
+    (the default layer) ahead of ramps, decks and water, keeping their order otherwise."""
+    def build():
+        model = make()
+        def rank(node):
+            layer = node.extras.get("layer")
+            return 0 if layer == BLOCK else (1 if layer is not None else 2)
+        look = [n for n in model.roots if n.name in ("Look", "Obstacle")]
+        rest = [n for n in model.roots if n not in look]
+        model.roots = look + sorted(rest, key=rank)
+        return model
+    return build
 
 
 OBSTACLES = [
@@ -656,3 +682,4 @@ OBSTACLES = [
     for kind in kinds
     for suffix in [{"Whole": "", "Up": "Up", "Platform": "Platform", "Down": "Down"}[kind]]
 ]
+OBSTACLES = [(path, harmful_first(make)) for path, make in OBSTACLES]

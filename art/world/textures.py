@@ -171,7 +171,7 @@ def grass(size=128):
     blades = {}
     for _ in range(700):
         x, y = rng.randrange(size), rng.randrange(size)
-        d = rng.choice((-30, -18, 20, 28))
+        d = rng.choice((-40, -24, 24, 36))
         for k in range(rng.randint(2, 4)):
             blades[(x, (y - k) % size)] = d
     def at(x, y):
@@ -182,3 +182,5 @@ def grass(size=128):
 
 ROADS = {"City1": asphalt, "City2": cobbles, "Park1": dirt, "Park2": grass}
 ROAD_TILE = 39.99 / 20  # a picture's width in units: a whole number of them fill a cell
+# Cobbles repeat twice as often: setts are small stones.
+ROAD_TILES = {"City1": ROAD_TILE, "City2": ROAD_TILE / 2, "Park1": ROAD_TILE, "Park2": ROAD_TILE}

@@ -103,7 +103,7 @@ int Run() {
     while (HandleEvents(*window, lastFrame)) {
         if (window->Suspended()) continue;
         const double now = platform::Clock::Current().Seconds();
-        world.RunFrame(now - lastFrame);
+        engine::Systems::Turn(now - lastFrame);
         lastFrame = now;
         window->SwapBuffers();
         pacer.SetTargetRate(FrameRate(*window));

@@ -6,7 +6,6 @@
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "save/SaveData.h"
 #include "services/BrackwellAdManager.h"
 
@@ -74,13 +73,11 @@ void GameAudioController::Awake() { Instance = this; }
 
 void GameAudioController::Start() {
     // The advert manager outlives scenes, so each game scene adds one more pair of listeners;
-    // the handlers only touch the static sound player, so the repeats are harmless. The opening
-    // report may come from the provider's own thread: the mute waits for the main thread.
+    // the handlers only touch the static sound player, so the repeats are harmless. Both events
+    // come on the main thread, in order.
     auto& rewarded = PluginInterface::AdsInstance().Rewarded;
     rewarded.RewardedAdOpening.Subscribe([] {
-        engine::World::Instance().Post([] {
-            if (Instance) Instance->MuteGame();
-        });
+        if (Instance) Instance->MuteGame();
     });
     rewarded.RewardedAdClosing.Subscribe([] {
         if (Instance) Instance->UnMuteGame();

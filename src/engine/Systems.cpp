@@ -3,16 +3,30 @@
 #include "engine/anim/Model.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/input/MousePicking.h"
 #include "engine/render/Texture.h"
+#include "platform/AdvertProvider.h"
 #include "platform/DataFolder.h"
+#include "platform/Image.h"
 #include "platform/Program.h"
+#include "platform/SoundDevice.h"
 
 namespace engine {
 namespace {
 
 bool g_Installed = false;
+bool g_Suspended = false;
+float g_GainBeforeSuspension = 1;
+
+// The renderer and the GUI's painter share the GL context and go together.
+struct Drawers {
+    Renderer World;
+    ~Drawers() { gui::Gui::ReleasePainter(); }
+};
 
 // What StartDrawing draws with, for screen captures.
 struct Drawing {
@@ -23,6 +37,66 @@ struct Drawing {
 Drawing& CurrentDrawing() {
     static Drawing drawing;
     return drawing;
+}
+
+// The advert network's pictures as textures, made once for each picture it hands over.
+std::shared_ptr<Texture> TextureOf(const std::shared_ptr<const platform::Image>& picture) {
+    struct Made {
+        std::weak_ptr<const platform::Image> Source;
+        std::shared_ptr<Texture> Copy;
+    };
+    static std::vector<Made> made;
+    if (!picture) return nullptr;
+    std::erase_if(made, [](const Made& entry) { return entry.Source.expired(); });
+    for (const Made& entry : made)
+        if (entry.Source.lock() == picture) return entry.Copy;
+    const auto pixels = picture->Pixels();
+    auto copy = std::make_shared<Texture>(picture->Width(), picture->Height(),
+                                          std::vector<std::uint8_t>(pixels.begin(), pixels.end()));
+    copy->SetMipmaps(false);
+    made.push_back({picture, copy});
+    return copy;
+}
+
+// Whatever the advert network shows over the game: a banner over the frame, or a full-screen
+// advert in its place.
+void DrawAdverts(Renderer& drawer, const RenderTarget& target) {
+    std::vector<ScreenPicture> pictures;
+    for (const platform::AdvertLayer& layer :
+         platform::AdvertProvider::Current().Layers({target.Width, target.Height}))
+        pictures.push_back({TextureOf(layer.Picture), layer.Origin, layer.Size, layer.Tint});
+    drawer.DrawOverFrame(target, pictures);
+}
+
+void Suspend(bool suspended) {
+    if (g_Suspended == suspended) return;
+    g_Suspended = suspended;
+    World& world = World::Instance();
+    platform::SoundDevice& sound = platform::SoundDevice::Current();
+    if (suspended) {
+        g_GainBeforeSuspension = sound.MasterGain();
+        sound.SetMasterGain(0);
+        world.RaiseFocus(false);
+        world.RaisePause(true);
+    } else {
+        sound.SetMasterGain(g_GainBeforeSuspension);
+        world.RaisePause(false);
+        world.RaiseFocus(true);
+    }
+}
+
+// A turn under a full-screen advert: only the advert hears the player's taps and the back key.
+void CoveredTurn(platform::AdvertProvider& adverts) {
+    Input::BeginFrame();
+    const platform::Input& device = Input::Device();
+    std::vector<glm::vec2> taps;
+    for (const platform::Touch& touch : device.Touches())
+        if (touch.Phase == platform::TouchPhase::Ended && !touch.Synthetic)
+            taps.push_back(touch.Position);
+    const bool back = device.KeyPressed(platform::Key::Escape);
+    adverts.WhileCovering({Screen::Width(), Screen::Height()}, taps, back);
+    const Drawing& drawing = CurrentDrawing();
+    if (const auto drawer = drawing.Drawer.lock()) DrawAdverts(*drawer, drawing.Target());
 }
 
 }  // namespace
@@ -41,13 +115,22 @@ void Systems::Install() {
     world.AddHook(FramePhase::Input, [] {
         Input::BeginFrame();
         Web().Poll();
+        MousePicking::Dispatch();
     });
+    // Before the drawing, which paints the GUI over the world.
+    world.AddHook(FramePhase::Draw, [] { gui::Gui::RunPass(); });
 }
 
 std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> target) {
-    auto renderer = std::make_shared<Renderer>();
-    World::Instance().AddHook(FramePhase::Draw, [drawer = std::weak_ptr{renderer}, target] {
-        if (const auto live = drawer.lock()) live->Render(target());
+    const auto drawers = std::make_shared<Drawers>();
+    std::shared_ptr<Renderer> renderer{drawers, &drawers->World};
+    World::Instance().AddHook(FramePhase::Draw, [drawer = std::weak_ptr{drawers}, target] {
+        const auto live = drawer.lock();
+        if (!live) return;
+        const RenderTarget frame = target();
+        live->World.Render(frame);
+        DrawAdverts(live->World, frame);
+        gui::Gui::Paint(frame);
     });
     CurrentDrawing() = {renderer, std::move(target)};
     return renderer;
@@ -58,6 +141,18 @@ std::shared_ptr<Texture> Systems::CaptureScreen() {
     const auto drawer = drawing.Drawer.lock();
     return drawer ? drawer->Capture(drawing.Target()) : nullptr;
 }
+
+void Systems::Turn(double realSeconds) {
+    platform::AdvertProvider& adverts = platform::AdvertProvider::Current();
+    Suspend(adverts.FullScreenShowing());
+    if (g_Suspended) {
+        CoveredTurn(adverts);
+        return;
+    }
+    World::Instance().RunFrame(realSeconds);
+}
+
+bool Systems::Suspended() { return g_Suspended; }
 
 platform::WebClient& Systems::Web() {
     static platform::WebClient client;

@@ -27,6 +27,14 @@ public:
 
     // The one web client of the game, polled at the start of every frame.
     static platform::WebClient& Web();
+
+    // One turn of the game's loop, which lasted `realSeconds`: a frame of the world, or, while a
+    // full-screen advert covers the game, the advert's own turn. The game is suspended meanwhile:
+    // no frames, no game time and no sound; it hears that it lost focus and paused when the
+    // advert covers it, and that it resumed and regained focus when the advert goes.
+    static void Turn(double realSeconds);
+    // A full-screen advert covers the game, as of the last turn.
+    static bool Suspended();
 };
 
 }  // namespace engine

@@ -52,6 +52,10 @@ enum class Key : std::uint8_t {
     Tab,
     LeftBracket,
     RightBracket,
+    Minus,
+    Equals,
+    Comma,
+    Period,
     Count
 };
 

@@ -347,6 +347,19 @@ void WebClient::ClearCookies() {
     curl_easy_setopt(easy.get(), CURLOPT_COOKIELIST, "ALL");
 }
 
+std::string QueryEscape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (IsAsciiLetterOrDigit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return escaped;
+}
+
 std::string FormEscape(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());

@@ -58,6 +58,10 @@ private:
 
 // Form escaping: ASCII letters and digits stay, a space becomes '+', every other byte %XX.
 std::string FormEscape(std::string_view text);
+// A value that can stand in any part of an address: the unreserved characters (ASCII letters,
+// digits, '-', '.', '_' and '~') stay, every other byte becomes %XX. Nothing in it can end the
+// value, start another query member or leave the address.
+std::string QueryEscape(std::string_view text);
 // "key=value&key=value", both sides escaped, in the order given.
 std::string FormEncode(const WebFields& fields);
 // The host of an absolute http or https address; empty for anything else.

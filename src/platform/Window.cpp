@@ -39,6 +39,10 @@ constexpr auto kKeys = std::to_array<std::pair<SDL_Keycode, Key>>({
     {SDLK_TAB, Key::Tab},
     {SDLK_LEFTBRACKET, Key::LeftBracket},
     {SDLK_RIGHTBRACKET, Key::RightBracket},
+    {SDLK_MINUS, Key::Minus},
+    {SDLK_EQUALS, Key::Equals},
+    {SDLK_COMMA, Key::Comma},
+    {SDLK_PERIOD, Key::Period},
 });
 
 constexpr auto kButtons = std::to_array<std::pair<Uint8, MouseButton>>({

@@ -166,9 +166,11 @@ void GamePlayer::CreatePlayer() {
     TempData::CharacterUsedOnRun = SaveData::CurrentCharacter();
     TempData::CharacterCostumeUsedOnRun = TempData::CurrentCharacterCostume;
 
-    m_Basket = BasketTemplate ? &BasketTemplate.Instantiate() : nullptr;
-    playerAnim = std::make_unique<PlayerAnimation>(m_PlayerObject.Get(), m_Basket.Get());
     engine::Transform* model = PlayerTransform();
+    // The pet carries its basket, out of sight; the end of a super boost throws it away.
+    m_Basket = BasketTemplate ? &BasketTemplate.Instantiate(model) : nullptr;
+    if (engine::GameObject* basket = m_Basket.Get()) basket->SetActive(false);
+    playerAnim = std::make_unique<PlayerAnimation>(m_PlayerObject.Get(), m_Basket.Get());
     if (Trails::TrailEmitter* trail = trailEmmiter.Get()) {
         trail->GetTransform().SetParent(model ? model->Parent() : nullptr, false);
         trail->GetTransform().SetLocalPosition(kTrailPlace);
@@ -193,8 +195,8 @@ void GamePlayer::CreatePlayer() {
         magnet->Setup(MagnetHelmetTemplate.Instantiate(kHelmetStart, engine::Identity()), model);
     playerPowerups->Start(magnetController.Get(), rainbowMaterial);
 
-    if (engine::Camera* camera = engine::Camera::Main())
-        CutsceneCameraTransform::WZR2_MAINMENU.ApplyTo(camera->GetTransform());
+    if (velloway)
+        velloway->ApplyInstantCameraTransform(CutsceneCameraTransform::WZR2_MAINMENU, false);
     csSmoothFollow* follow = m_CameraSmoothFollow.Get();
     if (!isAI && follow) {
         follow->SetLerp(kRunCameraPosition, kRunCameraRotation);

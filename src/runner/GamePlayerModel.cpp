@@ -7,10 +7,10 @@
 #include "runner/GamePlayer.h"
 #include "runner/pet/AttachmentManager.h"
 #include "runner/pet/CharacterAttachments.h"
-#include "runner/pet/PetDressing.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "track/SpokeCharaceBikeManager.h"
+#include "track/csVelloway.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     engine::GameObject& pet = model.Instantiate(kModelPlace, engine::Identity());
     m_PlayerObject = &pet;
     if (auto* attachments = pet.GetComponentInChildren<AttachmentManager>())
-        DressPet(*attachments, *this, false);
+        if (csVelloway* velloway = m_Velloway.Get())
+            velloway->ChangeAttachments(*attachments, false);
     if (fromMenu) pet.GetTransform().SetLocalEulerAngles(kMenuTurn);
 }

@@ -63,32 +63,11 @@ void EndTrail(const engine::Handle<Trails::TrailEmitter>& trail) {
 
 }  // namespace
 
-engine::Vec3 GamePlayer::Vec3Forward() const {
-    switch (m_PlayerDirection) {
-        case enCellDir::East:
-            return engine::kRight;
-        case enCellDir::West:
-            return -engine::kRight;
-        case enCellDir::South:
-            return -engine::kForward;
-        default:
-            return engine::kForward;
-    }
-}
-
+engine::Vec3 GamePlayer::Vec3Forward() const { return ForwardOf(m_PlayerDirection); }
 engine::Vec3 GamePlayer::Vec3Left() const {
-    switch (m_PlayerDirection) {
-        case enCellDir::East:
-            return engine::kForward;
-        case enCellDir::West:
-            return -engine::kForward;
-        case enCellDir::South:
-            return engine::kRight;
-        default:
-            return -engine::kRight;
-    }
+    const engine::Vec3 forward = Vec3Forward();  // a quarter turn to the left of it
+    return {-forward.z, 0, forward.x};
 }
-
 engine::Vec3 GamePlayer::Vec3Right() const { return -Vec3Left(); }
 
 void GamePlayer::UpdatePosition(float step) {

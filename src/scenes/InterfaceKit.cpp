@@ -22,6 +22,8 @@ constexpr float kGlyphShare = 0.62f;
 constexpr float kGlyphLift = 0.03f;
 // A label fills this share of its pill's height.
 constexpr float kLabelShare = 0.55f;
+// A glyph beside a label stands this share of the height in from the pill's left end.
+constexpr float kGlyphInset = 0.15f;
 
 ui::Button& MakeButton(ui::Sprite& face, std::string_view sprite) {
     ui::Button& button = face.Owner().AddComponent<ui::Button>();
@@ -41,13 +43,16 @@ ui::Button& Pill(Parent parent, std::string name, std::string_view sprite, const
         const float glyph = size.y * kGlyphShare;
         const bool alone = look.Label.empty();
         Art(face, "Glyph", look.Glyph, Vec2{glyph}, alone ? Anchor::Center : Anchor::Left,
-            alone ? Vec2{0, lift} : Vec2{size.y * 0.3f, lift});
+            alone ? Vec2{0, lift} : Vec2{size.y * kGlyphInset, lift});
     }
     if (!look.Label.empty()) {
-        const float glyphRoom = look.Glyph.empty() ? 0.0f : size.y * 0.8f;
-        const Vec2 room{size.x - glyphRoom - size.y * 0.5f, size.y * 0.75f};
+        // The label takes what the glyph and the rounded ends leave.
+        const float start =
+            look.Glyph.empty() ? size.y * 0.25f : size.y * (kGlyphInset + kGlyphShare);
+        const float end = size.x - size.y * 0.25f;
+        const Vec2 room{end - start, size.y * 0.75f};
         Title(face, "Label", look.Label, room, size.y * kLabelShare, OutlineFor(look.Colour),
-              Anchor::Center, {glyphRoom / 2, lift});
+              Anchor::Left, {start, lift});
     }
     return MakeButton(face, sprite);
 }

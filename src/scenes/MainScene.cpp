@@ -5,15 +5,24 @@
 
 #include "core/AudioManager.h"
 #include "core/GameAudioController.h"
+#include "engine/anim/Model.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/ui/Canvas.h"
 #include "menus/NMenuManager.h"
+#include "runner/GamePlayer.h"
+#include "runner/camera/CutsceneCameraTransform.h"
+#include "runner/camera/csSmoothFollow.h"
+#include "runner/input/InputManager.h"
 #include "save/DailyTaskManager.h"
+#include "scenes/PetCatalogue.h"
+#include "scenes/PetTemplates.h"
 #include "scenes/SoundBoard.h"
 #include "scenes/TrackLook.h"
 #include "scenes/WorldLook.h"
@@ -35,9 +44,6 @@ namespace {
 
 using engine::GameObject;
 
-// Behind the pet at the start line, a little above it, looking down the track.
-constexpr engine::Vec3 kCameraAt{0, 1.89f, -9.67848f};
-constexpr engine::Vec3 kCameraAngles{12.54398f, 0, 0};
 constexpr float kFieldOfView = 45;
 // Far enough for the six cells ahead; the haze has swallowed them by then.
 constexpr float kNearClip = 0.3f;
@@ -60,14 +66,15 @@ void BuildAir() {
 void BuildCamera() {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag(engine::Camera::kMainCameraTag);
-    eye.GetTransform().SetPosition(kCameraAt);
-    eye.GetTransform().SetEulerAngles(kCameraAngles);
+    // The title's pose, across the start tile; the run's follow rig takes over at a run's start.
+    CutsceneCameraTransform::WZR2_MAINMENU.ApplyTo(eye.GetTransform());
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.SetFieldOfView(kFieldOfView);
     camera.SetClipPlanes(kNearClip, kFarClip);
     camera.SetCullingMask(engine::Camera::kEverything & ~(1u << engine::ui::kLayer));
     eye.AddComponent<engine::AudioSource>();  // the music plays here
     eye.AddComponent<engine::AudioListener>();
+    eye.AddComponent<csSmoothFollow>();
 }
 
 void BuildSound() {
@@ -117,6 +124,37 @@ GameCoinManager& BuildCoins() {
     return pool;
 }
 
+// The pet's shield: a bubble of rainbow light that every run model wears, faded in and out by
+// the runner through one shared material.
+std::shared_ptr<engine::Material> ShieldMaterial() {
+    static std::shared_ptr<engine::Material> shield = [] {
+        const auto bubble = engine::Resources::Load<engine::Model>(world::kRainbowShield);
+        if (!bubble || bubble->Data().Meshes.empty()) return std::make_shared<engine::Material>();
+        return std::make_shared<engine::Material>(*bubble->Data().Meshes.front().Materials.front());
+    }();
+    return shield;
+}
+
+GamePlayer& BuildRunner() {
+    GameObject& holder = GameObject::Create("Runner");
+    auto& runner = holder.AddComponent<GamePlayer>();
+    runner.BasketTemplate = track::ModelTemplate(std::string{world::kBasket});
+    runner.MagnetHelmetTemplate = track::ModelTemplate(std::string{kMagnetHelmetModel});
+    runner.ShadowTemplate = track::ModelTemplate(std::string{world::kShadow});
+    runner.rainbowMaterial = ShieldMaterial();
+    runner.CoinParticles =
+        &Particles(holder, "Coin Sparkle", world::CoinSparkle(), world::kSparkleTexture);
+    runner.SplashParticles = {
+        &Particles(holder, "Splash", world::WaterSplash(), world::kDropTexture)};
+    runner.m_Smoke = &Particles(holder, "Revive Smoke", world::ReviveSmoke(), world::kSmokeTexture);
+    GameObject& backdrop = track::ModelTemplate(std::string{world::kBackdrop}).Instantiate();
+    world::PaintFlat(backdrop);
+    runner.backPlane = &backdrop;
+    DressRunnerCatalogue(runner);
+    GameObject::Create("Input").AddComponent<InputManager>();
+    return runner;
+}
+
 void BuildTrack() {
     GameObject& holder = GameObject::Create("Track");
     holder.AddComponent<TrackManager>();
@@ -142,12 +180,14 @@ void BuildTrack() {
     controller.Obstacles = track::ObstacleTemplates();
     controller.m_CoinManager = &coins;
     controller.RainbowObject = &rainbow;
+    controller.m_GamePlayer = &BuildRunner();
 }
 
 }  // namespace
 
 engine::SceneRecipe MainScene() {
     track::RegisterCellModels();
+    RegisterPetModels(ShieldMaterial);
     return {.Preload = track::TrackModels(), .Build = [] {
                 BuildAir();
                 BuildCamera();

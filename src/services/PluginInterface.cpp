@@ -1,19 +1,69 @@
 #include "services/PluginInterface.h"
 
+#include <optional>
+
+#include "core/JsonNode.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "services/BrackwellAdManager.h"
+#include "services/NativeManager.h"
+#include "services/houseads/ZQHouseAdManager.h"
 
 namespace {
 
+constexpr const char* kKeysResource = "Keys";
+constexpr char kPathSeparator = '/';
+
+// The settings document: nothing until the first lookup, a null node when it would not read.
+std::optional<JsonNode> g_Keys;
+
 engine::Handle<PluginInterface::BrackwellAdManager> g_AdInstance;
+engine::Handle<PluginInterface::NativeManager> g_NativeInstance;
+engine::Handle<PluginInterface::ZQHouseAdManager> g_HouseAdInstance;
+
+// A service component on a new object of its own that outlives scene loads.
+template <class T>
+T& MakeService(std::string name) {
+    engine::GameObject& holder = engine::GameObject::Create(std::move(name));
+    engine::GameObject::DontDestroyOnLoad(holder);
+    return holder.AddComponent<T>();
+}
 
 }  // namespace
 
-PluginInterface::BrackwellAdManager& PluginInterface::AdsInstance() {
-    if (!g_AdInstance) {
-        engine::GameObject& holder = engine::GameObject::Create("BrackwellAdManager");
-        engine::GameObject::DontDestroyOnLoad(holder);
-        g_AdInstance = &holder.AddComponent<BrackwellAdManager>();
+void PluginInterface::LoadKeys() {
+    g_Keys = JsonNode{};
+    const auto asset = engine::Resources::Load<engine::TextAsset>(kKeysResource);
+    if (!asset) return;
+    if (std::optional<JsonNode> document = JsonNode::Parse(asset->Text))
+        g_Keys = std::move(*document);
+}
+
+std::string PluginInterface::GetKey(std::string_view path) {
+    if (!g_Keys) LoadKeys();
+    JsonNode node = *g_Keys;
+    while (!node.IsNull()) {
+        const auto separator = path.find(kPathSeparator);
+        node = node[path.substr(0, separator)];
+        if (separator == std::string_view::npos) break;
+        path.remove_prefix(separator + 1);
     }
+    return node.IsNull() ? std::string{} : node.Text();
+}
+
+std::string PluginInterface::GetPackageName() { return GetKey("BaseLibrary/AndroidPackage"); }
+
+PluginInterface::BrackwellAdManager& PluginInterface::AdsInstance() {
+    if (!g_AdInstance) g_AdInstance = &MakeService<BrackwellAdManager>("BrackwellAdManager");
     return *g_AdInstance;
+}
+
+PluginInterface::NativeManager& PluginInterface::NativeInstance() {
+    if (!g_NativeInstance) g_NativeInstance = &MakeService<NativeManagerAndroid>("ZQNativeManager");
+    return *g_NativeInstance;
+}
+
+PluginInterface::ZQHouseAdManager& PluginInterface::HouseAdInstance() {
+    if (!g_HouseAdInstance) g_HouseAdInstance = &MakeService<ZQHouseAdManager>("ZQHouseAdManager");
+    return *g_HouseAdInstance;
 }

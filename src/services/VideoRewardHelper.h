@@ -1,18 +1,74 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/Singleton.h"
+#include "engine/core/Event.h"
+#include "services/RewardType.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
 
 // The front end of rewarded videos: every button that offers a video for a reward calls one of
-// its Watch operations, and it pays coins, gems and shields itself.
-//
-// Until the advert services land this holds only the entry points the menus bind, and they show
-// nothing: a tap on a video button does nothing yet.
+// its Watch operations. Each checks the connection, that a video is ready and, for coins, gems and
+// the pet trial, the consent rule; then it shows the video through the advert manager and, once
+// the video has earned its reward, pays coins, gems and shields itself (once a video), with a
+// small pop-up whose button offers another video of the same kind. The pet trial and the prize
+// wheel's spin go to their screens, which listen here. The revive offer shows its own video.
 class VideoRewardHelper final : public Singleton<VideoRewardHelper> {
 public:
-    void WatchVideoCoins() {}
-    void WatchVideoGems() {}
-    void WatchVideoShield() {}
-    void WatchVideoSpinWheel() {}
-    // `character` is the pet to try, 0 to 7.
-    void WatchVideoTrialRun(int /*character*/) {}
+    static constexpr int kRewardCoins = 1000;
+    static constexpr int kRewardGems = 1;
+    static constexpr int kRewardShields = 1;
+    // The pets a trial run may offer; the event pet is never offered.
+    static constexpr int kLastTrialPet = 7;
+
+    void WatchVideoTrialRun(int character);
+    void WatchVideoCoins();
+    void WatchVideoGems();
+    void WatchVideoSpinWheel();
+    void WatchVideoShield();
+    // The reward pop-up's OK: another video of the kind just paid.
+    void WatchLastVideoAgain();
+
+    // The advert manager's callbacks for the videos shown from here.
+    void VideoWatched();
+    void VideoDismissed();
+    void CloseVideoWatchedBox();
+
+    // What the last rewarded video was shown for, whoever showed it.
+    RewardType lastVideoRewardType = RewardType::Coins;
+    int currentChar = 0;  // the pet offered for a trial run
+    bool alreadyRewardedForThisVideo = false;
+
+    // Scene-set: the reward pop-up, its text and buttons, and what covers the screen while a
+    // video opens.
+    engine::Handle<engine::GameObject> videoWatchedObject;
+    engine::Handle<engine::ui::Text> rewardText;
+    engine::Handle<engine::ui::Button> okButton;
+    engine::Handle<engine::ui::Button> closeButton;
+    engine::Handle<engine::GameObject> adBlocker;
+
+    // A trial-run video was watched: the pet selection starts the trial with this pet.
+    engine::Event<int> TrialRunEarned;
+    // A spin video was watched: the prize wheel starts its spin on the helper's object.
+    engine::Event<VideoRewardHelper&> SpinEarned;
+    // The player said OK to a refused spin video: the wheel gives its buttons back.
+    engine::Event<> SpinRefusalAnswered;
+
+protected:
+    void Start() override;
+
+private:
+    // The coin, gem, trial and watch-again videos, under the consent rule. No slot: nothing is
+    // reported to analytics.
+    void WatchConsentedVideo(RewardType type, std::optional<std::string_view> slot,
+                             bool coverScreen);
+    // The spin and shield videos, shown without the consent rule.
+    void WatchOpenVideo(RewardType type, std::string_view slot, bool wheel);
+    void ShowVideo(RewardType type, bool coverScreen);
+    void Grant(RewardType type);
 };

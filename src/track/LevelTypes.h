@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/Math.h"
+
 // The enumerations that the level files, the track and the runner share. The level files store
 // each of them by member name (LevelNames.h); the numbers are what the game keeps in memory.
 
@@ -37,6 +39,21 @@ constexpr float YawDegrees(enCellDir direction) {
             return 180;
         default:
             return 0;
+    }
+}
+
+// The way the track runs through a cell of this heading; the two-way headings and None count as
+// North.
+inline engine::Vec3 ForwardOf(enCellDir direction) {
+    switch (direction) {
+        case enCellDir::East:
+            return engine::kRight;
+        case enCellDir::West:
+            return -engine::kRight;
+        case enCellDir::South:
+            return -engine::kForward;
+        default:
+            return engine::kForward;
     }
 }
 

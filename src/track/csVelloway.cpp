@@ -13,13 +13,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "runner/GamePlayer.h"
+#include "runner/camera/CutsceneCameraTransform.h"
+#include "runner/pet/PetDressing.h"
 #include "save/DailyTaskManager.h"
 #include "save/Mission.h"
 #include "save/SaveData.h"
@@ -65,19 +69,11 @@ std::array<enCellSubTheme, 3> TransitionCandidates(enCellSubTheme area) {
     }
 }
 
+// The next cell starts a cell's length on; a heading that is no compass point goes nowhere.
 engine::Vec3 StepAlong(enCellDir direction) {
-    switch (direction) {
-        case enCellDir::North:
-            return {0, 0, stCell::kLength};
-        case enCellDir::East:
-            return {stCell::kLength, 0, 0};
-        case enCellDir::West:
-            return {-stCell::kLength, 0, 0};
-        case enCellDir::South:
-            return {0, 0, -stCell::kLength};
-        default:
-            return engine::Vec3{0};
-    }
+    const bool compass = direction == enCellDir::North || direction == enCellDir::East ||
+                         direction == enCellDir::West || direction == enCellDir::South;
+    return compass ? ForwardOf(direction) * stCell::kLength : engine::Vec3{0};
 }
 
 // Links a cell to the one before it by the way the track runs from there.
@@ -229,6 +225,7 @@ void csVelloway::EndGame() {
                                         : enCellSubTheme::Default;
     spawnedStartingSet = false;
     CreateCells();
+    ApplyInstantCameraTransform(CutsceneCameraTransform::WZR2_MAINMENU, false);
 }
 
 void csVelloway::RunAgain() {
@@ -311,6 +308,40 @@ void csVelloway::ShowRainbow() {
     else if (cell)
         rainbow->GetTransform().SetPosition(cell->CellPosition + kRainbowPlace);
     rainbow->StartRainbow();
+}
+
+// ---- the camera and the pets' cosmetics
+
+void csVelloway::ApplyCameraTransform(const CutsceneCameraTransform& preset, float time) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::TweenOptions glide{.Curve = engine::Ease::Out};
+    engine::TweenPosition::Begin(camera->Owner(), time, preset.CamPosition, glide);
+    engine::TweenRotation::Begin(camera->Owner(), time, preset.CamRotation, glide);
+}
+
+void csVelloway::ApplyInstantCameraTransform(const CutsceneCameraTransform& preset, bool deferred) {
+    if (deferred) {
+        StartRoutine(LateCameraMove(preset));
+        return;
+    }
+    if (engine::Camera* camera = engine::Camera::Main()) preset.ApplyTo(camera->GetTransform());
+}
+
+engine::Routine csVelloway::LateCameraMove(CutsceneCameraTransform preset) {
+    AWAIT(engine::EndOfFrame());
+    ApplyInstantCameraTransform(preset, false);
+}
+
+void csVelloway::ChangeAttachments(AttachmentManager& attachments, bool isMenu) {
+    if (const GamePlayer* runner = GamePlayer::m_GamePlayer.Get())
+        DressPet(attachments, *runner, isMenu);
+    else
+        ClearAttachments(attachments);
+}
+
+void csVelloway::ClearAttachments(AttachmentManager& attachments) {
+    ::ClearAttachments(attachments);
 }
 
 // ---- the track

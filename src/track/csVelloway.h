@@ -14,7 +14,9 @@
 #include "track/LevelTypes.h"
 #include "track/ZQManagedObject.h"
 
+class AttachmentManager;
 class GameCoinManager;
+struct CutsceneCameraTransform;
 struct WZObstacleDefinition;
 class GamePlayer;
 class RainbowWall;
@@ -102,6 +104,20 @@ public:
     // Shows the rainbow wall a cell and a half ahead of the runner's cell and starts its sweep.
     void ShowRainbow();
 
+    // ---- the camera behind the menus, and the pets' cosmetics
+    static constexpr float kCameraGlide = 0.5f;  // seconds of a menu's camera move
+    void ApplyCameraTransform(const CutsceneCameraTransform& preset) {
+        ApplyCameraTransform(preset, kCameraGlide);
+    }
+    // Glides the main camera to the pose, easing out.
+    void ApplyCameraTransform(const CutsceneCameraTransform& preset, float time);
+    // Puts the main camera at the pose now, or once this frame has been drawn.
+    void ApplyInstantCameraTransform(const CutsceneCameraTransform& preset, bool deferred);
+    // Dresses a pet model in the runner's chosen saddle, tail and mane; with `isMenu` in the
+    // ones being tried on in the customisation screen.
+    void ChangeAttachments(AttachmentManager& attachments, bool isMenu);
+    void ClearAttachments(AttachmentManager& attachments);
+
     // ---- the track
     void CreateCells();
     void CreateNewCellsIfNeeded(bool forceCreate);
@@ -148,6 +164,7 @@ protected:
 
 private:
     engine::Routine CreateChar(bool fromMenu);
+    engine::Routine LateCameraMove(CutsceneCameraTransform preset);
     // Where in the cell list the runner stands; -1 when it is not on the track.
     int RunnerPlace() const;
     bool IsRunnerCell(const std::shared_ptr<stCell>& cell) const;

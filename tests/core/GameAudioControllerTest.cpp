@@ -1,5 +1,4 @@
 #include <set>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -112,11 +111,7 @@ TEST_F(SoundBoard, AfterAnAdvertSoundComesBackOnlyWhereThePlayerHasItOn) {
 TEST_F(SoundBoard, ARewardedVideoSilencesTheGameUntilItCloses) {
     m_Game.Frames();  // the board has started and listens to the advert manager
     auto& rewarded = PluginInterface::AdsInstance().Rewarded;
-    // The provider reports the opening from a thread of its own.
-    std::thread provider{[&] { rewarded.RewardedAdOpening.Invoke(); }};
-    provider.join();
-    EXPECT_EQ(m_Music.Volume(), 1) << "nothing changes off the main thread";
-    m_Game.Frames();
+    rewarded.RewardedAdOpening.Invoke();
     EXPECT_EQ(m_Music.Volume(), 0);
     EXPECT_EQ(Pool()[0]->Volume(), 0);
     rewarded.RewardedAdClosing.Invoke();

@@ -133,7 +133,7 @@ TEST(ButtonFlash, FlashesOnTheRealClockWhileTheGameIsPaused) {
 TEST(CloseButton, HidesItsPanelAndBringsTheBannerBackWhereAdvertsMayShow) {
     MenuStage game;
     auto& banner = PluginInterface::AdsInstance().Banner;
-    banner.OnBannerLoaded(540, 84);
+    ASSERT_TRUE(game.adverts.StartAndLoad(game.game));
     ZQConsentForm::downloadedEEALocation = true;
     ZQConsentForm::isInEEAOrUnknown = false;
     csVelloway::isOnline = false;  // the close button does not ask

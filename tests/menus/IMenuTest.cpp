@@ -28,11 +28,12 @@ PluginInterface::BrackwellAdManager::KXBanner& Banner() {
 }
 
 // The player outside the European Economic Area, online, with a banner loaded.
-void BannerReady(engine::Vec2 pixels = {540, 84}) {
+void BannerReady(MenuStage& game) {
     ZQConsentForm::downloadedEEALocation = true;
     ZQConsentForm::isInEEAOrUnknown = false;
     csVelloway::isOnline = true;
-    Banner().OnBannerLoaded(pixels.x, pixels.y);
+    ASSERT_TRUE(game.adverts.StartAndLoad(game.game));
+    ASSERT_EQ(Banner().GetBannerHeight(), 84);
 }
 
 // ---- the slide
@@ -137,7 +138,7 @@ TEST(BannerRule, TheBannerShowsOnlyOnceTheRegionIsKnownAndOnlineWithConsentWhere
     };
     MenuStage game;
     game.shop->showBanner = true;
-    BannerReady();
+    BannerReady(game);
     for (const Case& c : {Case{"outside the area", true, true, false, false, true},
                           Case{"inside without consent", true, true, true, false, false},
                           Case{"inside with consent", true, true, true, true, true},
@@ -158,7 +159,7 @@ TEST(BannerRule, TheBannerShowsOnlyOnceTheRegionIsKnownAndOnlineWithConsentWhere
 
 TEST(BannerRule, AScreenThatWantsTheBannerKeepsItAndTheNextThatDoesNotTakesItAway) {
     MenuStage game;
-    BannerReady();
+    BannerReady(game);
     game.shop->showBanner = true;
     game.options->showBanner = true;
     game.menus->PushMenu(game.shop);
@@ -174,7 +175,7 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     MenuStage game;
     TestScreen& shop = *game.shop;
     shop.showBanner = true;
-    BannerReady({540, 84});
+    BannerReady(game);
     const engine::Vec3 bottomRest = shop.RestOf(*shop.bottomPanel);
     const engine::Vec3 iconRest = shop.RestOf(*shop.AdIcon);
     game.menus->PushMenu(&shop);
@@ -194,7 +195,8 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     game.game.Frames(3);
     EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift, 1e-3f);  // left where it was
 
-    Banner().OnBannerLoaded(540, 174);  // a taller banner next time
+    game.adverts->SetBannerHeight(174);  // a taller banner next time
+    ASSERT_TRUE(game.adverts.StartAndLoad(game.game));
     game.menus->PopMenu();
     game.menus->PushMenu(&shop);
     game.game.Run(0.5);

@@ -12,6 +12,7 @@
 #include "menus/MenuTopBar.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "support/AdvertNetwork.h"
 #include "support/GameRig.h"
 
 namespace stage {
@@ -90,6 +91,7 @@ public:
     std::vector<std::string> Stack() const;
 
     rig::GameRig game;
+    rig::AdvertNetwork adverts;
     engine::ui::Canvas* canvas = nullptr;
     MenuTopBar* topBar = nullptr;
     TestScreen* shop = nullptr;

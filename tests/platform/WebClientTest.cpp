@@ -343,4 +343,14 @@ TEST(FormEscape, KeepsLettersAndDigitsAndEscapesTheRest) {
     for (const auto& [text, escaped] : cases) EXPECT_EQ(platform::FormEscape(text), escaped);
 }
 
+TEST(QueryEscape, KeepsTheUnreservedCharactersAndEscapesEverythingThatCouldEndTheValue) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"com.example.pony", "com.example.pony"},
+        {"a&b=c#d?e", "a%26b%3Dc%23d%3Fe"},
+        {"-._~ /%", "-._~%20%2F%25"},
+        {"é", "%C3%A9"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(platform::QueryEscape(text), escaped);
+}
+
 }  // namespace

@@ -242,6 +242,8 @@ TEST_F(WorldAssets, ObstaclesSayWhatTheyAreAndCarryLabelledHitBoxes) {
         EXPECT_TRUE(info->Properties.contains("defaultAnimation")) << obstacle.Path;
         EXPECT_TRUE(info->Properties.contains("defaultHitSound")) << obstacle.Path;
         int boxes = 0;
+        bool harmfulSeen = false;
+        bool othersSeen = false;
         for (const engine::ModelNode& node : model->Data().Nodes) {
             const auto& props = node.Properties;
             if (props.contains("tag")) {
@@ -250,6 +252,13 @@ TEST_F(WorldAssets, ObstaclesSayWhatTheyAreAndCarryLabelledHitBoxes) {
             }
             if (!props.contains("collider")) continue;
             ++boxes;
+            // The obstacle's point test takes the first box of the model: it must be one that
+            // harms, where the obstacle has any.
+            const bool harmful = std::get<double>(props.at("layer")) == 0;
+            EXPECT_FALSE(harmful && othersSeen && !harmfulSeen)
+                << obstacle.Path << ": " << node.Name << " comes after a box that does not harm";
+            harmfulSeen |= harmful;
+            othersSeen |= !harmful;
             EXPECT_EQ(node.Mesh, -1) << "a hit box draws nothing: " << node.Name;
             EXPECT_TRUE(layers.contains(int(std::get<double>(props.at("layer")))))
                 << obstacle.Path << " " << node.Name;

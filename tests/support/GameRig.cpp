@@ -87,7 +87,7 @@ void GameRig::HoldKey(platform::Key key, bool down) { engine::Input::Device().On
 void GameRig::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         m_Clock.Advance(m_FrameTime);
-        engine::World::Instance().RunFrame(m_FrameTime);
+        engine::Systems::Turn(m_FrameTime);
     }
 }
 

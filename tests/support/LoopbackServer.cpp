@@ -77,7 +77,18 @@ struct LoopbackServer::State {
         const Reply reply = handler(request);
         to.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) to.set_header(name, value);
-        to.set_content(reply.Body, reply.ContentType);
+        if (!reply.CutOffAfter) {
+            to.set_content(reply.Body, reply.ContentType);
+            return;
+        }
+        to.set_content_provider(
+            reply.Body.size(), reply.ContentType,
+            [body = reply.Body, sent = *reply.CutOffAfter](std::size_t offset, std::size_t length,
+                                                           httplib::DataSink& sink) {
+                if (offset >= sent) return false;  // the connection drops here
+                sink.write(body.data() + offset, std::min(length, sent - offset));
+                return true;
+            });
     }
 };
 

@@ -36,6 +36,9 @@ public:
         std::string Body;
         std::string ContentType = "text/plain";
         Pairs Headers;
+        // Announces the whole body but sends only this many bytes of it, then drops the
+        // connection: a reply cut off on the way.
+        std::optional<std::size_t> CutOffAfter;
     };
 
     // A HEAD request is answered by the GET route of its path, without the body.

@@ -56,12 +56,10 @@ int Gallery(std::span<const std::string> arguments) {
         return 1;
     }
     Report("picture", engineScene.string());
-    const std::filesystem::path playView = folder / "world-play.png";
-    if (!WriteWorldPlayView(playView, &whyNot)) {
+    if (!WriteWorldPlayViews(folder, &whyNot)) {
         fmt::print(stderr, "scamperly-dev gallery: {}\n", whyNot);
         return 1;
     }
-    Report("picture", playView.string());
     // Names after the folder pick sheets by the start of their name; none means every sheet.
     const std::span<const std::string> wanted =
         arguments.empty() ? arguments : arguments.subspan(1);

@@ -462,24 +462,41 @@ std::vector<Shot> WorldContrastShots() {
     return shots;
 }
 
-bool WriteWorldPlayView(const std::filesystem::path& file, std::string* whyNot) {
+bool WriteWorldPlayViews(const std::filesystem::path& folder, std::string* whyNot) {
+    // The busiest stretch of each area at the game's own size: a crossroad coming up, with a
+    // row of barricades across the road.
+    struct View {
+        const char* Name;
+        const char* Straight;
+        const char* Crossroad;
+    };
+    constexpr std::array kViews{
+        View{"city1", kCity1, kCity1Cross}, View{"city2", kCity2, kCity2Cross},
+        View{"park1", kPark1, kPark1Cross}, View{"park2", kPark2, kPark2Cross}};
     const auto picture = engine::OffscreenPicture::Create(540, 960, whyNot);
     if (!picture) return false;
     engine::World& world = engine::World::Instance();
-    engine::SceneManager::Register(
-        "WorldPlayView", {.Build = [] {
-            StageRun({kCity1, kCity1Cross, kCity1, kCity1, kCity1, kCity1}, kCell - 16);
-            for (const float lane : {-1.5f, 0.0f, 1.5f})
-                Put(ObstaclePath(kObstacles[0]), {lane, 0, 40});
-        }});
-    world.LoadNow("WorldPlayView");
-    for (int i = 0; i < 5; ++i) world.RunFrame(1.0 / 60);
-    if (!engine::ImageFile::WritePng(file, *picture->Take())) {
-        *whyNot = "cannot write " + file.string();
-        return false;
+    for (const View& view : kViews) {
+        const std::string scene = fmt::format("WorldPlay-{}", view.Name);
+        engine::SceneManager::Register(scene, {.Build = [view] {
+                                           const char* s = view.Straight;
+                                           StageRun({s, view.Crossroad, s, s, s, s}, kCell - 16);
+                                           for (const float lane : {-1.5f, 0.0f, 1.5f})
+                                               Put(ObstaclePath(kObstacles[0]), {lane, 0, 40});
+                                       }});
+        world.LoadNow(scene);
+        for (int i = 0; i < 5; ++i) world.RunFrame(1.0 / 60);
+        const std::filesystem::path file = folder / fmt::format("world-play-{}.png", view.Name);
+        if (!engine::ImageFile::WritePng(file, *picture->Take())) {
+            *whyNot = "cannot write " + file.string();
+            return false;
+        }
+        Report("picture", file.string());
+        Report(fmt::format("world_{}_draw_calls", view.Name),
+               picture->Drawer().LastFrame().DrawCalls);
+        Report(fmt::format("world_{}_triangles", view.Name),
+               picture->Drawer().LastFrame().Triangles);
     }
-    Report("world_draw_calls", picture->Drawer().LastFrame().DrawCalls);
-    Report("world_triangles", picture->Drawer().LastFrame().Triangles);
     return true;
 }
 

@@ -19,7 +19,8 @@ std::vector<Shot> WorldPickupShots();
 // Pet-sized stand-ins in the pets' coat colours on every road.
 std::vector<Shot> WorldContrastShots();
 
-// A full-size play view of the busiest stretch, with what drawing it cost, for the frame budget.
-bool WriteWorldPlayView(const std::filesystem::path& file, std::string* whyNot);
+// A full-size play view of each area's busiest stretch, as DIR/world-play-<area>.png, with what
+// drawing it cost, for the frame budget.
+bool WriteWorldPlayViews(const std::filesystem::path& folder, std::string* whyNot);
 
 }  // namespace tools

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -14,6 +17,11 @@ namespace ImageFile {
 std::shared_ptr<Texture> Read(const std::filesystem::path& file);
 // False (with a warning) when the file cannot be written.
 bool WritePng(const std::filesystem::path& file, const Texture& picture);
+
+// Pictures in memory (downloads, cached files): nullptr for bytes that are no whole PNG or JPEG
+// picture, without a warning, since the caller knows what the bytes were for.
+std::shared_ptr<Texture> Decode(std::span<const std::byte> bytes);
+std::vector<std::byte> EncodePng(const Texture& picture);
 
 }  // namespace ImageFile
 

@@ -1,6 +1,7 @@
 #include "engine/render/OffscreenPicture.h"
 
 #include "engine/core/Screen.h"
+#include "engine/gui/Gui.h"
 #include "engine/render/gpu/Renderer.h"
 #include "platform/OffscreenGpu.h"
 
@@ -25,11 +26,15 @@ OffscreenPicture::OffscreenPicture(Key, std::unique_ptr<platform::OffscreenGpu> 
 }
 
 // The renderer's GPU objects go before the context they live in.
-OffscreenPicture::~OffscreenPicture() { m_Renderer.reset(); }
+OffscreenPicture::~OffscreenPicture() {
+    gui::Gui::ReleasePainter();
+    m_Renderer.reset();
+}
 
 std::shared_ptr<Texture> OffscreenPicture::Take() {
     const RenderTarget target{m_Gpu->Framebuffer(), m_Width, m_Height};
     m_Renderer->Render(target);
+    gui::Gui::Paint(target);
     return m_Renderer->Capture(target);
 }
 

@@ -22,7 +22,8 @@ public:
     static std::unique_ptr<OffscreenPicture> Create(int width, int height, std::string* whyNot);
     ~OffscreenPicture();
 
-    // Draws the world as it stands now through every camera and reads it back, upright.
+    // Draws the world as it stands now through every camera, and the GUI of the last frame over
+    // it, and reads it back, upright.
     std::shared_ptr<Texture> Take();
     const Renderer& Drawer() const { return *m_Renderer; }
 

@@ -31,7 +31,7 @@ constexpr float kMeterHeight = 3.6f;      // the coin-sprint meter
 // The sprint's sparkle runs along a meter ten of its units high, centred on its holder.
 constexpr float kSparkleMeterUnits = 10;
 // The notice hangs under the top counts and waits above the top edge.
-constexpr Vec3 kNoticeLowered{0, -2.75f, -0.5f};
+constexpr Vec3 kNoticeLowered{0, -3.0f, -0.5f};
 constexpr Vec3 kNoticeRaised{0, 1.6f, -0.5f};
 
 ui::RectTransform& TopStrip(ui::Parent panel) {
@@ -148,22 +148,12 @@ void Notice(MenuPlay& hud, ui::Parent top) {
         &Title(notice, "Title", "", {9, 0.75f}, 0.65f, kPlum, Anchor::Top, {0, -0.3f});
     hud.NotificationDescription =
         &Caption(notice, "Description", "", {9.4f, 1.0f}, 0.42f, Anchor::Bottom, {0, 0.25f});
+    hud.NotificationDescription->SetColor(kWhite);
     // The day's word, centred: the letters collected drawn in white over the whole word.
     GameObject& word = GameObject::Create("Word", &notice.GetTransform());
     word.SetLayer(ui::kLayer);
-    const auto letters = [&](std::string name, Vec4 face) -> ui::Text& {
-        GameObject& object = GameObject::Create(std::move(name), &word.GetTransform());
-        object.SetLayer(ui::kLayer);
-        ui::Text& text = object.AddComponent<ui::Text>();
-        ui::TextStyle style = DisplayStyle(1.3f, kPlum, 0.12f);
-        style.AutoShrink = false;
-        style.Alignment = ui::Align::Left;
-        text.SetStyle(style);
-        text.SetColor(face);
-        return text;
-    };
-    hud.WordBlack = &letters("WordBlack", {0.72f, 0.62f, 0.84f, 1});
-    hud.WordWhite = &letters("WordWhite", kWhite);
+    hud.WordBlack = &parts::WordLetters(word, "WordBlack", 1.3f, {0.72f, 0.62f, 0.84f, 1});
+    hud.WordWhite = &parts::WordLetters(word, "WordWhite", 1.3f, kWhite);
 }
 
 void Tutorial(MenuPlay& hud, ui::Parent panel) {
@@ -172,8 +162,6 @@ void Tutorial(MenuPlay& hud, ui::Parent panel) {
     ui::Sprite& prompt =
         Art(area, "Prompt", "panel_notice", {9.6f, 2.2f}, Anchor::Center, {0, 4.6f});
     hud.tutorialText = &Title(prompt, "Text", "", {8.8f, 1.8f}, 0.85f, kPlum);
-    hud.tutorialText->SetColor(kPlum);
-    hud.tutorialText->SetOutline(kWhite, 0);
     // The arrow's anchor stands over the road ahead of the pet; the arrow slides to it.
     GameObject& anchor = GameObject::Create("ArrowAnchor", &area.GetTransform());
     anchor.SetLayer(ui::kLayer);
@@ -189,7 +177,7 @@ void Tutorial(MenuPlay& hud, ui::Parent panel) {
 }
 
 void CountDown(MenuPlay& hud, ui::Parent panel) {
-    ui::Sprite& digit = Art(panel, "ResumeCountdown", "3", {2.4f, 3.0f}, Anchor::Center, {0, 1.5f});
+    ui::Sprite& digit = Art(panel, "ResumeCountdown", "3", {3.2f, 4.0f}, Anchor::Center, {0, 1.5f});
     digit.GetTransform().SetLocalPosition(
         {digit.GetTransform().LocalPosition().x, digit.GetTransform().LocalPosition().y, -1});
     hud.ResumeCountdownLabel = &digit;

@@ -9,9 +9,11 @@
 #include "menus/MenuTopBar.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "menus/store/MenuNotEnoughCoins.h"
 #include "scenes/InterfaceKit.h"
 #include "scenes/screens/ScreenLayouts.h"
 #include "scenes/screens/ScreenParts.h"
+#include "screens/run/MenuPause.h"
 
 namespace scenes {
 
@@ -28,12 +30,14 @@ constexpr float kShadowDepth = 1;
 
 ui::Button& Counter(ui::Parent bar, std::string name, std::string_view icon, Anchor anchor,
                     float side, ui::Text*& count, GameObject*& plus) {
-    ui::Sprite& counter = Art(bar, name, "counter", {5.0f, 1.15f}, anchor, {side * 0.3f, -0.35f});
+    // The whole counter is the button, in a box a finger can find; its plus alone is too small.
+    ui::RectTransform& box =
+        ui::Element(bar, name, {5.4f, kFingerSize}, anchor, {side * 0.1f, -0.15f});
+    ui::Sprite& counter = Art(box, "Counter", "counter", {5.0f, 1.15f});
     Art(counter, icon, {1.2f, 1.2f}, Anchor::Left, {-0.2f, 0.04f});
     count = &Count(counter, "Count", "0", {3.0f, 0.85f}, 0.66f, Anchor::Center, {-0.05f, 0.02f});
     plus = &Art(counter, "Plus", "plus_btn", {0.9f, 0.9f}, Anchor::Right, {0.15f, 0.04f}).Owner();
-    // The whole counter is the button: its plus is too small for a finger on its own.
-    return counter.Owner().AddComponent<ui::Button>();
+    return box.Owner().AddComponent<ui::Button>();
 }
 
 }  // namespace
@@ -91,6 +95,11 @@ Interface BuildInterface() {
     built.TopBar = &BuildTopBar(canvas);
     MenuTopBar* topBar = built.TopBar;
     BuildHeadsUp(canvas, topBar);
+    MenuPause& pause = BuildPause(canvas, topBar);
+    BuildRevive(canvas, topBar);
+    MenuNotEnoughCoins& noCoins = BuildNotEnoughCoins(canvas, topBar);
+    pause.notEnoughCoinsMenu = noCoins.Panel;
+    BuildNotEnoughGems(canvas, topBar);
     built.MessageBox = &BuildMessageBox(canvas);
 
     GameObject& menusObject = GameObject::Create("Menus");

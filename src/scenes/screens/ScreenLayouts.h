@@ -5,11 +5,19 @@ class Canvas;
 }
 class MenuTopBar;
 class MenuPlay;
+class MenuPause;
+class MenuNotEnoughCoins;
+class MenuNotEnoughGems;
+class MenuResurrection;
 
 // The layouts of the game's screens: each builds its screen on the interface canvas, with every
 // part the screen's code reads set on it, and returns the screen.
 namespace scenes {
 
 MenuPlay& BuildHeadsUp(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuPause& BuildPause(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuNotEnoughCoins& BuildNotEnoughCoins(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuNotEnoughGems& BuildNotEnoughGems(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuResurrection& BuildRevive(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Interactive.h"
+#include "engine/ui/text/Text.h"
 
 namespace scenes::parts {
 
@@ -13,6 +14,18 @@ void AdvertPlace(IMenu& screen) {
     screen.AdIcon = &kit::Art(panel, "AdIcon", "ad_marker", {0.8f, 0.8f}, ui::Anchor::BottomRight,
                               {-0.2f, 0.2f})
                          .Owner();
+}
+
+ui::Text& WordLetters(kit::Parent parent, std::string name, float em, kit::Vec4 face) {
+    engine::GameObject& object = engine::GameObject::Create(std::move(name), &parent.Place);
+    object.SetLayer(ui::kLayer);
+    ui::Text& text = object.AddComponent<ui::Text>();
+    ui::TextStyle style = kit::DisplayStyle(em, kit::kPlum, 0.1f);
+    style.AutoShrink = false;
+    style.Alignment = ui::Align::Left;
+    text.SetStyle(style);
+    text.SetColor(face);
+    return text;
 }
 
 ui::Sprite& Shade(kit::Parent parent) {

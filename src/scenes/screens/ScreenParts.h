@@ -40,6 +40,10 @@ Screen& Holder(ui::Canvas& canvas, MenuTopBar* topBar, std::string name,
 // make room for the bottom banner.
 void AdvertPlace(IMenu& screen);
 
+// Letters of the daily word in the display face, left-aligned at their object's origin with no
+// element, so a screen can lay the collected letters over the start of the whole word.
+ui::Text& WordLetters(kit::Parent parent, std::string name, float em, kit::Vec4 face);
+
 // A dimming wash over the whole screen that also takes every touch on it.
 ui::Sprite& Shade(kit::Parent parent);
 

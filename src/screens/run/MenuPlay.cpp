@@ -167,6 +167,7 @@ void MenuPlay::Update() {
 // ---- the display
 
 void MenuPlay::PauseButtonOnClick() {
+    if (!m_PlayerObject) m_PlayerObject = GamePlayer::m_GamePlayer;
     if (const GamePlayer* runner = m_PlayerObject.Get())
         if (runner->currentPlayerState == PlayerState::Dead) return;
     if (TempData::GameState != GameState::Playing) return;

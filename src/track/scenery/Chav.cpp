@@ -24,18 +24,7 @@ void Chav::SetPosition(engine::Vec3 position) {
     GetTransform().SetPosition(position);
 }
 
-engine::Vec3 Chav::Forward() const {
-    switch (Direction) {
-        case enCellDir::East:
-            return engine::kRight;
-        case enCellDir::West:
-            return -engine::kRight;
-        case enCellDir::South:
-            return -engine::kForward;
-        default:
-            return engine::kForward;
-    }
-}
+engine::Vec3 Chav::Forward() const { return ForwardOf(Direction); }
 
 engine::MeshRenderer* Chav::Renderer() const {
     return Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>(true);

@@ -170,6 +170,8 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     ASSERT_EQ(TempData::CoinsCollectedOnRun, 1);
     const std::int32_t coinsBefore = SaveData::Coins();
 
+    const engine::Handle<engine::GameObject> basket = run.runner->playerAnim->Basket();
+    ASSERT_TRUE(basket);
     // As the pause screen's way back to the title does it: reset, forced death, back to the menu.
     TempData::GameState = GameState::Pause;
     TempData::IsPaused = true;
@@ -181,7 +183,7 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     EXPECT_FALSE(missions.Complete(MissionType::DieBefore100));
     EXPECT_EQ(SaveData::Coins(), coinsBefore);
     EXPECT_EQ(run.runner->m_PlayerObject.Get(), nullptr);
-    EXPECT_EQ(engine::GameObject::Find("Basket"), nullptr);
+    EXPECT_FALSE(basket);  // no super boost came for it, and it still went with the run
     EXPECT_EQ(engine::GameObject::Find("Camera Lookat"), nullptr);
 
     // The same while the pet lies dead: no crash, and the next run starts cleanly.
@@ -201,25 +203,38 @@ TEST(RunnerDeath, LeavingFromThePauseScreenBanksNothingAndCountsNoEarlyDeath) {
     EXPECT_EQ(run.Screens(), screens);
 }
 
-TEST(RunnerDeath, ARevivedPetIsNotTestedAlongTheWayFromWhereItDied) {
-    RunStage run;
-    run.StartRunning();
-    // Down early in the fourth cell, so the revived pet starts behind the title's line.
-    DieAt(run, 3 * GamePlayer::kCellLength - 19.995f + 4);
-    ASSERT_TRUE(run.game.RunUntil([&] { return run.runner->m_IsInResurrectionMenu; }, 3));
-    run.runner->OnMenuResurrect();
-    ASSERT_TRUE(run.game.RunUntil([&] { return IsAlive(run.runner->currentPlayerState); }, 1));
-    // The track is laid afresh from the origin. A coin on the straight line between the death
-    // and the revived pet's place:
-    Coin& between = run.AddCoin({0, 0.3f, 10});
-    run.game.Frames(2);
-    EXPECT_EQ(TempData::PlayerCurrentCell, run.velloway->m_cells.front());
-    EXPECT_TRUE(between.IsActive);
-    ASSERT_TRUE(run.RunTo(8));
-    EXPECT_TRUE(between.IsActive);
-    ASSERT_TRUE(run.RunTo(12));
-    EXPECT_FALSE(between.IsActive);  // taken when the pet really got there
-    EXPECT_TRUE(TempData::IsResurrectionActive || TempData::ResurrectionsThisRun == 0);
+// The first sweep of a revived pet or a new run starts where the pet now stands, so nothing it
+// has not reached is taken. At 30 frames a second the sweep tests two places a frame: the last
+// frame's and the one half way to this frame's.
+TEST(RunnerDeath, ARevivedOrNewPetIsSweptOnlyFromWhereItStands) {
+    RunStage::Options slow;
+    slow.Rig.FrameTime = 1.0 / 30;
+    RunStage run{slow};
+    constexpr float kStartLine = -5.89f;  // where the pet waits on a fresh track
+    for (const bool revive : {true, false}) {
+        run.StartRunning();
+        DieAt(run, run.PetPosition().z + 100);
+        const engine::Vec3 fell = run.PetPosition();
+        ASSERT_TRUE(run.game.RunUntil([&] { return run.runner->m_IsInResurrectionMenu; }, 3));
+        if (revive) {
+            run.runner->OnMenuResurrect();
+            ASSERT_TRUE(
+                run.game.RunUntil([&] { return IsAlive(run.runner->currentPlayerState); }, 1));
+        } else {
+            run.runner->SendToDeathMenu();
+            run.EndRun();
+        }
+        // A coin on the fresh track: half way back to where the pet fell, or at the origin.
+        const float at = revive ? (fell.z + kStartLine) / 2 : 0.5f;
+        Coin& ahead = run.AddCoin({0, 0.3f, at});
+        if (!revive) run.StartRun();
+        run.game.Frames(2);
+        EXPECT_TRUE(ahead.IsActive) << (revive ? "revived" : "new run");
+        ASSERT_TRUE(run.RunTo(at + 2));
+        EXPECT_FALSE(ahead.IsActive);  // taken when the pet really got there
+        run.runner->SendToDeathMenu();
+        run.EndRun();
+    }
 }
 
 TEST(RunnerDeath, ASuperBoostLastsFifteenSecondsAndFiveMoreForEachBoughtOnTop) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "runner/GamePlayer.h"
 #include "runner/motion/PlayerMovement.h"
@@ -116,6 +117,30 @@ TEST(RunnerMovement, ARampCarriesThePetOntoAPlatformAndItsEndThrowsItUp) {
     }));
     // 5 up from the ramp's top at 3 climbs about 1.7 more.
     EXPECT_NEAR(peak, 3 + 25 / (2 * 7.38f), 0.15f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunnerHeading, EachHeadingTurnsTheRunnersForwardLeftAndRight) {
+    rig::GameRig game;
+    GamePlayer& runner = engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
+    const engine::Vec3 forward = engine::kForward, right = engine::kRight;
+    const struct {
+        enCellDir Heading;
+        engine::Vec3 Forward, Left;
+    } cases[] = {
+        {enCellDir::North, forward, -right},      {enCellDir::East, right, forward},
+        {enCellDir::West, -right, -forward},      {enCellDir::South, -forward, right},
+        {enCellDir::NorthSouth, forward, -right}, {enCellDir::None, forward, -right},
+    };
+    for (const auto& c : cases) {
+        runner.m_PlayerDirection = c.Heading;
+        EXPECT_EQ(runner.Vec3Forward(), c.Forward) << int(c.Heading);
+        EXPECT_EQ(runner.Vec3Left(), c.Left) << int(c.Heading);
+        EXPECT_EQ(runner.Vec3Right(), -c.Left) << int(c.Heading);
+    }
 }
 
 }  // namespace

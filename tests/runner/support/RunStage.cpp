@@ -4,7 +4,6 @@
 
 #include "core/DrawingSettings.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -14,6 +13,7 @@
 #include "runner/dev/AIController.h"
 #include "runner/input/InputManager.h"
 #include "runner/motion/PlayerMovement.h"
+#include "runner/support/Gestures.h"
 #include "runner/support/TestPet.h"
 #include "save/DailyTaskManager.h"
 #include "save/SaveData.h"
@@ -235,13 +235,7 @@ std::vector<std::string> RunStage::Screens() const {
 
 PlayerMovement& RunStage::Movement() const { return *runner->playerMovement; }
 
-void RunStage::Swipe(Swipe::SwipeDirection direction) {
-    const engine::Vec2 middle{float(engine::Screen::Width()) / 2,
-                              float(engine::Screen::Height()) / 2};
-    constexpr float kReach = 200;  // pixels: far past the swipe threshold in the first move
-    const engine::Vec2 moves[] = {{0, kReach}, {0, -kReach}, {-kReach, 0}, {kReach, 0}};
-    game.Drag(middle, middle + moves[int(direction)], 2);
-}
+void RunStage::Swipe(Swipe::SwipeDirection direction) { SwipeOnScreen(game, direction); }
 
 void RunStage::DoubleTap() {
     game.PressKey(engine::Key::Space);

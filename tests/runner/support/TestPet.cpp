@@ -36,9 +36,9 @@ engine::Template TestPet() {
         "TestPet", [](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create("TestPet", parent);
             auto& animation = root.AddComponent<engine::Animation>();
-            for (const ClipSpec& spec : kClips)
+            for (const ClipSpec& clip : kClips)
                 animation.AddClip(std::make_shared<engine::AnimationClip>(
-                    engine::AnimationClip{spec.Name, spec.Length, spec.Wrap, {}}));
+                    engine::AnimationClip{clip.Name, clip.Length, clip.Wrap, {}}));
             animation.SetDefaultClip("run");
             root.AddComponent<AttachmentManager>();
             engine::GameObject::Create("Head", &root.GetTransform())

@@ -172,6 +172,40 @@ void Renderer::Render(const RenderTarget& target) {
     if (++impl.Frames % kFramesBetweenSweeps == 0) impl.Cache.DropUnused();
 }
 
+void Renderer::DrawOverFrame(const RenderTarget& target,
+                             const std::vector<ScreenPicture>& pictures) {
+    if (pictures.empty()) return;
+    Impl& impl = *m_Impl;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.Width, target.Height);
+    ++impl.Pass;
+    impl.Eye = gpu::View{};
+    impl.Eye.ViewProjection =
+        glm::ortho(0.0f, float(target.Width), 0.0f, float(target.Height), -1.0f, 1.0f);
+    std::vector<Instance> instances;
+    for (const ScreenPicture& picture : pictures) {
+        const Vec2 middle = picture.Origin + picture.Size / 2.0f;
+        instances.push_back({.Rows = {Vec4{picture.Size.x, 0, 0, middle.x},
+                                      Vec4{0, picture.Size.y, 0, middle.y}, Vec4{0, 0, 1, 0}}});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, impl.InstanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    Material look{Shader::Sprite};
+    look.SetBlend(BlendMode::Alpha);
+    look.SetDepthTest(false);
+    look.SetDoubleSided(true);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        look.SetColor(pictures[i].Tint);
+        look.SetMainTexture(pictures[i].Picture);
+        if (!impl.Use(look, false)) continue;
+        impl.SetState(look, false);
+        impl.DrawMesh(impl.Square, 0, i, 1);
+    }
+    glBindVertexArray(0);
+}
+
 std::shared_ptr<Texture> Renderer::Capture(const RenderTarget& target) const {
     const auto rowBytes = std::size_t(target.Width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * std::size_t(target.Height));

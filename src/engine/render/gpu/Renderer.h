@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,6 +23,15 @@ struct RenderStats {
     int Culled = 0;   // those in a camera's layers but outside its view
 };
 
+// A picture laid over a finished frame, in screen pixels from the bottom left; without a texture,
+// a plain rectangle of its tint. The tint is an sRGB colour, like every colour the game gives.
+struct ScreenPicture {
+    std::shared_ptr<Texture> Picture;
+    Vec2 Origin{0};
+    Vec2 Size{0};
+    Vec4 Tint{1};
+};
+
 // Draws the loaded scenes through every enabled camera, in order of depth: the sky or a clear,
 // opaque things front to back with renderers of one mesh and material drawn as one instanced
 // call, blob shadows, then blended things back to front. Everything is drawn relative to the
@@ -37,6 +48,9 @@ public:
     // the window (or a test) keeps equal to the target's.
     void Render(const RenderTarget& target);
     const RenderStats& LastFrame() const;
+    // Draws the pictures over what the target holds, back to front, blended by their alpha (the
+    // advert network's views lie over the game this way).
+    void DrawOverFrame(const RenderTarget& target, const std::vector<ScreenPicture>& pictures);
 
     // The target's pixels as they are now, rows from the top like any texture.
     std::shared_ptr<Texture> Capture(const RenderTarget& target) const;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+
+// The editor's client of the level web service, one for the process, made on first use: it
+// downloads every tile and segment record, uploads a record that changed, and asks the service
+// to rename or delete one. Each call returns at once; the work is a routine on a runner object
+// kept across scene loads, so a request sent just before a trial run still ends. Replies arrive
+// through the four notifications, on the main thread.
+class REDataStore final {
+public:
+    // A component only for running the store's routines on.
+    class AsyncRunner final : public engine::Component {
+    public:
+        // Made on first use, on an object "AsyncRunner" that outlives scene loads.
+        static AsyncRunner& Runner();
+    };
+
+    // The address of the service's API, its access token in the query ("...?token=..."); set by
+    // the scene. Requests to an empty address fail like any unreachable one.
+    static inline std::string ServiceAddress;
+    // From the start of a download until its reply has been handed out.
+    static inline bool IsDownloadingNewData = false;
+    static inline int RequestsInProgress = 0;
+
+    static REDataStore& Instance();
+
+    // Downloads every record: tiles first, so segments can find their tiles. A second call while
+    // a download runs does nothing.
+    void Load();
+    // Uploads one record under its name; the service keeps the latest. `done` hears whether the
+    // service took it.
+    void Add(std::string name, std::string data, bool isTile,
+             std::function<void(bool stored)> done = {});
+    void Rename(std::string sourceName, std::string newName, bool isTile);
+    void Delete(std::string name, bool isTile);
+
+    // (record name, record text), once for every downloaded record.
+    engine::Event<const std::string&, const std::string&> OnTileLoad;
+    engine::Event<const std::string&, const std::string&> OnSegmentLoad;
+    // (name, isTile) once the service has deleted a record.
+    engine::Event<const std::string&, bool> OnDeleteResponse;
+    // (old name, new name, isTile) once the service has renamed a record.
+    engine::Event<const std::string&, const std::string&, bool> OnRenameSuccess;
+
+    // Drops every handler of the four notifications.
+    void ClearNotifications();
+
+private:
+    REDataStore() = default;
+
+    engine::Routine AsyncLoad();
+    // Hands one downloaded record to its handlers; a record they cannot take is skipped with a
+    // warning, and the others still arrive.
+    void Deliver(engine::Event<const std::string&, const std::string&>& notification,
+                 const char* kind, const std::string& name, const std::string& text);
+};

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "runner/motion/PlayerMovement.h"
+#include "save/SaveData.h"
+#include "save/TempData.h"
+#include "scenes/support/RealRun.h"
+#include "track/PoolingManager.h"
+#include "track/csVelloway.h"
+#include "track/obstacles/RainbowWall.h"
+#include "track/obstacles/WZObstacle.h"
+#include "track/stCell.h"
+
+namespace scenes_test {
+namespace {
+
+using Direction = Swipe::SwipeDirection;
+using Kind = WZObstacleType;
+
+bool Dead(const RealRun& run) { return !run.Alive() || run.Runner().m_IsInResurrectionMenu; }
+
+// Puts a pickup of the track's own model in the pet's lane, `ahead` units in front of it.
+void PlacePickup(RealRun& run, PowerUpType kind, float ahead) {
+    const engine::Vec3 at{run.Pet().x, 0.5f, run.Pet().z + ahead};
+    const engine::Template* model = run.Track().GetPowerupObject(kind);
+    ASSERT_TRUE(model && *model);
+    run.CellAt(at.z).PowerUps.emplace_back(PoolingManager::Create(*model, at), kind);
+}
+
+TEST(RunEvents, EachPowerUpOfTheTrackStartsItsTimerWhenThePetRunsThroughIt) {
+    RealRun run;
+    run.PlayRunning();
+    ASSERT_TRUE(run.RunTo(2));
+    for (const auto& [kind, timer] :
+         {std::pair{PowerUpType::Magnet, &TempData::MagnetTimeRemaining},
+          {PowerUpType::ScoreMultiplier, &TempData::ScoreMultiplierTimeRemaining},
+          {PowerUpType::DoubleJump, &TempData::DoubleJumpTimeRemaining}}) {
+        PlacePickup(run, kind, 6);
+        ASSERT_TRUE(run.RunTo(run.Pet().z + 8));
+        EXPECT_GT(*timer, 0) << int(kind);
+    }
+    EXPECT_EQ(TempData::PowerupsCollected, 3);
+}
+
+TEST(RunEvents, AShieldOrASuperBoostCarriesThePetThroughTheWorldsObstacles) {
+    RealRun run;
+    SaveData::SetHelmet(1);
+    run.PlayRunning();
+    run.Swipe(Direction::Up);  // no jump: the pet meets the post box on the ground
+    run.Game.Frames(60);
+    run.Game.PressKey(platform::Key::Space);  // the desktop's double tap spends a shield
+    run.Game.Frames(2);
+    ASSERT_GT(TempData::InvincibilityTimeRemaining, 0);
+    run.PlaceObstacle(Kind::POST_BOX, {run.Pet().x, 0, run.Pet().z + 15});
+    ASSERT_TRUE(run.RunTo(run.Pet().z + 25));
+    EXPECT_EQ(SaveData::Helmet(), 0);
+
+    TempData::InvincibilityTimeRemaining = 0;
+    TempData::SuperBoostLevel = 1;  // as the heads-up display's button does
+    TempData::IsSuperBoosting = true;
+    run.Game.Frames();
+    ASSERT_EQ(run.Runner().currentPlayerState, PlayerState::SuperBoost);
+    run.PlaceObstacle(Kind::TREE, {run.Pet().x, 0, run.Pet().z + 30});
+    ASSERT_TRUE(run.RunTo(run.Pet().z + 40));
+    EXPECT_EQ(run.Runner().currentPlayerState, PlayerState::SuperBoost);
+}
+
+TEST(RunEvents, ACoinSprintSweepsItsRainbowClearsTheTrackAheadAndThrowsRings) {
+    RealRun run{{.Tiles = R"({"Tiles": [{"Name": "Benches", "Type": "Run", "Obstacles": [
+        {"type": "BENCH", "locationNodes": ["0,0,0"], "activationDistance": "0",
+         "rotationActivationDistance": "0", "speed": "0"}]}]})",
+                 .Segments = R"({"Segments": [{"Name": "Benches", "Tiles": ["Benches"],
+        "MinSpawnDistance": "0", "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0"}]})"}};
+    run.PlayRunning();
+    ASSERT_TRUE(run.RunTo(1));
+    TempData::CoinSprint = TempData::CoinSprintValue;
+    run.Game.Frames();
+    ASSERT_TRUE(TempData::CoinSprintEnabled);
+    RainbowWall& rainbow = *run.Track().RainbowObject;
+    EXPECT_TRUE(rainbow.Owner().ActiveInHierarchy());
+    const float wall = rainbow.GetTransform().Position().z;
+    EXPECT_GT(wall, run.Pet().z);
+    run.Game.Run(0.6);
+    for (const auto& cell : run.Track().m_cells)
+        for (const auto& obstacle : cell->m_ObstacleList)
+            EXPECT_LE(obstacle->ObjectMesh->Transform()->Position().z, wall)
+                << "cleared beyond the rainbow";
+    // The track goes on with the segments already queued, then with empty straights.
+    const int lastBefore = run.Track().m_cells.back()->id;
+    ASSERT_TRUE(run.Game.RunUntil([&] { return run.Track().m_cells.back()->id > lastBefore; }, 20));
+    ASSERT_TRUE(TempData::CoinSprintEnabled);
+    EXPECT_EQ(run.Track().m_cells.back()->TileDefinition, ZQTile::StraightEmpty());
+    std::size_t rings = 0;
+    for (const auto& cell : run.Track().m_cells) rings += cell->m_CoinCircles.size();
+    EXPECT_GT(rings, 0u);
+    ASSERT_TRUE(run.Game.RunUntil([] { return !TempData::CoinSprintEnabled; }, 30));
+    EXPECT_TRUE(run.Game.Logged("COIN SPRINT"));
+    run.Game.Run(8);  // the track grows from the level's segments again
+    EXPECT_EQ(run.Track().m_cells.back()->TileDefinition->Name, "Benches");
+    EXPECT_TRUE(run.Alive());
+}
+
+TEST(RunEvents, AnArmedDeathRocketSmashesThroughAndTheTrackAheadIsLaidAfresh) {
+    RealRun run;
+    run.PlayRunning();
+    TempData::ShouldDeathRocket = true;
+    run.PlaceObstacle(Kind::TREE, {run.Pet().x, 0, run.Pet().z + 15});
+    ASSERT_TRUE(run.Game.RunUntil(
+        [&] { return run.Runner().currentPlayerState == PlayerState::DeathRocket; }, 5));
+    EXPECT_FALSE(TempData::ShouldDeathRocket);
+    for (const auto& cell : run.Track().m_cells) EXPECT_TRUE(cell->m_ObstacleList.empty());
+    run.Game.Run(3);
+    EXPECT_GT(run.Pet().y, 3);  // flying
+    EXPECT_EQ(run.Track().m_cells.back()->TileDefinition, ZQTile::StraightEmpty());
+    ASSERT_TRUE(run.Game.RunUntil([&] { return Dead(run); }, 30));
+}
+
+TEST(RunEvents, APondDrownsThePetAndARevivePutsItOnAFreshTrack) {
+    RealRun run;
+    run.PlayRunning();
+    ASSERT_TRUE(run.RunTo(3));
+    run.PlaceObstacle(Kind::POND, {run.Pet().x, 0, run.Pet().z + 12});
+    ASSERT_TRUE(run.Game.RunUntil([&] { return Dead(run); }, 5));
+    EXPECT_EQ(run.Runner().deathAnim, WZObstacleDefinition::AnimationType::SWIM);
+    ASSERT_TRUE(run.Game.RunUntil([&] { return run.Runner().m_IsInResurrectionMenu; }, 5));
+
+    run.Runner().OnMenuResurrect();  // as the revive offer does once it is paid for
+    ASSERT_TRUE(run.Game.RunUntil([&] { return run.Alive(); }, 2));
+    const auto& cells = run.Track().m_cells;
+    EXPECT_EQ(TempData::PlayerCurrentCell, cells.front());
+    EXPECT_EQ(cells.front()->CellPosition, engine::Vec3{0});
+    EXPECT_EQ(cells[1]->TileDefinition, ZQTile::StraightEmpty());
+    EXPECT_EQ(cells[2]->TileDefinition, ZQTile::StraightEmpty());
+    const float before = run.Pet().z;
+    run.Game.Run(3);
+    EXPECT_GT(run.Pet().z, before + 20);
+    EXPECT_TRUE(run.Alive());
+}
+
+TEST(RunEvents, RunningOverAnAreaTransitionTakesTheTrackIntoTheNextArea) {
+    RealRun run{{.Tiles = R"({"Tiles": [{"Name": "Lawn", "Type": "Run"},
+        {"Name": "Park Gate", "Type": "AreaTransition"}, {"Name": "Street", "Type": "Run"}]})",
+                 .Segments = R"({"Segments": [
+        {"Name": "Park", "Tiles": ["Lawn", "Lawn", "Lawn", "Lawn", "Lawn", "Lawn", "Park Gate"],
+         "location": "Park",
+         "MinSpawnDistance": "0", "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0"},
+        {"Name": "Elsewhere", "Tiles": ["Street"], "location": "City", "MinSpawnDistance": "0",
+         "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0"},
+        {"Name": "Elsewhere 2", "Tiles": ["Street"], "location": "City2", "MinSpawnDistance": "0",
+         "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0"},
+        {"Name": "Elsewhere 3", "Tiles": ["Street"], "location": "Park2", "MinSpawnDistance": "0",
+         "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0"}]})"}};
+    ASSERT_EQ(TempData::CurrentSubTheme, enCellSubTheme::Park1);
+    run.PlayRunning();
+    ASSERT_TRUE(
+        run.Game.RunUntil([] { return TempData::CurrentSubTheme != enCellSubTheme::Park1; }, 60));
+    const enCellSubTheme area = TempData::CurrentSubTheme;
+    run.Game.Run(20);
+    const stCell& ahead = *run.Track().m_cells[3];
+    EXPECT_EQ(ahead.TileDefinition->Name, "Street");
+    EXPECT_EQ(ahead.CellSubTheme, area);
+    EXPECT_NE(ahead.CellModel()->Name().find(area == enCellSubTheme::Park2 ? "Park_Var2" : "City"),
+              std::string::npos);
+    EXPECT_TRUE(run.Alive());
+}
+
+}  // namespace
+}  // namespace scenes_test

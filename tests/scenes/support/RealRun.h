@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "runner/GamePlayer.h"
+#include "runner/input/Swipe.h"
+#include "support/GameRig.h"
+#include "track/LevelTypes.h"
+
+class csVelloway;
+class stCell;
+class WZObstacle;
+
+namespace scenes_test {
+
+// The real game scene "main", headless, with a level of its own (a plain road unless a test
+// gives tiles and segments): the world's models, the real runner on a real pet, the touch input
+// and the camera rig. Runs start as the menus' play button starts them; swipes are real drags.
+class RealRun {
+public:
+    struct Options {
+        std::string Tiles;
+        std::string Segments;
+        bool TutorialDone = true;
+        rig::GameRig::Options Rig;
+    };
+
+    RealRun() : RealRun(Options{}) {}
+    explicit RealRun(Options options);
+
+    // The play button: a run starts on the track laid, and the camera glides behind the pet.
+    void Play();
+    // Play, past the glide, with the pet running from the start line.
+    void PlayRunning();
+    // Back to the title from any state of a run, as the pause screen's home button goes: a
+    // fresh start track.
+    void BackToTitle();
+    // Frames until the pet is this far along the track; false when it never gets there.
+    bool RunTo(float z, double timeout = 120);
+
+    // A quick swipe from the middle of the screen, as a player makes one.
+    void Swipe(Swipe::SwipeDirection direction);
+
+    // An obstacle of the kind as the track makes one, standing on the cell under `at`.
+    WZObstacle& PlaceObstacle(WZObstacleType kind, engine::Vec3 at);
+    stCell& CellAt(float z) const;
+
+    GamePlayer& Runner() const { return *GamePlayer::m_GamePlayer; }
+    csVelloway& Track() const;
+    engine::Vec3 Pet() const;
+    bool Alive() const { return IsAlive(Runner().currentPlayerState); }
+
+    rig::GameRig Game;
+};
+
+}  // namespace scenes_test

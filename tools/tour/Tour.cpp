@@ -1,0 +1,107 @@
+// scamperly-dev tour DIR: every screen and pop-up of the game, in the states a player meets them,
+// photographed at three screen shapes, and checked: a button that shows must lie on the screen,
+// take its own touches and be big enough for a finger.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "Commands.h"
+#include "Report.h"
+#include "engine/Systems.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/OffscreenPicture.h"
+#include "engine/ui/Canvas.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "scenes/Scenes.h"
+#include "tour/TourChecks.h"
+#include "tour/TourStops.h"
+
+namespace tools {
+namespace {
+
+struct Shape {
+    int Width;
+    int Height;
+};
+
+// A phone, a tall phone and a tablet.
+constexpr std::array kShapes{Shape{540, 960}, Shape{540, 1200}, Shape{768, 1024}};
+
+void UseScreen(Shape shape) {
+    engine::Screen::Set(
+        {shape.Width, shape.Height, 0, platform::ScreenOrientation::Portrait, "Tour"});
+    engine::Input::Device().SetScreenSize({shape.Width, shape.Height});
+}
+
+// One stop at one shape, on a fresh scene over a fresh save: true when it was photographed.
+bool Visit(const TourStop& stop, Shape shape, const std::filesystem::path& folder,
+           engine::OffscreenPicture& picture, int& faults) {
+    platform::PreferenceStore::Shared().DeleteAll();
+    TourStage stage = OpenTourScene();
+    stop.Arrange(stage);
+    stage.Run(stop.Settle);
+    const std::string name = fmt::format("{}-{}x{}", stop.Name, shape.Width, shape.Height);
+    const std::filesystem::path file = folder / (name + ".png");
+    if (!engine::ImageFile::WritePng(file, *picture.Take())) {
+        fmt::print(stderr, "scamperly-dev tour: cannot write {}\n", file.string());
+        return false;
+    }
+    Report("picture", file.string());
+    for (const std::string& fault : CheckButtons(*stage.Canvas)) {
+        Report("fault", fmt::format("{}: {}", name, fault));
+        ++faults;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Tour(std::span<const std::string> arguments) {
+    const std::filesystem::path folder = arguments.empty() ? "tour" : arguments[0];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // The tour plays on a save of its own, on a calendar of its own, never on the player's.
+    const std::filesystem::path save = folder / "save";
+    std::filesystem::remove_all(save, error);
+    std::filesystem::create_directories(save, error);
+    platform::DataFolder::UseRoot(save);
+    platform::DrivenClock clock{std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} +
+                                std::chrono::hours{12}};
+    platform::Clock::Install(clock);
+    engine::Systems::Install();
+    scenes::RegisterAll();
+    // Standard output is for the tour's findings.
+    Log::SetTerminalLevel(Log::Level::Warning);
+
+    int faults = 0;
+    int pictures = 0;
+    for (const Shape shape : kShapes) {
+        UseScreen(shape);
+        std::string whyNot;
+        const auto picture = engine::OffscreenPicture::Create(shape.Width, shape.Height, &whyNot);
+        if (!picture) {
+            fmt::print(stderr, "scamperly-dev tour: {}\n", whyNot);
+            return 1;
+        }
+        for (const TourStop& stop : TourStops()) {
+            if (!Visit(stop, shape, folder, *picture, faults)) return 1;
+            ++pictures;
+        }
+    }
+    Report("pictures", pictures);
+    Report("faults", faults);
+    return faults == 0 ? 0 : 1;
+}
+
+}  // namespace tools

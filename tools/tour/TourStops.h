@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "scenes/screens/Interface.h"
+
+namespace tools {
+
+// The scene a stop is photographed in: the game's interface over its backdrop.
+struct TourStage {
+    engine::ui::Canvas* Canvas = nullptr;
+    scenes::Interface Interface;
+
+    // Steps the game by frames, or by seconds, on the tour's clock.
+    void Frames(int count = 1) const;
+    void Run(double seconds) const;
+};
+
+// One thing a player sees: how to get the game there, and how long to let it settle (slides and
+// pop-up grows done) before the picture.
+struct TourStop {
+    std::string_view Name;
+    std::function<void(TourStage&)> Arrange;
+    double Settle = 1.0;
+};
+
+std::vector<TourStop> TourStops();
+// Loads a fresh tour scene.
+TourStage OpenTourScene();
+
+}  // namespace tools
