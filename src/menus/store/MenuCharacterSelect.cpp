@@ -102,6 +102,9 @@ void MenuCharacterSelect::Start() {
     m_Lift.Record(*this, {bottomPanel.Get()});
     trialed.fill(false);
     ClearOldTrials();
+    // The trial's video pays out through the video flow.
+    if (VideoRewardHelper* videos = VideoRewardHelper::Instance())
+        videos->TrialRunEarned.Subscribe(*this, [this](int pet) { TrialThisCharacter(pet); });
 }
 
 void MenuCharacterSelect::BindButtons() {

@@ -83,7 +83,7 @@ Menu12Days& BuildCalendar(ui::Parent parent, MenuTopBar* topBar) {
         &Pill(card, "Run", {.Colour = "green", .Glyph = "icon_play", .Label = "Run!"}, {4.2f, 1.6f},
               Anchor::Bottom, {2.5f, 0.5f});
     calendar.closeBtn =
-        &Round(card, "Close", "red", "icon_close", 1.4f, Anchor::TopRight, {0.3f, 0.3f});
+        &Round(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
     return calendar;
 }
 

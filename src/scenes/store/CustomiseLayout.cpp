@@ -7,6 +7,7 @@
 #include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuCustomise.h"
 #include "scenes/PetCatalogue.h"
+#include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 
@@ -15,7 +16,7 @@ namespace scenes::store {
 namespace {
 
 constexpr int kColumns = 6;
-constexpr float kCell = 1.55f;  // an item's button and its gap, at least a finger wide
+constexpr float kCell = 1.62f;  // an item's button and its gap, at least a finger wide
 constexpr float kPetHolderScale = 9;
 constexpr float kPetHolderDepth = -6;
 
@@ -60,7 +61,7 @@ void Description(MenuCustomise& screen, ui::Sprite& card) {
     screen.nameTxt = &CardTitle(card, "Name", "", {6.0f, 0.8f}, 0.65f, Anchor::Top, {-1.6f, -1.0f});
     screen.petDescription = &Words(card, "Description", "", BodyStyle(0.32f, kPlum, true),
                                    {6.0f, 0.8f}, Anchor::Top, {-1.6f, -1.8f});
-    ui::Button& buy = Pill(card, "Buy", {.Colour = "green", .Label = "0"}, {3.4f, 1.4f},
+    ui::Button& buy = Pill(card, "Buy", {.Colour = "green", .Label = "0"}, {3.4f, 1.5f},
                            Anchor::Top, {3.2f, -1.2f});
     screen.BuyButton = &buy;
     screen.BuyBttn = &buy.Owner();
@@ -120,6 +121,17 @@ StoreScreens BuildStore(ui::Parent parent, MenuTopBar* topBar) {
     // The pet selection keeps a twin of its pet on the customisation screen's stage.
     screens.Pets->petHolderPersonilzation = CustomisePetHolder(*screens.Customise);
     return screens;
+}
+
+void BuildStoreAndRewards(ui::Parent parent, MenuTopBar* topBar) {
+    RegisterPetTemplates();
+    BuildStore(parent, topBar);
+    BuildGiftBox(parent, topBar);
+    BuildMegaGiftBox(parent, topBar);
+    BuildWheel(parent, topBar);
+    BuildCalendar(parent, topBar);
+    BuildFreeCoins(parent, topBar);
+    BuildPrizes(parent, topBar);
 }
 
 }  // namespace scenes::store

@@ -39,7 +39,7 @@ ui::Button& OfferRow(ui::Parent parent, const Offer& offer, float y,
     }
     return SmallPill(row, "Action",
                      {.Colour = offer.Colour, .Glyph = offer.Glyph, .Label = offer.Action},
-                     {3.0f, 1.3f}, Anchor::Right, {-0.25f, 0});
+                     {3.0f, 1.5f}, Anchor::Right, {-0.25f, 0});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 // three units high, and this near the camera, so it stands in front of the card.
 constexpr float kPetHolderScale = 9;
 constexpr float kPetHolderDepth = -6;
-constexpr Vec2 kPetCard{1.32f, 1.7f};
+constexpr Vec2 kPetCard{2.55f, 1.6f};
 
 void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
     ui::RectTransform& stage = ui::Element(card, "PetStage", {6, 5}, Anchor::Center, {0, 2.2f});
@@ -54,18 +54,19 @@ void BuyRow(MenuCharacterSelect& pets, ui::Sprite& card) {
 
 void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
     ui::RectTransform& strip =
-        ui::Element(parent, "CharacterScroll", {11.6f, 1.9f}, Anchor::Center, {0, -5.35f});
+        ui::Element(parent, "CharacterScroll", {11.6f, 3.5f}, Anchor::Center, {0, -5.7f});
     pets.CharacterScroll = &strip.Owner();
     const auto& catalogue = MenuCharacterSelect::Catalogue();
     for (int i = 0; i < MenuCharacterSelect::kPetButtons; ++i) {
-        const float x = (float(i) - 3.5f) * 1.44f;
+        const float x = (float(i % 4) - 1.5f) * 2.75f;
+        const float y = i < 4 ? 0.85f : -0.85f;
         ui::Sprite& face = Art(strip, "Character" + std::to_string(i + 1), "card", kPetCard,
-                               Anchor::Center, {x, 0});
+                               Anchor::Center, {x, y});
         ui::Button& button = face.Owner().AddComponent<ui::Button>();
         pets.petBtns[std::size_t(i)] = &button;
-        Words(face, "Name", catalogue[std::size_t(i)].Name, DisplayStyle(0.34f, kPlum, 0.08f),
-              {1.2f, 0.5f}, Anchor::Bottom, {0, 0.12f});
-        Art(face, "Portrait", "icon_pets", {0.9f, 0.9f}, Anchor::Top, {0, -0.15f})
+        CardTitle(face, "Name", catalogue[std::size_t(i)].Name, {1.6f, 0.55f}, 0.4f, Anchor::Right,
+                  {-0.1f, 0});
+        Art(face, "Portrait", "icon_pets", {1.0f, 1.0f}, Anchor::Left, {0.1f, 0})
             .SetColor({0.55f, 0.4f, 0.7f, 1});
         pets.ticks[std::size_t(i)] =
             &Art(face, "Tick", "tick", {0.55f, 0.55f}, Anchor::TopRight, {0.15f, 0.15f}).Owner();
@@ -87,7 +88,7 @@ void UnlockPanel(MenuCharacterSelect& pets) {
         &Pill(card, "BuyGiftBox", {.Colour = "green", .Thing = "gift_box", .Label = "750"},
               {4.4f, 1.6f}, Anchor::Bottom, {0, 0.55f});
     pets.closeUnlockBtn =
-        &Round(card, "Close", "red", "icon_close", 1.3f, Anchor::TopRight, {0.35f, 0.35f});
+        &Round(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
     panel.Owner().SetActive(false);
 }
 
@@ -100,7 +101,7 @@ MenuCharacterSelect& BuildPetSelect(ui::Parent parent, MenuTopBar* topBar) {
     pets.showBanner = true;
     ui::RectTransform& main = ui::Element(*pets.Panel, "MainPanel", {12, 20});
     pets.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.0f, 11.9f}, {0, 1.75f}, "purple", "Pets");
+    ui::Sprite& card = Card(main, "Card", {11.0f, 11.0f}, {0, 2.3f}, "purple", "Pets");
     PetStage(pets, card);
     BuyRow(pets, card);
     PetList(pets, main);

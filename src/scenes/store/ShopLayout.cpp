@@ -15,9 +15,9 @@ namespace scenes::store {
 
 namespace {
 
-constexpr Vec2 kRowSize{9.6f, 2.35f};
-constexpr float kRowPitch = 2.5f;  // a row and the gap below it
-constexpr int kRows = 6;           // four upgrades and two boosters
+constexpr Vec2 kRowSize{9.6f, 2.5f};
+constexpr float kRowPitch = 2.65f;  // a row and the gap below it
+constexpr int kRows = 6;            // four upgrades and two boosters
 constexpr Vec2 kListWindow{10.0f, 10.1f};
 constexpr int kLevelBars = 5;
 
@@ -46,10 +46,10 @@ RowParts Row(ui::Parent list, int index) {
                                {4.6f, 0.7f}, Anchor::Left, {1.95f, 0.02f});
     parts.Description->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
     // Under the buy button: shown once the button goes, when there is nothing more to buy.
-    Art(*parts.Row, "Done", "tick", {1.05f, 1.05f}, Anchor::Right, {-0.9f, 0.28f});
+    Art(*parts.Row, "Done", "tick", {1.05f, 1.05f}, Anchor::Right, {-1.1f, 0.3f});
     ui::Button& buy =
         SmallPill(*parts.Row, "Buy", {.Colour = "green", .Thing = "coin", .Label = "0"},
-                  {2.75f, 1.15f}, Anchor::Right, {-0.2f, 0.28f});
+                  {2.8f, 1.5f}, Anchor::Right, {-0.2f, 0.3f});
     parts.Buy = buy.GetComponent<ZQSpriteButton>();
     parts.Buy->AddExtraOnClickEvent();
     parts.Price = LabelOf(buy);
@@ -118,16 +118,16 @@ void MainPanel(MenuShop& shop) {
         &CardTitle(card, "GemAmount", "", {4.5f, 0.5f}, 0.4f, Anchor::Top, {2.4f, -1.05f});
     List(shop, card);
     shop.UpArrow =
-        &Round(card, "UpArrow", "purple", "arrow_up", 1.05f, Anchor::TopRight, {-0.05f, -0.9f});
-    shop.DownArrow = &Round(card, "DownArrow", "purple", "arrow_down", 1.05f, Anchor::BottomRight,
-                            {-0.05f, 0.3f});
+        &Round(card, "UpArrow", "purple", "arrow_up", 1.5f, Anchor::TopRight, {0.25f, -0.75f});
+    shop.DownArrow =
+        &Round(card, "DownArrow", "purple", "arrow_down", 1.5f, Anchor::BottomRight, {0.25f, 0.2f});
     // The video offers sit on the card's lower edge, clear of the list.
     shop.freeCoinsButton = &SmallPill(card, "FreeCoinsVideo",
                                       {.Colour = "green", .Glyph = "icon_video", .Label = "+1000"},
-                                      {3.4f, 1.2f}, Anchor::Bottom, {-1.9f, -0.45f});
+                                      {3.4f, 1.5f}, Anchor::Bottom, {-1.9f, -0.6f});
     shop.freeGemButton = &SmallPill(card, "FreeGemVideo",
                                     {.Colour = "pink", .Glyph = "icon_video", .Label = "+1 gem"},
-                                    {3.4f, 1.2f}, Anchor::Bottom, {1.9f, -0.45f});
+                                    {3.4f, 1.5f}, Anchor::Bottom, {1.9f, -0.6f});
 }
 
 void BottomPanel(MenuShop& shop) {

@@ -53,4 +53,8 @@ struct StoreScreens {
 };
 StoreScreens BuildStore(engine::ui::Parent parent, MenuTopBar* topBar);
 
+// Every screen of this file, as the game scene's interface has them. The pets' templates are
+// registered too; the scene brings the title-pet registry and the runner that dresses them.
+void BuildStoreAndRewards(engine::ui::Parent parent, MenuTopBar* topBar);
+
 }  // namespace scenes::store
