@@ -150,6 +150,19 @@ TEST(PetSelect, ATrialRunsThePetOnceAndQuittingGivesThePlayersPetBack) {
     }));
 }
 
+TEST(PetSelect, ATrialVideoWatchedToItsEndRunsTheShownPet) {
+    StoreStage store;
+    ASSERT_TRUE(store.StartAdverts());
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 3);
+    store.menus.TapOn(*store.pets->trialBtn);
+    ASSERT_TRUE(store.menus.adverts->FullScreenShowing());
+    store.WatchVideo();
+    EXPECT_TRUE(store.runner->CharacterTrialRun);
+    EXPECT_EQ(SaveData::CurrentCharacter(), 3);
+    EXPECT_FALSE(SaveData::PetUnlocked(3));
+}
+
 TEST(PetSelect, TapsWhileTheScreenSlidesOutStartNothingAndBuyNothing) {
     StoreStage store;
     SaveData::SetCoins(20000);

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "platform/LocalAdverts.h"
 #include "runner/GamePlayer.h"
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreScreens.h"
+#include "services/BrackwellAdManager.h"
+#include "services/ZQConsentForm.h"
 #include "track/PetTitleCharacterManager.h"
 
 namespace stage {
@@ -44,6 +47,19 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
 // `menus` exists and reads it through the stage.
 StoreStage::StoreStage(std::filesystem::path savedGame)
     : menus(StoreSetup(*this, std::move(savedGame))) {}
+
+bool StoreStage::StartAdverts() {
+    ZQConsentForm::downloadedEEALocation = true;
+    ZQConsentForm::isInEEAOrUnknown = false;
+    return menus.adverts.StartAndLoad(menus.game);
+}
+
+void StoreStage::WatchVideo(bool toTheEnd) {
+    menus.game.Run(toTheEnd ? platform::LocalAdverts::kVideoSeconds + 0.1 : 1);
+    menus.adverts.TapClose(menus.game);
+    menus.game.RunUntilReplied([] { return PluginInterface::AdsInstance().Rewarded.adFinished; });
+    menus.game.Frames(12);  // past the reward's wait
+}
 
 void StoreStage::Open(void (NMenuManager::*display)()) {
     (menus.menus->*display)();

@@ -26,6 +26,11 @@ public:
     // Opens a screen through the menu manager, and lets its slide-in finish.
     void Open(void (NMenuManager::*display)());
     void Settle() { menus.game.Run(0.6); }
+    // Starts this machine's advert network with the player's region known and outside the
+    // consent area, so every rewarded video may show; false when the videos did not load.
+    bool StartAdverts();
+    // Watches the video showing to its end, or closes it early, until the game has heard.
+    void WatchVideo(bool toTheEnd = true);
 
     // The screens come first: the stage's scene is built, and they are set, while `menus` is
     // being made.
