@@ -14,6 +14,7 @@
 #include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuMegaGiftBox.h"
+#include "screens/title/MenuMissions.h"
 #include "services/VideoRewardHelper.h"
 #include "services/ZQHouseAdManager.h"
 #include "track/PetTitleCharacterManager.h"
@@ -147,6 +148,13 @@ std::vector<TourStop> StoreTourStops() {
          5.0},
         {"calendar", [](TourStage&) { Calendar(4); }},
         {"calendar-reindeer", [](TourStage&) { Calendar(11); }, 4.0},
+        {"missions", [](TourStage&) { Menus().DisplayMissionsMenu(); }},
+        {"missions-daily-word",
+         [](TourStage& stage) {
+             Menus().DisplayMissionsMenu();
+             stage.Run(0.5);
+             Menus().m_MenuMissions->DailyTaskClick();
+         }},
         {"free-coins", [](TourStage&) { Menus().DisplayFreeCoinsGemsMenu(); }},
         {"prizes", [](TourStage&) { Menus().DisplayPrizeMenu(); }},
         {"prizes-germany",

@@ -132,6 +132,7 @@ void BuildStoreAndRewards(ui::Parent parent, MenuTopBar* topBar) {
     BuildCalendar(parent, topBar);
     BuildFreeCoins(parent, topBar);
     BuildPrizes(parent, topBar);
+    BuildMissions(parent, topBar);
 }
 
 }  // namespace scenes::store

@@ -12,6 +12,7 @@ class MenuFreeCoinGem;
 class MenuPrizes;
 class MenuCustomise;
 class MenuGiftBox;
+class MenuMissions;
 class MenuMegaGiftBox;
 class MenuShop;
 class MenuWheelSpin;
@@ -43,6 +44,9 @@ Menu12Days& BuildCalendar(engine::ui::Parent parent, MenuTopBar* topBar);
 // both country variants.
 MenuFreeCoinGem& BuildFreeCoins(engine::ui::Parent parent, MenuTopBar* topBar);
 MenuPrizes& BuildPrizes(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The missions screen: the mission set on one tab, the daily word and its streak on the other.
+MenuMissions& BuildMissions(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

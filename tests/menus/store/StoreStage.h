@@ -12,6 +12,7 @@ class MenuMegaGiftBox;
 class Menu12Days;
 class MenuFreeCoinGem;
 class MenuPrizes;
+class MenuMissions;
 class MenuShop;
 class MenuWheelSpin;
 
@@ -43,6 +44,7 @@ public:
     Menu12Days* calendar = nullptr;
     MenuFreeCoinGem* freeCoins = nullptr;
     MenuPrizes* prizes = nullptr;
+    MenuMissions* missions = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
