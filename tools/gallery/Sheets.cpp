@@ -35,6 +35,7 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"rewards-wheel", WheelShots, {{540, 960}, 3}},
         Sheet{"rewards-calendar", CalendarShots, {{540, 960}, 3}},
         Sheet{"rewards-free", FreeRewardShots, {{540, 960}, 4}},
+        Sheet{"missions-complete", MissionCompleteShots, {{540, 960}, 4}},
         Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;

@@ -19,6 +19,8 @@
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "runner/GamePlayer.h"
+#include "save/Mission.h"
+#include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
@@ -241,7 +243,32 @@ Shot PrizesShot(std::string label, std::string country) {
             }};
 }
 
+// The mission-complete screen with slot A's mission done, some seconds into its show.
+Shot MissionCompleteShot(std::string label, int starsInRank, double seconds) {
+    return {std::move(label),
+            [starsInRank] {
+                UseSheetSave();
+                Mission::StarsInRank = starsInRank;
+                Mission::MissionList[0].SetProgress(float(Mission::MissionList[0].Goal()));
+                MissionCompleteMenu& screen = BuildMissionComplete(Backdrop(), nullptr);
+                screen.currentMissionA = &Mission::MissionList[0];
+                screen.currentMissionB = &Mission::MissionList[1];
+                screen.currentMissionC = &Mission::MissionList[2];
+                WhenStarted([&screen] { screen.Show(); });
+            },
+            seconds};
+}
+
 }  // namespace
+
+std::vector<Shot> MissionCompleteShots() {
+    return {
+        MissionCompleteShot("mission complete", 0, 0.6),
+        MissionCompleteShot("the star flies", 0, 0.75),
+        MissionCompleteShot("the row slides out", 0, 1.4),
+        MissionCompleteShot("a full rank slides away", 2, 1.6),
+    };
+}
 
 std::vector<Shot> FreeRewardShots() {
     return {

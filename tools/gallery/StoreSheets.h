@@ -19,6 +19,8 @@ std::vector<Shot> WheelShots();
 std::vector<Shot> CalendarShots();
 // Free coins and gems, and the prizes panel in both country variants.
 std::vector<Shot> FreeRewardShots();
+// The mission-complete screen as a completed mission's star flies to the rank.
+std::vector<Shot> MissionCompleteShots();
 // Some of them on the biggest screen, to see that the art stays crisp.
 std::vector<Shot> StoreLargeShots();
 

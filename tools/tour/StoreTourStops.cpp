@@ -2,12 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/ui/items/ScrollArea.h"
 #include "menus/NMenuManager.h"
 #include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuCustomise.h"
 #include "menus/store/MenuShop.h"
 #include "runner/GamePlayer.h"
+#include "save/Mission.h"
+#include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
 #include "scenes/store/PetLook.h"
 #include "screens/rewards/Menu12Days.h"
@@ -155,6 +158,20 @@ std::vector<TourStop> StoreTourStops() {
              stage.Run(0.5);
              Menus().m_MenuMissions->DailyTaskClick();
          }},
+        // No menu leads here; it is shown through its own operations, as one that did would.
+        {"mission-complete",
+         [](TourStage&) {
+             auto* screen = engine::FindObjectOfType<MissionCompleteMenu>();
+             if (!screen) return;
+             Mission::UpdateCurrentMissionSet();
+             Mission& done = Mission::MissionList[std::size_t(Mission::CurrentMissionA)];
+             done.SetProgress(float(done.Goal()));
+             screen->currentMissionA = &done;
+             screen->currentMissionB = &Mission::MissionList[std::size_t(Mission::CurrentMissionB)];
+             screen->currentMissionC = &Mission::MissionList[std::size_t(Mission::CurrentMissionC)];
+             Menus().PushMenu(screen);
+         },
+         0.75},
         {"free-coins", [](TourStage&) { Menus().DisplayFreeCoinsGemsMenu(); }},
         {"prizes", [](TourStage&) { Menus().DisplayPrizeMenu(); }},
         {"prizes-germany",

@@ -133,6 +133,7 @@ void BuildStoreAndRewards(ui::Parent parent, MenuTopBar* topBar) {
     BuildFreeCoins(parent, topBar);
     BuildPrizes(parent, topBar);
     BuildMissions(parent, topBar);
+    BuildMissionComplete(parent, topBar);  // kept, with no place in the menus
 }
 
 }  // namespace scenes::store

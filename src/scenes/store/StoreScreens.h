@@ -13,6 +13,7 @@ class MenuPrizes;
 class MenuCustomise;
 class MenuGiftBox;
 class MenuMissions;
+class MissionCompleteMenu;
 class MenuMegaGiftBox;
 class MenuShop;
 class MenuWheelSpin;
@@ -47,6 +48,9 @@ MenuPrizes& BuildPrizes(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The missions screen: the mission set on one tab, the daily word and its streak on the other.
 MenuMissions& BuildMissions(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The mission-complete screen, whose places are those of its rows on a board scaled up.
+MissionCompleteMenu& BuildMissionComplete(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

@@ -31,6 +31,7 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         stage.freeCoins = &scenes::store::BuildFreeCoins(*menus.canvas, menus.topBar);
         stage.prizes = &scenes::store::BuildPrizes(*menus.canvas, menus.topBar);
         stage.missions = &scenes::store::BuildMissions(*menus.canvas, menus.topBar);
+        stage.missionComplete = &scenes::store::BuildMissionComplete(*menus.canvas, menus.topBar);
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;

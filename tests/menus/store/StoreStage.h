@@ -14,6 +14,7 @@ class MenuFreeCoinGem;
 class MenuPrizes;
 class MenuMissions;
 class MenuShop;
+class MissionCompleteMenu;
 class MenuWheelSpin;
 
 namespace stage {
@@ -45,6 +46,7 @@ public:
     MenuFreeCoinGem* freeCoins = nullptr;
     MenuPrizes* prizes = nullptr;
     MenuMissions* missions = nullptr;
+    MissionCompleteMenu* missionComplete = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
