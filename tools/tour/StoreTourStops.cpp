@@ -7,11 +7,13 @@
 #include "menus/NMenuManager.h"
 #include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuCustomise.h"
+#include "menus/store/MenuFreeGemsInfoPanel.h"
 #include "menus/store/MenuShop.h"
 #include "runner/GamePlayer.h"
 #include "save/Mission.h"
 #include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
+#include "save/TempData.h"
 #include "scenes/store/PetLook.h"
 #include "screens/rewards/Menu12Days.h"
 #include "screens/rewards/MenuWheelSpin.h"
@@ -172,6 +174,20 @@ std::vector<TourStop> StoreTourStops() {
              Menus().PushMenu(screen);
          },
          0.75},
+        {"last-pet-offer",
+         [](TourStage& stage) {
+             PetsAndRunner();
+             SaveData::SetGems(120);
+             TempData::GameState = GameState::Death;
+             Menus().OpenResurrectionMenu();
+             stage.Run(0.5);
+             Menus().DisplayMenuLastChar();
+         }},
+        {"free-gems",
+         [](TourStage&) {
+             if (auto* panel = engine::FindObjectOfType<MenuFreeGemsInfoPanel>())
+                 Menus().PushMenu(panel);
+         }},
         {"free-coins", [](TourStage&) { Menus().DisplayFreeCoinsGemsMenu(); }},
         {"prizes", [](TourStage&) { Menus().DisplayPrizeMenu(); }},
         {"prizes-germany",

@@ -134,6 +134,8 @@ void BuildStoreAndRewards(ui::Parent parent, MenuTopBar* topBar) {
     BuildPrizes(parent, topBar);
     BuildMissions(parent, topBar);
     BuildMissionComplete(parent, topBar);  // kept, with no place in the menus
+    BuildLastChar(parent, topBar);
+    BuildFreeGems(parent, topBar);  // kept, with no place in the menus
 }
 
 }  // namespace scenes::store

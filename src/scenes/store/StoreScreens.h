@@ -12,6 +12,8 @@ class MenuFreeCoinGem;
 class MenuPrizes;
 class MenuCustomise;
 class MenuGiftBox;
+class MenuLastChar;
+class MenuFreeGemsInfoPanel;
 class MenuMissions;
 class MissionCompleteMenu;
 class MenuMegaGiftBox;
@@ -51,6 +53,10 @@ MenuMissions& BuildMissions(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The mission-complete screen, whose places are those of its rows on a board scaled up.
 MissionCompleteMenu& BuildMissionComplete(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The pop-ups that hand gems over for the last pet, or give them away once.
+MenuLastChar& BuildLastChar(engine::ui::Parent parent, MenuTopBar* topBar);
+MenuFreeGemsInfoPanel& BuildFreeGems(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

@@ -32,6 +32,8 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         stage.prizes = &scenes::store::BuildPrizes(*menus.canvas, menus.topBar);
         stage.missions = &scenes::store::BuildMissions(*menus.canvas, menus.topBar);
         stage.missionComplete = &scenes::store::BuildMissionComplete(*menus.canvas, menus.topBar);
+        stage.lastChar = &scenes::store::BuildLastChar(*menus.canvas, menus.topBar);
+        stage.freeGems = &scenes::store::BuildFreeGems(*menus.canvas, menus.topBar);
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;

@@ -14,6 +14,8 @@ class MenuFreeCoinGem;
 class MenuPrizes;
 class MenuMissions;
 class MenuShop;
+class MenuLastChar;
+class MenuFreeGemsInfoPanel;
 class MissionCompleteMenu;
 class MenuWheelSpin;
 
@@ -47,6 +49,8 @@ public:
     MenuPrizes* prizes = nullptr;
     MenuMissions* missions = nullptr;
     MissionCompleteMenu* missionComplete = nullptr;
+    MenuLastChar* lastChar = nullptr;
+    MenuFreeGemsInfoPanel* freeGems = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
