@@ -19,10 +19,12 @@
 #include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuMegaGiftBox.h"
+#include "screens/title/MenuMain.h"
 #include "screens/title/MenuMissions.h"
 #include "services/VideoRewardHelper.h"
 #include "services/ZQHouseAdManager.h"
 #include "track/PetTitleCharacterManager.h"
+#include "track/SpokeCharaceBikeManager.h"
 
 namespace tools {
 namespace {
@@ -187,6 +189,12 @@ std::vector<TourStop> StoreTourStops() {
          [](TourStage&) {
              if (auto* panel = engine::FindObjectOfType<MenuFreeGemsInfoPanel>())
                  Menus().PushMenu(panel);
+         }},
+        // Kept from an earlier version of the game, and opened by nothing.
+        {"older-title",
+         [](TourStage&) {
+             engine::GameObject::Create("RunPets").AddComponent<SpokeCharaceBikeManager>();
+             if (auto* title = engine::FindObjectOfType<MenuMain>()) Menus().PushMenu(title);
          }},
         {"free-coins", [](TourStage&) { Menus().DisplayFreeCoinsGemsMenu(); }},
         {"prizes", [](TourStage&) { Menus().DisplayPrizeMenu(); }},

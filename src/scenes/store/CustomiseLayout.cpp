@@ -135,7 +135,8 @@ void BuildStoreAndRewards(ui::Parent parent, MenuTopBar* topBar) {
     BuildMissions(parent, topBar);
     BuildMissionComplete(parent, topBar);  // kept, with no place in the menus
     BuildLastChar(parent, topBar);
-    BuildFreeGems(parent, topBar);  // kept, with no place in the menus
+    BuildFreeGems(parent, topBar);    // kept, with no place in the menus
+    BuildOlderTitle(parent, topBar);  // kept, with no place in the menus
 }
 
 }  // namespace scenes::store

@@ -13,6 +13,7 @@ class MenuPrizes;
 class MenuCustomise;
 class MenuGiftBox;
 class MenuLastChar;
+class MenuMain;
 class MenuFreeGemsInfoPanel;
 class MenuMissions;
 class MissionCompleteMenu;
@@ -57,6 +58,9 @@ MissionCompleteMenu& BuildMissionComplete(engine::ui::Parent parent, MenuTopBar*
 // The pop-ups that hand gems over for the last pet, or give them away once.
 MenuLastChar& BuildLastChar(engine::ui::Parent parent, MenuTopBar* topBar);
 MenuFreeGemsInfoPanel& BuildFreeGems(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The older title menu, its two riders standing in the world before the title's camera.
+MenuMain& BuildOlderTitle(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.

@@ -10,6 +10,7 @@
 #include "services/BrackwellAdManager.h"
 #include "services/ZQConsentForm.h"
 #include "track/PetTitleCharacterManager.h"
+#include "track/SpokeCharaceBikeManager.h"
 
 namespace stage {
 
@@ -34,6 +35,8 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         stage.missionComplete = &scenes::store::BuildMissionComplete(*menus.canvas, menus.topBar);
         stage.lastChar = &scenes::store::BuildLastChar(*menus.canvas, menus.topBar);
         stage.freeGems = &scenes::store::BuildFreeGems(*menus.canvas, menus.topBar);
+        stage.olderTitle = &scenes::store::BuildOlderTitle(*menus.canvas, menus.topBar);
+        engine::GameObject::Create("RunPets").AddComponent<SpokeCharaceBikeManager>();
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;

@@ -14,6 +14,7 @@ class MenuFreeCoinGem;
 class MenuPrizes;
 class MenuMissions;
 class MenuShop;
+class MenuMain;
 class MenuLastChar;
 class MenuFreeGemsInfoPanel;
 class MissionCompleteMenu;
@@ -51,6 +52,7 @@ public:
     MissionCompleteMenu* missionComplete = nullptr;
     MenuLastChar* lastChar = nullptr;
     MenuFreeGemsInfoPanel* freeGems = nullptr;
+    MenuMain* olderTitle = nullptr;
     GamePlayer* runner = nullptr;  // with the cosmetic catalogue, and no track to run on
     MenuStage menus;
 };
