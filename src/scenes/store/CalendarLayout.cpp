@@ -60,9 +60,8 @@ void Reindeer(Menu12Days& calendar, ui::Parent stage) {
 Menu12Days& BuildCalendar(ui::Parent parent, MenuTopBar* topBar) {
     Menu12Days& calendar = AddScreen<Menu12Days>(parent, "Menu12Days", topBar);
     calendar.showTopBar = true;
-    ui::RectTransform& main = ui::Element(*calendar.Panel, "MainPanel", {12, 20});
-    calendar.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.2f, 14.6f}, {0, 0.2f}, "blue", "12 Days");
+    ui::Sprite& card =
+        MainCard(calendar, calendar.mainPanel, {11.2f, 14.6f}, {0, 0.2f}, "blue", "12 Days");
     Words(card, "Hint", "Come back on 12 days to win the Reindeer!", BodyStyle(0.42f, kPlum, true),
           {9.6f, 1.0f}, Anchor::Top, {0, -1.15f});
     ui::RectTransform& grid =

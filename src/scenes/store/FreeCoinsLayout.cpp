@@ -48,9 +48,8 @@ MenuFreeCoinGem& BuildFreeCoins(ui::Parent parent, MenuTopBar* topBar) {
     MenuFreeCoinGem& screen = AddScreen<MenuFreeCoinGem>(parent, "MenuFreeCoinGem", topBar);
     screen.showTopBar = true;
     screen.showBanner = true;
-    ui::RectTransform& main = ui::Element(*screen.Panel, "MainPanel", {12, 20});
-    screen.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.0f, 12.6f}, {0, 1.2f}, "pink", "Free Stuff");
+    ui::Sprite& card =
+        MainCard(screen, screen.mainPanel, {11.0f, 12.6f}, {0, 1.2f}, "pink", "Free Stuff");
     screen.WatchVideoCoin = &OfferRow(
         card, {"CoinVideo", "coin", "Watch a video", "+1000 coins", "green", "icon_video", "Watch"},
         -1.4f);

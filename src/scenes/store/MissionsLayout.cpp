@@ -86,9 +86,8 @@ MenuMissions& BuildMissions(ui::Parent parent, MenuTopBar* topBar) {
     MenuMissions& screen = AddScreen<MenuMissions>(parent, "MenuMissions", topBar);
     screen.showTopBar = true;
     screen.showBanner = true;
-    ui::RectTransform& main = ui::Element(*screen.Panel, "MainPanel", {12, 20});
-    screen.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.2f, 14.4f}, {0, 0.5f}, "purple", "Missions");
+    ui::Sprite& card =
+        MainCard(screen, screen.mainPanel, {11.2f, 14.4f}, {0, 0.5f}, "purple", "Missions");
     ui::Button& missions = SmallPill(
         card, "MissionsTab", {.Colour = "orange", .Glyph = "icon_missions", .Label = "Missions"},
         {4.6f, 1.5f}, Anchor::Top, {-2.5f, -1.0f});

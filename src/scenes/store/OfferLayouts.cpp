@@ -47,9 +47,8 @@ void Sweetie(ui::Parent card) {
 MenuLastChar& BuildLastChar(ui::Parent parent, MenuTopBar* topBar) {
     MenuLastChar& offer = AddScreen<MenuLastChar>(parent, "MenuLastChar", topBar);
     InFront(offer);
-    ui::RectTransform& main = ui::Element(*offer.Panel, "MainPanel", {12, 20});
-    offer.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {9.6f, 9.6f}, {0, 0.6f}, "pink", "Sweetie!");
+    ui::Sprite& card =
+        MainCard(offer, offer.mainPanel, {9.6f, 9.6f}, {0, 0.6f}, "pink", "Sweetie!");
     Art(card, "Glow", "starburst", {7, 7}, Anchor::Center, {0, 1.0f}).SetColor({1, 1, 1, 0.6f});
     Sweetie(card);
     Words(card, "Text", "Likes dressage, friends and running!", BodyStyle(0.42f, kPlum, true),

@@ -99,12 +99,10 @@ MenuCharacterSelect& BuildPetSelect(ui::Parent parent, MenuTopBar* topBar) {
         AddScreen<MenuCharacterSelect>(parent, "MenuCharacterSelect", topBar);
     pets.showTopBar = true;
     pets.showBanner = true;
-    ui::RectTransform& main = ui::Element(*pets.Panel, "MainPanel", {12, 20});
-    pets.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.0f, 11.0f}, {0, 2.3f}, "purple", "Pets");
+    ui::Sprite& card = MainCard(pets, pets.mainPanel, {11.0f, 11.0f}, {0, 2.3f}, "purple", "Pets");
     PetStage(pets, card);
     BuyRow(pets, card);
-    PetList(pets, main);
+    PetList(pets, *pets.mainPanel);
 
     ui::RectTransform& bottom =
         ui::Element(*pets.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});

@@ -147,9 +147,8 @@ engine::GameObject& WheelColumn(ui::Parent parent, Vec2 at) {
 MenuPrizes& BuildPrizes(ui::Parent parent, MenuTopBar* topBar) {
     MenuPrizes& screen = AddScreen<MenuPrizes>(parent, "MenuPrizes", topBar);
     screen.showTopBar = true;
-    ui::RectTransform& main = ui::Element(*screen.Panel, "MainPanel", {12, 20});
-    screen.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.4f, 15.2f}, {0, 0.3f}, "purple", "Prizes");
+    ui::Sprite& card =
+        MainCard(screen, screen.mainPanel, {11.4f, 15.2f}, {0, 0.3f}, "purple", "Prizes");
     Words(card, "Hint",
           "What every box and spin can give, and how often:", BodyStyle(0.38f, kPlum, true),
           {10, 0.8f}, Anchor::Top, {0, -1.1f});

@@ -126,6 +126,13 @@ ui::Sprite& Card(Parent parent, std::string name, Vec2 size, Vec2 at, std::strin
     return card;
 }
 
+ui::Sprite& MainCard(IMenu& screen, engine::Handle<engine::GameObject>& mainPanel, Vec2 size,
+                     Vec2 at, std::string_view ribbon, std::string_view title) {
+    ui::RectTransform& main = ui::Element(*screen.Panel, "MainPanel", {12, 20});
+    mainPanel = &main.Owner();
+    return Card(main, "Card", size, at, ribbon, title);
+}
+
 ui::Button& Pill(Parent parent, std::string name, const Look& look, Vec2 size, Anchor anchor,
                  Vec2 at) {
     return MakeButton(parent, std::move(name), "{}_btn", look, size, anchor, at);

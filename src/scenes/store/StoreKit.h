@@ -54,6 +54,11 @@ ui::Text& CardTitle(Parent parent, std::string name, std::string_view text, Vec2
 ui::Sprite& Card(Parent parent, std::string name, Vec2 size, Vec2 at, std::string_view ribbon,
                  std::string_view title);
 
+// The panel that slides with the screen, over its whole design area, with a card on it; the
+// screen's field for its sliding panel is set to it.
+ui::Sprite& MainCard(IMenu& screen, engine::Handle<engine::GameObject>& mainPanel, Vec2 size,
+                     Vec2 at, std::string_view ribbon, std::string_view title);
+
 // Buttons: the face, its pressed twin while a finger holds it, and the click sound. The shape is
 // "{}_btn", "small_{}_btn" or "round_{}_btn" in one of the art's colours.
 struct Look {
