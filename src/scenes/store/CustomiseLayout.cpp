@@ -22,7 +22,7 @@ constexpr float kPetHolderDepth = -6;
 
 // One tab's grid of items: a swatch of each item's colour on a card, with a tick once owned.
 engine::GameObject& Grid(ui::Parent parent, std::string name,
-                         const std::vector<CosmeticItem>& items, std::string_view glyph,
+                         const std::vector<CosmeticItem>& items,
                          std::vector<engine::Handle<ui::Button>>& buttons,
                          std::vector<engine::Handle<engine::GameObject>>& ticks) {
     ui::RectTransform& grid =
@@ -37,9 +37,8 @@ engine::GameObject& Grid(ui::Parent parent, std::string name,
         if (item.Texture.empty()) {
             Art(card, "Swatch", "icon_close", {0.7f, 0.7f}).SetColor({0.75f, 0.68f, 0.85f, 1});
         } else {
-            ui::Image(card, "Swatch", item.Texture, {1.0f, 1.0f}).SetColor(item.Color);
-            Art(card, "Kind", glyph, {0.55f, 0.55f}, Anchor::BottomRight, {-0.05f, 0.05f})
-                .SetColor({1, 1, 1, 0.9f});
+            // The item as a pet wears it.
+            ui::Image(card, "Picture", CosmeticThumbnail(item), {1.42f, 1.42f});
         }
         buttons.emplace_back(&card.Owner().AddComponent<ui::Button>());
         ticks.emplace_back(
@@ -95,11 +94,11 @@ MenuCustomise& BuildCustomise(ui::Parent parent, MenuTopBar* topBar) {
     ui::RectTransform& items = ui::Element(card, "Items", {10, 6.6f}, Anchor::Bottom, {0, 0.35f});
     const CosmeticCatalogue catalogue = LoadCosmeticCatalogue().value_or(CosmeticCatalogue{});
     screen.TailsParent =
-        &Grid(items, "Tails", catalogue.Tails, "icon_tail", screen.TailButtons, screen.TailTicks);
-    screen.SaddlesParent = &Grid(items, "Saddles", catalogue.Saddles, "icon_saddle",
-                                 screen.SaddleButtons, screen.SaddleTicks);
+        &Grid(items, "Tails", catalogue.Tails, screen.TailButtons, screen.TailTicks);
+    screen.SaddlesParent =
+        &Grid(items, "Saddles", catalogue.Saddles, screen.SaddleButtons, screen.SaddleTicks);
     screen.ManeParent =
-        &Grid(items, "Manes", catalogue.Manes, "icon_mane", screen.ManeButtons, screen.ManeTicks);
+        &Grid(items, "Manes", catalogue.Manes, screen.ManeButtons, screen.ManeTicks);
     screen.SaddlesParent->SetActive(false);
     screen.ManeParent->SetActive(false);
 

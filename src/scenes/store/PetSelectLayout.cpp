@@ -5,6 +5,7 @@
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/store/MenuCharacterSelect.h"
+#include "scenes/PetCatalogue.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 
@@ -66,8 +67,8 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
         pets.petBtns[std::size_t(i)] = &button;
         CardTitle(face, "Name", catalogue[std::size_t(i)].Name, {1.6f, 0.55f}, 0.4f, Anchor::Right,
                   {-0.1f, 0});
-        Art(face, "Portrait", "icon_pets", {1.0f, 1.0f}, Anchor::Left, {0.1f, 0})
-            .SetColor({0.55f, 0.4f, 0.7f, 1});
+        ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.45f, 1.45f},
+                  Anchor::Left, {-0.05f, 0.02f});
         pets.ticks[std::size_t(i)] =
             &Art(face, "Tick", "tick", {0.55f, 0.55f}, Anchor::TopRight, {0.15f, 0.15f}).Owner();
     }
