@@ -30,8 +30,9 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int kPetSize = 256;
-constexpr int kItemSize = 192;
+// As big as the cards show them on a phone; the interface's art stays within its budget.
+constexpr int kPetSize = 208;
+constexpr int kItemSize = 144;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSettleFrames = 3;
 constexpr const char* kScene = "Portrait";
