@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/REDataStore.h"
+#include "engine/Systems.h"
 #include "support/GameRig.h"
 #include "support/LevelServer.h"
 
@@ -95,6 +96,8 @@ TEST_F(DataStore, FailuresRaiseNoNotification) {
     });
     m_Store.Rename("Road", "Bend", true);  // name_in_use
     m_Store.Delete("Road", false);         // no segment of that name
+    // The service answers in any order; the failures must be answered before Bend goes.
+    ASSERT_TRUE(m_Game.RunUntilReplied([] { return engine::Systems::Web().PendingCount() == 0; }));
     m_Store.Rename("Road", "Street", true);
     m_Store.Delete("Bend", true);
     ASSERT_TRUE(m_Game.RunUntilReplied([&] { return heard.size() == 2; }));
