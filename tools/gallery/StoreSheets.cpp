@@ -78,7 +78,7 @@ void UseSheetSave() {
 ui::Canvas& Backdrop() {
     ui::Canvas& canvas = ui::MakeCanvas("Interface");
     canvas.GetTransform().SetPosition(kBesideTheLabel);
-    Wash(canvas, "Sky", kSky);
+    ScreenWash(canvas, "Sky", kSky);
     ui::Sprite& haze = ui::Image(canvas, "Haze", "", {0, 9}, Anchor::StretchBottom);
     haze.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
     haze.SetColor(kHaze);

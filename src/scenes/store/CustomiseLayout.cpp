@@ -18,7 +18,7 @@ namespace {
 constexpr int kColumns = 6;
 constexpr float kCell = 1.62f;  // an item's button and its gap, at least a finger wide
 constexpr float kPetHolderScale = 9;
-constexpr float kPetHolderDepth = -6;
+constexpr float kPetHolderDepth = 2.5f;
 
 // One tab's grid of items: a swatch of each item's colour on a card, with a tick once owned.
 engine::GameObject& Grid(ui::Parent parent, std::string name,
@@ -49,22 +49,22 @@ engine::GameObject& Grid(ui::Parent parent, std::string name,
 
 void Tabs(MenuCustomise& screen, ui::Parent parent) {
     screen.TailsTab =
-        &Round(parent, "TailsTab", "pink", "icon_tail", 1.5f, Anchor::Center, {-2.2f, 0});
+        &RoundButton(parent, "TailsTab", "pink", "icon_tail", 1.5f, Anchor::Center, {-2.2f, 0});
     screen.SaddlesTab =
-        &Round(parent, "SaddlesTab", "orange", "icon_saddle", 1.5f, Anchor::Center, {0, 0});
+        &RoundButton(parent, "SaddlesTab", "orange", "icon_saddle", 1.5f, Anchor::Center, {0, 0});
     screen.ManeTab =
-        &Round(parent, "ManeTab", "purple", "icon_mane", 1.5f, Anchor::Center, {2.2f, 0});
+        &RoundButton(parent, "ManeTab", "purple", "icon_mane", 1.5f, Anchor::Center, {2.2f, 0});
 }
 
 void Description(MenuCustomise& screen, ui::Sprite& card) {
-    screen.nameTxt = &CardTitle(card, "Name", "", {6.0f, 0.8f}, 0.65f, Anchor::Top, {-1.6f, -1.0f});
-    screen.petDescription = &Words(card, "Description", "", BodyStyle(0.32f, kPlum, true),
-                                   {6.0f, 0.8f}, Anchor::Top, {-1.6f, -1.8f});
-    ui::Button& buy = Pill(card, "Buy", {.Colour = "green", .Label = "0"}, {3.4f, 1.5f},
-                           Anchor::Top, {3.2f, -1.2f});
+    screen.nameTxt = &Count(card, "Name", "", {6.0f, 0.8f}, 0.65f, Anchor::Top, {-1.6f, -1.0f});
+    screen.petDescription = &ui::Label(card, "Description", "", BodyStyle(0.32f, kPlum),
+                                       {6.0f, 0.8f}, Anchor::Top, {-1.6f, -1.8f});
+    ui::Button& buy = PillButton(card, "Buy", {.Colour = "green", .Label = "0"}, {3.4f, 1.5f},
+                                 Anchor::Top, {3.2f, -1.2f});
     screen.BuyButton = &buy;
     screen.BuyBttn = &buy.Owner();
-    screen.buyBttnText = LabelOf(buy);
+    screen.buyBttnText = &PriceLabel(buy, {2.2f, 1.0f});
     // A price stands beside the coin until a tail says otherwise.
     auto& price = *screen.buyBttnText->GetComponent<ui::RectTransform>();
     price.SetOffset({MenuCustomise::kPriceBesideIcon, price.Offset().y});
@@ -102,8 +102,8 @@ MenuCustomise& BuildCustomise(ui::Parent parent, MenuTopBar* topBar) {
     screen.SaddlesParent->SetActive(false);
     screen.ManeParent->SetActive(false);
 
-    screen.BackButton =
-        &Round(*screen.Panel, "Back", "blue", "icon_back", 1.6f, Anchor::BottomLeft, {0.4f, 0.35f});
+    screen.BackButton = &RoundButton(*screen.Panel, "Back", "blue", "icon_back", 1.6f,
+                                     Anchor::BottomLeft, {0.4f, 0.35f});
     return screen;
 }
 

@@ -28,18 +28,19 @@ ui::Button& OfferRow(ui::Parent parent, const Offer& offer, float y,
                      engine::Handle<engine::GameObject>* done = nullptr) {
     ui::Sprite& row = Art(parent, std::string{offer.Name}, "panel_row", kRow, Anchor::Top, {0, y});
     Art(row, "Picture", offer.Picture, {1.5f, 1.5f}, Anchor::Left, {0.3f, 0.05f});
-    CardTitle(row, "Title", offer.Title, {4.2f, 0.7f}, 0.55f, Anchor::Left, {2.0f, 0.35f})
+    Count(row, "Title", offer.Title, {4.2f, 0.7f}, 0.55f, Anchor::Left, {2.0f, 0.35f})
         .SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
-    Words(row, "Reward", offer.Reward, BodyStyle(0.38f), {4.2f, 0.6f}, Anchor::Left, {2.0f, -0.4f})
+    ui::Label(row, "Reward", offer.Reward, BodyStyle(0.38f), {4.2f, 0.6f}, Anchor::Left,
+              {2.0f, -0.4f})
         .SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
     if (done) {
         ui::Sprite& marker = Art(row, "Done", "tick", {1.2f, 1.2f}, Anchor::Right, {-1.1f, 0});
         *done = &marker.Owner();
         marker.Owner().SetActive(false);
     }
-    return SmallPill(row, "Action",
-                     {.Colour = offer.Colour, .Glyph = offer.Glyph, .Label = offer.Action},
-                     {3.0f, 1.5f}, Anchor::Right, {-0.25f, 0});
+    return SmallPillButton(row, "Action",
+                           {.Colour = offer.Colour, .Glyph = offer.Glyph, .Label = offer.Action},
+                           {3.0f, 1.5f}, Anchor::Right, {-0.25f, 0});
 }
 
 }  // namespace
@@ -70,9 +71,10 @@ MenuFreeCoinGem& BuildFreeCoins(ui::Parent parent, MenuTopBar* topBar) {
     ui::RectTransform& bottom =
         ui::Element(*screen.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});
     screen.bottomPanel = &bottom.Owner();
-    screen.Home = &Round(bottom, "Home", "blue", "icon_back", 1.6f, Anchor::Left, {0.4f, 0});
-    screen.Pets = &Round(bottom, "Pets", "pink", "icon_pets", 1.6f, Anchor::Center, {0, 0});
-    screen.Shop = &Round(bottom, "Shop", "orange", "icon_shop", 1.6f, Anchor::Right, {-0.4f, 0});
+    screen.Home = &RoundButton(bottom, "Home", "blue", "icon_back", 1.6f, Anchor::Left, {0.4f, 0});
+    screen.Pets = &RoundButton(bottom, "Pets", "pink", "icon_pets", 1.6f, Anchor::Center, {0, 0});
+    screen.Shop =
+        &RoundButton(bottom, "Shop", "orange", "icon_shop", 1.6f, Anchor::Right, {-0.4f, 0});
     AddBannerRoom(screen);
     return screen;
 }

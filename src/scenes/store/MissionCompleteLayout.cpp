@@ -35,11 +35,11 @@ void Row(ui::Parent board, MissionCompleteMenu::MissionTabObject& row, int pos,
     ui::Sprite& back = Art(board, name, "panel_row", kRowSize);
     row.pos = pos;
     row.ParentObject = &back.Owner();
-    row.Description = &Words(back, "Description", "", BodyStyle(0.075f, kPlum, true), {1.35f, 0.2f},
-                             Anchor::Left, {0.06f, 0.06f});
+    row.Description = &ui::Label(back, "Description", "", BodyStyle(0.075f, kPlum), {1.35f, 0.2f},
+                                 Anchor::Left, {0.06f, 0.06f});
     row.Description->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
     row.Progress =
-        &CardTitle(back, "Progress", "", {1.0f, 0.12f}, 0.075f, Anchor::Left, {0.06f, -0.11f});
+        &Count(back, "Progress", "", {1.0f, 0.12f}, 0.075f, Anchor::Left, {0.06f, -0.11f});
     row.Progress->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
     Stars(back, row.Stars, row.StarHolder, {0.72f, 0.03f}, kRowStars);
     row.Complete =
@@ -51,10 +51,10 @@ void Header(ui::Parent board, MissionCompleteMenu::RankObject& header, const std
     ui::Sprite& ribbon = Art(board, name, "ribbon_blue", kHeaderSize);
     header.ParentObject = &ribbon.Owner();
     header.Description =
-        &Words(ribbon, "Description", "", DisplayStyle(0.11f, OutlineFor("blue"), 0.01f),
-               {1.0f, 0.16f}, Anchor::Center, {-0.3f, 0.03f});
-    header.Rank = &Words(ribbon, "Rank", "", DisplayStyle(0.1f, OutlineFor("blue"), 0.01f),
-                         {0.3f, 0.16f}, Anchor::Left, {0.2f, 0.03f});
+        &ui::Label(ribbon, "Description", "", DisplayStyle(0.11f, OutlineFor("blue"), 0.01f),
+                   {1.0f, 0.16f}, Anchor::Center, {-0.3f, 0.03f});
+    header.Rank = &ui::Label(ribbon, "Rank", "", DisplayStyle(0.1f, OutlineFor("blue"), 0.01f),
+                             {0.3f, 0.16f}, Anchor::Left, {0.2f, 0.03f});
     Stars(ribbon, header.Stars, header.StarHolder, {0.55f, 0.1f}, 3);
 }
 

@@ -30,14 +30,14 @@ void DayTabs(DailyTaskPanel& panel, ui::Parent parent) {
             Art(parent, fmt::format("Day{}", day + 1), "card", kTabSize, Anchor::Center, at);
         ui::Sprite& icon = Art(tab, "Icon", kRewardPictures[std::size_t(day)], {1.6f, 1.3f},
                                Anchor::Top, {0, -0.15f});
-        ui::Text& label = CardTitle(tab, "Day", fmt::format("DAY {}", day + 1), {1.8f, 0.5f}, 0.4f,
-                                    Anchor::Bottom, {0, 0.12f});
+        ui::Text& label = Count(tab, "Day", fmt::format("DAY {}", day + 1), {1.8f, 0.5f}, 0.4f,
+                                Anchor::Bottom, {0, 0.12f});
         panel.Days[std::size_t(day)] = {&tab.Owner(), &label};
         if (day == DailyTaskPanel::kDays - 1) break;  // the box has no price to grey
         ui::Sprite& coin =
             Art(tab, "Coin", "coin", {0.45f, 0.45f}, Anchor::Center, {-0.55f, -0.3f});
-        ui::Text& prize = CardTitle(tab, "Prize", DailyTaskPanel::kPrizes[std::size_t(day)],
-                                    {1.2f, 0.45f}, 0.36f, Anchor::Center, {0.2f, -0.3f});
+        ui::Text& prize = Count(tab, "Prize", DailyTaskPanel::kPrizes[std::size_t(day)],
+                                {1.2f, 0.45f}, 0.36f, Anchor::Center, {0.2f, -0.3f});
         panel.DayTabs[std::size_t(day)] = {&tab, &icon, &coin, &label, &prize};
     }
 }
@@ -46,10 +46,10 @@ void Reward(DailyTaskPanel& panel, ui::Parent parent) {
     ui::Sprite& hold = Art(parent, "Reward", "panel_row_gold", {9.6f, 2.6f});
     panel.rewardHold = &hold.Owner();
     panel.RewardTitleText =
-        &CardTitle(hold, "Title", "Win:", {4.6f, 0.7f}, 0.55f, Anchor::Left, {0.4f, 0.35f});
+        &Count(hold, "Title", "Win:", {4.6f, 0.7f}, 0.55f, Anchor::Left, {0.4f, 0.35f});
     panel.RewardTitleText->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
-    panel.prizeText = &Words(hold, "Prize", "500", DisplayStyle(0.8f, OutlineFor("orange")),
-                             {3.0f, 0.9f}, Anchor::Left, {0.4f, -0.45f});
+    panel.prizeText = &ui::Label(hold, "Prize", "500", DisplayStyle(0.8f, OutlineFor("orange")),
+                                 {3.0f, 0.9f}, Anchor::Left, {0.4f, -0.45f});
     panel.prizeText->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
     for (int day = 0; day < DailyTaskPanel::kDays; ++day) {
         ui::Sprite& picture =
@@ -73,10 +73,10 @@ DailyTaskPanel& DailyWordTab(ui::Parent parent) {
     ui::RectTransform& reward = ui::Element(tab, "Win", {10.4f, 2.6f}, Anchor::Top, {0, -5.6f});
     Reward(panel, reward);
     ui::RectTransform& clock = ui::Element(tab, "Clock", {10.4f, 0.8f}, Anchor::Bottom, {0, 0.3f});
-    Words(clock, "Caption", "New word in", BodyStyle(0.42f), {3.2f, 0.7f}, Anchor::Center,
-          {-1.3f, 0});
+    ui::Label(clock, "Caption", "New word in", BodyStyle(0.42f), {3.2f, 0.7f}, Anchor::Center,
+              {-1.3f, 0});
     panel.TimeRemainingLabel =
-        &CardTitle(clock, "Time", "00:00:00", {2.6f, 0.7f}, 0.5f, Anchor::Center, {1.4f, 0});
+        &Count(clock, "Time", "00:00:00", {2.6f, 0.7f}, 0.5f, Anchor::Center, {1.4f, 0});
     return panel;
 }
 
@@ -88,10 +88,10 @@ MenuMissions& BuildMissions(ui::Parent parent, MenuTopBar* topBar) {
     screen.showBanner = true;
     ui::Sprite& card =
         MainCard(screen, screen.mainPanel, {11.2f, 14.4f}, {0, 0.5f}, "purple", "Missions");
-    ui::Button& missions = SmallPill(
+    ui::Button& missions = SmallPillButton(
         card, "MissionsTab", {.Colour = "orange", .Glyph = "icon_missions", .Label = "Missions"},
         {4.6f, 1.5f}, Anchor::Top, {-2.5f, -1.0f});
-    ui::Button& daily = SmallPill(
+    ui::Button& daily = SmallPillButton(
         card, "DailyWordTab", {.Colour = "orange", .Glyph = "icon_daily", .Label = "Daily Word"},
         {4.6f, 1.5f}, Anchor::Top, {2.5f, -1.0f});
     screen.Missions = &missions;
@@ -111,7 +111,7 @@ MenuMissions& BuildMissions(ui::Parent parent, MenuTopBar* topBar) {
     ui::RectTransform& bottom =
         ui::Element(*screen.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});
     screen.bottomPanel = &bottom.Owner();
-    screen.Back = &Round(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
+    screen.Back = &RoundButton(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
     AddBannerRoom(screen);
     return screen;
 }

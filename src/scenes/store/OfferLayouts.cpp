@@ -25,7 +25,7 @@ constexpr float kPetScale = 3.4f;
 
 void InFront(IMenu& popUp) {
     popUp.GetTransform().SetLocalPosition({0, 0, kPopUpDepth});
-    ui::Sprite& shade = Wash(*popUp.Panel, "Shade", kDim);
+    ui::Sprite& shade = ScreenWash(*popUp.Panel, "Shade", kDim);
     shade.Owner().AddComponent<ui::Blocker>();
 }
 
@@ -51,16 +51,16 @@ MenuLastChar& BuildLastChar(ui::Parent parent, MenuTopBar* topBar) {
         MainCard(offer, offer.mainPanel, {9.6f, 9.6f}, {0, 0.6f}, "pink", "Sweetie!");
     Art(card, "Glow", "starburst", {7, 7}, Anchor::Center, {0, 1.0f}).SetColor({1, 1, 1, 0.6f});
     Sweetie(card);
-    Words(card, "Text", "Likes dressage, friends and running!", BodyStyle(0.42f, kPlum, true),
-          {8, 0.9f}, Anchor::Bottom, {0, 2.5f});
+    ui::Label(card, "Text", "Likes dressage, friends and running!", BodyStyle(0.42f, kPlum),
+              {8, 0.9f}, Anchor::Bottom, {0, 2.5f});
     ui::Button& buy =
-        Pill(card, "Buy", {.Colour = "pink"}, {4.6f, 1.7f}, Anchor::Bottom, {0, 0.55f});
+        PillButton(card, "Buy", {.Colour = "pink"}, {4.6f, 1.7f}, Anchor::Bottom, {0, 0.55f});
     offer.ButtonBuy = &buy;
-    offer.costText = &Words(buy, "Price", "500", DisplayStyle(0.85f, OutlineFor("pink")),
-                            {2.6f, 1.0f}, Anchor::Center);
+    offer.costText = &ui::Label(buy, "Price", "500", DisplayStyle(0.85f, OutlineFor("pink")),
+                                {2.6f, 1.0f}, Anchor::Center);
     offer.Gem = &Art(buy, "Gem", "gem", {1.0f, 1.0f}, Anchor::Center).Owner();
     offer.ButtonClose =
-        &Round(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
+        &RoundButton(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
     return offer;
 }
 
@@ -74,11 +74,11 @@ MenuFreeGemsInfoPanel& BuildFreeGems(ui::Parent parent, MenuTopBar* topBar) {
     Art(card, "Rays", "starburst", {6.5f, 6.5f}, Anchor::Center, {0, 1.0f})
         .SetColor({1, 0.9f, 0.6f, 0.8f});
     Art(card, "Gem", "gem", {2.6f, 2.6f}, Anchor::Center, {0, 1.1f});
-    Words(card, "Text", "Five gems on us, to save your pet from a crash!",
-          BodyStyle(0.45f, kPlum, true), {7.6f, 1.1f}, Anchor::Bottom, {0, 2.3f});
+    ui::Label(card, "Text", "Five gems on us, to save your pet from a crash!",
+              BodyStyle(0.45f, kPlum), {7.6f, 1.1f}, Anchor::Bottom, {0, 2.3f});
     ui::Button& take =
-        Pill(card, "GetFreeGems", {.Colour = "green", .Thing = "gem", .Label = "Take 5"},
-             {5.0f, 1.7f}, Anchor::Bottom, {0, 0.5f});
+        PillButton(card, "GetFreeGems", {.Colour = "green", .Glyph = "gem", .Label = "Take 5"},
+                   {5.0f, 1.7f}, Anchor::Bottom, {0, 0.5f});
     panel.ButtonGetFreeGems = &take.Owner().AddComponent<ButtonEventHandler>();
     return panel;
 }

@@ -55,17 +55,20 @@ MenuMain& BuildOlderTitle(ui::Parent parent, MenuTopBar* topBar) {
         Holder(*title.Panel, "SettingsHolder", Anchor::TopRight, {-0.9f, -0.9f});
     ui::RectTransform& settings = ui::Element(corner, "SettingsObject", {0.1f, 0.1f});
     title.SettingsObject = &settings.Owner();
-    title.Settings = &Round(settings, "Settings", "purple", "icon_options", 1.7f / kUnits);
+    // The button itself at the interface's own scale, so it keeps a finger's size.
+    engine::GameObject& unscaled = ui::Element(settings, "Button", {0.1f, 0.1f}).Owner();
+    unscaled.GetTransform().SetLocalScale({1 / kUnits, 1 / kUnits, 1 / kFlat});
+    title.Settings = &RoundButton(unscaled, "Settings", "purple", "icon_options", 1.7f);
 
     ui::RectTransform& bottom = Holder(*title.Panel, "TapHolder", Anchor::Bottom, {0, 0});
     ui::Text& tap =
-        Words(bottom, "TapToPlay", "Tap a rider to play!", DisplayStyle(0.9f / kUnits, kPlum, 0.1f),
-              {10.0f / kUnits, 1.2f / kUnits});
+        ui::Label(bottom, "TapToPlay", "Tap a rider to play!",
+                  DisplayStyle(0.9f / kUnits, kPlum, 0.1f), {10.0f / kUnits, 1.2f / kUnits});
     title.TapToPlayObject = &tap.Owner();
 
     ui::Sprite& advert = Card(*title.Panel, "ExitHouseAd", {9, 4}, {0, -4.5f}, "blue", "More Fun!");
-    Words(advert, "Text", "Try our other games before you go!", BodyStyle(0.45f, kPlum, true),
-          {7.6f, 1.4f});
+    ui::Label(advert, "Text", "Try our other games before you go!", BodyStyle(0.45f, kPlum),
+              {7.6f, 1.4f});
     title.exitHouseAd = &advert.Owner();
     advert.Owner().SetActive(false);
 

@@ -14,9 +14,10 @@ namespace scenes::store {
 namespace {
 
 // The pet model stands on the card: its holder is this big, so a pet of 0.95 comes out about
-// three units high, and this near the camera, so it stands in front of the card.
+// three units high, and so deep that the pet, which its holder stands well forward, is in front
+// of the card and behind any pop-up.
 constexpr float kPetHolderScale = 9;
-constexpr float kPetHolderDepth = -6;
+constexpr float kPetHolderDepth = 2.5f;
 constexpr Vec2 kPetCard{2.55f, 1.6f};
 
 void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
@@ -33,24 +34,25 @@ void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
     ui::Sprite& plate =
         Art(card, "NamePlate", "panel_row_gold", {7.6f, 1.25f}, Anchor::Center, {0, -0.95f});
     pets.nameEdge = &Art(plate, "Medal", "pet_titlecoin", {1.2f, 1.2f}, Anchor::Left, {-0.35f, 0});
-    pets.nameTxt = &CardTitle(plate, "Name", "", {5.4f, 0.9f}, 0.75f);
-    pets.petDescription = &Words(card, "Description", "", BodyStyle(0.36f, kPlum, true),
-                                 {9.0f, 0.95f}, Anchor::Center, {0, -2.05f});
+    pets.nameTxt = &Count(plate, "Name", "", {5.4f, 0.9f}, 0.75f);
+    pets.petDescription = &ui::Label(card, "Description", "", BodyStyle(0.36f, kPlum),
+                                     {9.0f, 0.95f}, Anchor::Center, {0, -2.05f});
     engine::GameObject& equipped =
         Art(card, "Equipped", "tick", {1.1f, 1.1f}, Anchor::Center, {3.9f, -0.95f}).Owner();
     pets.selected = &equipped;
-    pets.customiseBtn = &Round(card, "Customise", "purple", "icon_customise", 1.5f,
-                               Anchor::TopRight, {-0.35f, -1.2f});
+    pets.customiseBtn = &RoundButton(card, "Customise", "purple", "icon_customise", 1.5f,
+                                     Anchor::TopRight, {-0.35f, -1.2f});
 }
 
 void BuyRow(MenuCharacterSelect& pets, ui::Sprite& card) {
     ui::RectTransform& row = ui::Element(card, "BuyRow", {11, 0.1f}, Anchor::Center, {0, -1.1f});
-    ui::Button& buy = Pill(row, "Buy", {.Colour = "green", .Label = "0"}, {4.2f, 1.55f});
+    ui::Button& buy = PillButton(row, "Buy", {.Colour = "green", .Label = "0"}, {4.2f, 1.55f});
     pets.buyBtn = &buy;
-    pets.costTxt = LabelOf(buy);
+    pets.costTxt = &PriceLabel(buy, {2.8f, 1.1f});
     pets.coin = &Art(buy, "PriceIcon", "pet_coin", {0.95f, 0.95f}, Anchor::Center, {1.25f, 0.05f});
-    pets.trialBtn = &Pill(row, "Trial", {.Colour = "orange", .Glyph = "icon_video", .Label = "Try"},
-                          {4.0f, 1.55f}, Anchor::Center, {-2.4f, -2.17f});
+    pets.trialBtn =
+        &PillButton(row, "Trial", {.Colour = "orange", .Glyph = "icon_video", .Label = "Try"},
+                    {4.0f, 1.55f}, Anchor::Center, {-2.4f, -2.17f});
 }
 
 void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
@@ -65,8 +67,8 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
                                Anchor::Center, {x, y});
         ui::Button& button = face.Owner().AddComponent<ui::Button>();
         pets.petBtns[std::size_t(i)] = &button;
-        CardTitle(face, "Name", catalogue[std::size_t(i)].Name, {1.6f, 0.55f}, 0.4f, Anchor::Right,
-                  {-0.1f, 0});
+        Count(face, "Name", catalogue[std::size_t(i)].Name, {1.6f, 0.55f}, 0.4f, Anchor::Right,
+              {-0.1f, 0});
         ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.45f, 1.45f},
                   Anchor::Left, {-0.05f, 0.02f});
         pets.ticks[std::size_t(i)] =
@@ -76,20 +78,21 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
 
 void UnlockPanel(MenuCharacterSelect& pets) {
     ui::RectTransform& panel = ui::Element(*pets.Panel, "UnlockPetPanel", {12, 20});
-    panel.GetTransform().SetLocalPosition({0, 0, -8});
+    // In front of the pet, which stands well before the card.
+    panel.GetTransform().SetLocalPosition({0, 0, -14});
     pets.unlockPetPanel = &panel.Owner();
     ui::ScreenBlocker(panel);
-    Wash(panel, "Dim", kDim);
+    ScreenWash(panel, "Dim", kDim);
     ui::Sprite& card = Card(panel, "Card", {9.4f, 7.4f}, {0, 0.5f}, "blue", "Collect!");
     pets.unlockType =
         &Art(card, "Collectible", "food_carrot", {2.2f, 2.2f}, Anchor::Center, {0, 1.35f});
-    Words(card, "Text", "Find them in gift boxes to unlock this pet!",
-          BodyStyle(0.45f, kPlum, true), {7.6f, 1.2f}, Anchor::Center, {0, -0.35f});
+    ui::Label(card, "Text", "Find them in gift boxes to unlock this pet!", BodyStyle(0.45f, kPlum),
+              {7.6f, 1.2f}, Anchor::Center, {0, -0.35f});
     pets.buyPetBtn =
-        &Pill(card, "BuyGiftBox", {.Colour = "green", .Thing = "gift_box", .Label = "750"},
-              {4.4f, 1.6f}, Anchor::Bottom, {0, 0.55f});
+        &PillButton(card, "BuyGiftBox", {.Colour = "green", .Glyph = "gift_box", .Label = "750"},
+                    {4.4f, 1.6f}, Anchor::Bottom, {0, 0.55f});
     pets.closeUnlockBtn =
-        &Round(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
+        &RoundButton(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
     panel.Owner().SetActive(false);
 }
 
@@ -108,10 +111,10 @@ MenuCharacterSelect& BuildPetSelect(ui::Parent parent, MenuTopBar* topBar) {
     ui::RectTransform& bottom =
         ui::Element(*pets.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});
     pets.bottomPanel = &bottom.Owner();
-    pets.backBtn = &Round(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
+    pets.backBtn = &RoundButton(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
     pets.equipBtn =
-        &Pill(bottom, "Play", {.Colour = "green", .Glyph = "icon_play", .Label = "Play!"},
-              {5.6f, 1.8f}, Anchor::Right, {-0.4f, 0});
+        &PillButton(bottom, "Play", {.Colour = "green", .Glyph = "icon_play", .Label = "Play!"},
+                    {5.6f, 1.8f}, Anchor::Right, {-0.4f, 0});
     UnlockPanel(pets);
     AddBannerRoom(pets);
     return pets;

@@ -91,17 +91,17 @@ void OddsLine(ui::Parent list, int index, std::string_view picture, std::string_
     const float y = -0.35f - kLine * float(index);
     Art(list, std::string{name} + "Icon", picture, {0.62f, 0.62f}, Anchor::TopLeft,
         {0.2f, y + 0.03f});
-    Words(list, std::string{name}, name, BodyStyle(0.37f), {3.0f, 0.55f}, Anchor::TopLeft,
-          {0.9f, y})
+    ui::Label(list, std::string{name}, name, BodyStyle(0.37f), {3.0f, 0.55f}, Anchor::TopLeft,
+              {0.9f, y})
         .SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
-    CardTitle(list, std::string{name} + "Odds", odds, {1.7f, 0.55f}, 0.4f, Anchor::TopRight,
-              {-0.15f, y})
+    Count(list, std::string{name} + "Odds", odds, {1.7f, 0.55f}, 0.4f, Anchor::TopRight,
+          {-0.15f, y})
         .SetAlignment(ui::Align::Right, ui::VerticalAlign::Middle);
 }
 
 engine::GameObject& GiftBoxColumn(ui::Parent parent, std::string name, bool germany, Vec2 at) {
     ui::Sprite& well = Art(parent, std::move(name), "panel_inset", {5.2f, 8.2f}, Anchor::Top, at);
-    CardTitle(well, "Title", "Gift box", {4.5f, 0.6f}, 0.5f, Anchor::Top, {0, -0.15f});
+    Count(well, "Title", "Gift box", {4.5f, 0.6f}, 0.5f, Anchor::Top, {0, -0.15f});
     ui::RectTransform& list = ui::Element(well, "Odds", {5.2f, 7.4f}, Anchor::Bottom);
     std::vector<std::pair<Prize, double>> odds;
     for (const auto& entry : GiftBoxOdds(germany)) odds.push_back(entry);
@@ -117,7 +117,7 @@ engine::GameObject& GiftBoxColumn(ui::Parent parent, std::string name, bool germ
 
 engine::GameObject& WheelColumn(ui::Parent parent, Vec2 at) {
     ui::Sprite& well = Art(parent, "Wheel", "panel_inset", {5.2f, 8.2f}, Anchor::Top, at);
-    CardTitle(well, "Title", "Prize wheel", {4.5f, 0.6f}, 0.5f, Anchor::Top, {0, -0.15f});
+    Count(well, "Title", "Prize wheel", {4.5f, 0.6f}, 0.5f, Anchor::Top, {0, -0.15f});
     ui::RectTransform& list = ui::Element(well, "Odds", {5.2f, 7.4f}, Anchor::Bottom);
     const CardRewardsManager table;
     float total = 0;
@@ -149,28 +149,29 @@ MenuPrizes& BuildPrizes(ui::Parent parent, MenuTopBar* topBar) {
     screen.showTopBar = true;
     ui::Sprite& card =
         MainCard(screen, screen.mainPanel, {11.4f, 15.2f}, {0, 0.3f}, "purple", "Prizes");
-    Words(card, "Hint",
-          "What every box and spin can give, and how often:", BodyStyle(0.38f, kPlum, true),
-          {10, 0.8f}, Anchor::Top, {0, -1.1f});
+    ui::Label(card, "Hint",
+              "What every box and spin can give, and how often:", BodyStyle(0.38f, kPlum),
+              {10, 0.8f}, Anchor::Top, {0, -1.1f});
     screen.notGermany = &GiftBoxColumn(card, "GiftBox", false, {-2.75f, -2.0f});
     screen.isGermany = &GiftBoxColumn(card, "GiftBoxDE", true, {-2.75f, -2.0f});
     WheelColumn(card, {2.75f, -2.0f});
     ui::RectTransform& tokens =
         ui::Element(card, "Tokens", {10.4f, 2.0f}, Anchor::Bottom, {0, 1.1f});
-    Words(tokens, "Text",
-          "Carrots, horseshoes and horns add up: 25 carrots win Snowy, 100 horseshoes Sugar Lump "
-          "and 500 horns Sweetie. Once Sweetie, Shadow and the donkey are yours, their share goes "
-          "to the small prizes.",
-          BodyStyle(0.34f, kPlum, true), {10, 1.9f});
+    ui::Label(
+        tokens, "Text",
+        "Carrots, horseshoes and horns add up: 25 carrots win Snowy, 100 horseshoes Sugar Lump "
+        "and 500 horns Sweetie. Once Sweetie, Shadow and the donkey are yours, their share goes "
+        "to the small prizes.",
+        BodyStyle(0.34f, kPlum), {10, 1.9f});
     screen.Tokens = &tokens.Owner();
     ui::RectTransform& noTokens =
         ui::Element(card, "NoTokens", {10.4f, 1.6f}, Anchor::Bottom, {0, 1.3f});
-    Words(noTokens, "Text", "Every pet is yours: the boxes give more coins instead.",
-          BodyStyle(0.34f, kPlum, true), {10, 1.4f});
+    ui::Label(noTokens, "Text", "Every pet is yours: the boxes give more coins instead.",
+              BodyStyle(0.34f, kPlum), {10, 1.4f});
     screen.NoTokens = &noTokens.Owner();
     noTokens.Owner().SetActive(false);
-    screen.Back =
-        &Round(*screen.Panel, "Back", "blue", "icon_back", 1.6f, Anchor::BottomLeft, {0.4f, 0.4f});
+    screen.Back = &RoundButton(*screen.Panel, "Back", "blue", "icon_back", 1.6f, Anchor::BottomLeft,
+                               {0.4f, 0.4f});
     return screen;
 }
 
