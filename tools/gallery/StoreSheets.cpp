@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "save/Mission.h"
 #include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
+#include "scenes/TrackLook.h"
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
@@ -259,7 +261,36 @@ Shot MissionCompleteShot(std::string label, int starsInRank, double seconds) {
             seconds};
 }
 
+// One of the boxes' prize models on a card, as big as a gift box shows it, turning.
+Shot PrizeShot(std::string model) {
+    return {model,
+            [model] {
+                UseSheetSave();
+                StageLight();
+                ui::Canvas& canvas = Backdrop();
+                ui::Sprite& card = Card(canvas, "Card", {8, 8}, {0, 0}, "pink", "");
+                engine::GameObject& holder =
+                    engine::GameObject::Create("Holder", &card.GetTransform());
+                holder.GetTransform().SetLocalPosition({0, -1.8f, -4});
+                holder.GetTransform().SetLocalScale(engine::Vec3{4.5f});
+                engine::GameObject& prize = scenes::track::ModelTemplate("Rewards/" + model)
+                                                .Instantiate(&holder.GetTransform());
+                prize.SetLayerRecursively(GamePlayer::UI_LAYER);
+                if (auto* animation = prize.GetComponent<engine::Animation>())
+                    animation->Play("idle");
+            },
+            0.4};
+}
+
 }  // namespace
+
+std::vector<Shot> PrizeModelShots() {
+    std::vector<Shot> shots;
+    for (const char* model : {"Carrot", "HorseShoe", "Horn", "SmallCoins", "BigCoins", "Gem",
+                              "Shield", "DoubleShield", "HeadStart", "DoubleHeadStart", "Jackpot"})
+        shots.push_back(PrizeShot(model));
+    return shots;
+}
 
 std::vector<Shot> MissionCompleteShots() {
     return {

@@ -13,6 +13,8 @@ std::vector<Shot> StoreScreenShots();
 std::vector<Shot> DressUpShots();
 // The gift box and the mega box, closed, bursting and with their prizes.
 std::vector<Shot> GiftBoxShots();
+// Each model a box can give.
+std::vector<Shot> PrizeModelShots();
 // The prize wheel at rest, turning and stopped on what it paid.
 std::vector<Shot> WheelShots();
 // The twelve-day calendar as its stamps come, and at the Reindeer's reveal.
