@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "menus/IMenu.h"
+#include "menus/NMenuManager.h"
 
 namespace StoreUi {
 
@@ -38,6 +40,11 @@ void PlaceAt(engine::GameObject* object, engine::Vec3 at) {
     engine::Vec3 place = object->GetTransform().LocalPosition();
     place.z = at.z;
     object->GetTransform().SetLocalPosition(place);
+}
+
+void OfferFreeCurrency(const IMenu& screen) {
+    if (screen.IsAnimating()) return;
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) menus->DisplayFreeCoinsGemsMenu();
 }
 
 }  // namespace StoreUi

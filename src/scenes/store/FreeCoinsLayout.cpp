@@ -48,6 +48,7 @@ ui::Button& OfferRow(ui::Parent parent, const Offer& offer, float y,
 MenuFreeCoinGem& BuildFreeCoins(ui::Parent parent, MenuTopBar* topBar) {
     MenuFreeCoinGem& screen = AddScreen<MenuFreeCoinGem>(parent, "MenuFreeCoinGem", topBar);
     screen.showTopBar = true;
+    screen.showPlusButtons = false;  // this is where they would lead
     screen.showBanner = true;
     ui::Sprite& card =
         MainCard(screen, screen.mainPanel, {11.0f, 12.6f}, {0, 1.2f}, "pink", "Free Stuff");

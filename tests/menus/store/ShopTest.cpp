@@ -8,6 +8,7 @@
 #include "engine/ui/items/Button.h"
 #include "engine/ui/items/ScrollArea.h"
 #include "engine/ui/text/Text.h"
+#include "menus/MenuTopBar.h"
 #include "menus/buttons/ZQSpriteButton.h"
 #include "menus/store/MenuNotEnoughCoins.h"
 #include "menus/store/MenuShop.h"
@@ -233,6 +234,14 @@ TEST(Shop, ItsLinksSlideOutAndOpenTheirScreens) {
         store.Settle();
         EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu", "MenuShop", screen));
     }
+}
+
+TEST(Shop, TheTopBarsCountersLeadToFreeCoinsAndGems) {
+    StoreStage store;
+    store.Open(&NMenuManager::DisplayShopMenu);
+    store.menus.TapOn(*store.menus.topBar->CoinBtn);
+    store.Settle();
+    EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu", "MenuShop", "MenuFreeCoinGem"));
 }
 
 TEST(Shop, TheArrowsMoveTheListATenthOfItsRange) {
