@@ -53,10 +53,17 @@ constexpr Vec4 kGrass{0.55f, 0.8f, 0.35f, 1};
 class OnStart final : public engine::Component {
 public:
     std::function<void()> Action;
+    std::function<void()> Later;  // after the screen's slide-in
+    float LaterDelay = 0.45f;
 
 protected:
     void Start() override {
         if (Action) Action();
+        if (!Later) return;
+        StartRoutine([this]() -> engine::Routine {
+            AWAIT(engine::Wait(LaterDelay));
+            Later();
+        });
     }
 };
 
@@ -139,17 +146,22 @@ void PetSave(int pet, bool germany) {
     platform::PreferenceStore::Shared().SetInt("isGermany", germany ? 1 : 0);
 }
 
-Shot PetShot(std::string label, int equipped, int shown) {
-    return {std::move(label), [equipped, shown] {
+Shot PetShot(std::string label, int equipped, int shown, double seconds = 0.5) {
+    return {std::move(label),
+            [equipped, shown, seconds] {
                 UseSheetSave();
                 PetSave(equipped, false);
                 StagePets();
                 MenuCharacterSelect& pets = BuildPetSelect(Backdrop(), nullptr);
-                WhenStarted([&pets, equipped, shown] {
-                    pets.Show();
+                auto& start = engine::GameObject::Create("Shot").AddComponent<OnStart>();
+                start.Action = [&pets] { pets.Show(); };
+                // A choice made once the screen has slid in, a little before the picture.
+                start.LaterDelay = float(seconds) - 0.15f;
+                start.Later = [&pets, equipped, shown] {
                     if (shown != equipped) pets.SelectCharacter(shown);
-                });
-            }};
+                };
+            },
+            seconds};
 }
 
 // The customisation screen over the pet selection's twin, as a player reaches it, with an item
@@ -338,6 +350,7 @@ std::vector<Shot> StoreScreenShots() {
         PetShot("pets, Misty equipped", 3, 3),
         PetShot("pets, Shadow for coins", 3, 4),
         PetShot("pets, Snowy for carrots", 0, 5),
+        PetShot("pets, the sparkles of a choice", 0, 2, 0.6),
     };
 }
 
