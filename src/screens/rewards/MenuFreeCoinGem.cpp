@@ -44,6 +44,9 @@ const MenuFreeCoinGem::Social& Twitter() {
 }  // namespace
 
 void MenuFreeCoinGem::Start() {
+    // The reward notice is the video flow's, unless the scene gave the screen one of its own.
+    if (!videoWatchedObject && VideoRewardHelper::InstanceExists())
+        videoWatchedObject = VideoRewardHelper::Instance()->videoWatchedObject;
     const auto bind = [this](const engine::Handle<engine::ui::Button>& button, auto action) {
         if (button) button->OnClick.Subscribe(*this, action);
     };
