@@ -34,6 +34,17 @@ void PlaceAt(engine::GameObject* object, engine::Vec2 at) {
     object->GetTransform().SetLocalPosition({at, z});
 }
 
+void PlaceAtX(engine::GameObject* object, float x) {
+    if (!object) return;
+    if (auto* element = object->GetComponent<engine::ui::RectTransform>()) {
+        element->SetOffset({x, element->Offset().y});
+        return;
+    }
+    engine::Vec3 place = object->GetTransform().LocalPosition();
+    place.x = x;
+    object->GetTransform().SetLocalPosition(place);
+}
+
 void PlaceAt(engine::GameObject* object, engine::Vec3 at) {
     if (!object) return;
     PlaceAt(object, engine::Vec2{at});

@@ -21,6 +21,8 @@ bool IsShown(const engine::GameObject* object);
 // Places an object in its parent: at a point of its plane, keeping its depth, or anywhere.
 void PlaceAt(engine::GameObject* object, engine::Vec2 at);
 void PlaceAt(engine::GameObject* object, engine::Vec3 at);
+// Moves an object across its parent only, keeping its height.
+void PlaceAtX(engine::GameObject* object, float x);
 
 // Opens the free coins and gems screen over the screen, unless that is sliding away.
 void OfferFreeCurrency(const IMenu& screen);

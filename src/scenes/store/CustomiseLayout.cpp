@@ -38,7 +38,7 @@ engine::GameObject& Grid(ui::Parent parent, std::string name,
             Art(card, "Swatch", "icon_close", {0.7f, 0.7f}).SetColor({0.75f, 0.68f, 0.85f, 1});
         } else {
             // The item as a pet wears it.
-            ui::Image(card, "Picture", CosmeticThumbnail(item), {1.42f, 1.42f});
+            ui::Image(card, "Picture", CosmeticThumbnail(item), {1.3f, 1.3f});
         }
         buttons.emplace_back(&card.Owner().AddComponent<ui::Button>());
         ticks.emplace_back(
