@@ -18,6 +18,7 @@
 #include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
 #include "screens/run/MenuResurrection.h"
+#include "tour/StoreTourStops.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
 
@@ -111,7 +112,7 @@ TourStage OpenTourScene() {
 }
 
 std::vector<TourStop> TourStops() {
-    return {
+    std::vector<TourStop> stops{
         {"run",
          [](TourStage& stage) {
              SaveData::SetHelmet(3);
@@ -207,6 +208,8 @@ std::vector<TourStop> TourStops() {
              Menus().DisplayNotEnoughCoinsMenu(1'234'567);
          }},
     };
+    for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
+    return stops;
 }
 
 }  // namespace tools

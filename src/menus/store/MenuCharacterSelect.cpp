@@ -102,6 +102,9 @@ void MenuCharacterSelect::Start() {
     m_Lift.Record(*this, {bottomPanel.Get()});
     trialed.fill(false);
     ClearOldTrials();
+    // The trial's video pays out through the video flow.
+    if (VideoRewardHelper* videos = VideoRewardHelper::Instance())
+        videos->TrialRunEarned.Subscribe(*this, [this](int pet) { TrialThisCharacter(pet); });
 }
 
 void MenuCharacterSelect::BindButtons() {
@@ -243,8 +246,7 @@ void MenuCharacterSelect::SetUpCharacterBuyButton(bool characterUnlocked,
         StoreUi::SetText(costTxt.Get(), "Select");
         StoreUi::PlaceAt(buy, kSelectPlace);
         if (coin) StoreUi::SetShown(&coin->Owner(), false);
-        if (price)
-            StoreUi::PlaceAt(price, engine::Vec2{0, price->GetTransform().LocalPosition().y});
+        if (price) StoreUi::PlaceAtX(price, 0);
         StoreUi::SetShown(trial, false);
         return;
     }
@@ -254,9 +256,7 @@ void MenuCharacterSelect::SetUpCharacterBuyButton(bool characterUnlocked,
     if (customiseBtn) StoreUi::SetShown(&customiseBtn->Owner(), false);
     StoreUi::SetText(costTxt.Get(), std::to_string(characterCost));
     if (coin) StoreUi::SetShown(&coin->Owner(), true);
-    if (price)
-        StoreUi::PlaceAt(price,
-                         engine::Vec2{kPriceBesideIcon, price->GetTransform().LocalPosition().y});
+    if (price) StoreUi::PlaceAtX(price, kPriceBesideIcon);
 }
 
 // ---- the buttons

@@ -13,6 +13,7 @@
 #include "scenes/InterfaceKit.h"
 #include "scenes/screens/ScreenLayouts.h"
 #include "scenes/screens/ScreenParts.h"
+#include "scenes/store/StoreScreens.h"
 #include "screens/run/MenuPause.h"
 
 namespace scenes {
@@ -100,6 +101,7 @@ Interface BuildInterface() {
     MenuNotEnoughCoins& noCoins = BuildNotEnoughCoins(canvas, topBar);
     pause.notEnoughCoinsMenu = noCoins.Panel;
     BuildNotEnoughGems(canvas, topBar);
+    store::BuildStoreAndRewards(canvas, topBar);
     built.MessageBox = &BuildMessageBox(canvas);
 
     GameObject& menusObject = GameObject::Create("Menus");

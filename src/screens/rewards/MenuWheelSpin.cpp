@@ -104,6 +104,13 @@ void MenuWheelSpin::Start() {
     if (HomeBtn) HomeBtn->OnClick.Subscribe(*this, [this] { BackButtonOnClick(); });
     if (TapToSpin) TapToSpin->OnClick.Subscribe(*this, [this] { TapToSpinOnClick(); });
     cardRewardsManager = std::make_unique<CardRewardsManager>();
+    // A watched video spins the wheel on the video flow's own object; a refused one, once the
+    // player has read why, gives the buttons back.
+    if (VideoRewardHelper* videos = VideoRewardHelper::Instance()) {
+        videos->SpinEarned.Subscribe(
+            *this, [this](VideoRewardHelper& helper) { helper.StartRoutine(Spin()); });
+        videos->SpinRefusalAnswered.Subscribe(*this, [this] { ShowButtons(true); });
+    }
 }
 
 // ---- the face
