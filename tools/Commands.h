@@ -9,5 +9,6 @@ int Bench(std::span<const std::string> arguments);
 int Gallery(std::span<const std::string> arguments);
 int Tour(std::span<const std::string> arguments);
 int Levels(std::span<const std::string> arguments);
+int Portraits(std::span<const std::string> arguments);
 
 }  // namespace tools

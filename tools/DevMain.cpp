@@ -29,6 +29,8 @@ constexpr std::array kCommands{
             "photographs every screen and pop-up at three screen shapes and checks their "
             "buttons [DIR]",
             tools::Tour},
+    Command{"portraits", "renders the store's pictures of the pets and their items [ASSETS]",
+            tools::Portraits},
     Command{"levels", "proves every segment of the level can be got through, headless",
             tools::Levels},
 };

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "world"))
 
-from kit import (Model, Node, box, cylinder, cone, blob, bar, prism_xy, star2, circle2, hexc,  # noqa: E402
+from kit import (Geo, Model, Node, box, cylinder, cone, blob, bar, prism_xy, star2, circle2, hexc,  # noqa: E402
                  shade, vgrad, rot_x, rot_y, rot_z, mat_mul, IDENTITY)
 
 GOLD = hexc("#ffc83d")
@@ -173,21 +173,29 @@ def horn():
     return m
 
 
-def coins(name, count, spread):
+def coin_face(g, x, y, z, r, turn):
+    """A coin standing up, turned about the vertical by `turn` degrees, its star facing out."""
+    ring = circle2(0, 0, r, 14)
+    face = Geo()
+    prism_xy(face, ring, -0.035, 0.035, vgrad(GOLD_DARK, GOLD, -r, r))
+    prism_xy(face, star2(0, 0, r * 0.62, r * 0.27), -0.04, 0.04, GOLD_LIGHT)
+    g.merge(face, rot_y(turn), (x, y, z))
+
+
+def coins(name, standing, heap):
+    """A few coins standing in a fan on a low heap of lying ones."""
     m = Model(name)
     n = m.node(Node(name))
     g = n.geo()
-    for k in range(count):
-        col, layer = k % spread, k // spread
-        x = (col - (spread - 1) / 2) * 0.3
-        for j in range(layer + 1):
-            cylinder(g, (x, 0.06 * j + 0.04 * layer, 0), 0.15, 0.05, 12,
-                     vgrad(GOLD_DARK, GOLD, 0, 0.05))
-    face = circle2(0, 0, 0.16, 12)
-    standing = n.child(Node("Face", t=(0, 0.42, 0.05)))
-    sg = standing.geo()
-    prism_xy(sg, face, -0.03, 0.03, GOLD)
-    prism_xy(sg, star2(0, 0, 0.1, 0.045), -0.035, 0.035, GOLD_LIGHT)
+    for k in range(heap):
+        a = 2 * math.pi * k / max(heap, 1)
+        r = 0.0 if k == 0 else 0.2
+        cylinder(g, (math.cos(a) * r, 0.05 * (k % 3), math.sin(a) * r), 0.17, 0.05, 14,
+                 vgrad(GOLD_DARK, GOLD, 0, 0.05))
+    for k in range(standing):
+        spread = k - (standing - 1) / 2
+        coin_face(g, spread * 0.3, 0.42 + 0.06 * (k % 2), 0.05 * abs(spread), 0.26,
+                  -spread * 18)
     spin(m, n)
     return m
 
@@ -267,8 +275,8 @@ MODELS = [
     ("Rewards/Carrot", carrot),
     ("Rewards/HorseShoe", horseshoe),
     ("Rewards/Horn", horn),
-    ("Rewards/SmallCoins", lambda: coins("SmallCoins", 3, 3)),
-    ("Rewards/BigCoins", lambda: coins("BigCoins", 9, 3)),
+    ("Rewards/SmallCoins", lambda: coins("SmallCoins", 1, 3)),
+    ("Rewards/BigCoins", lambda: coins("BigCoins", 3, 9)),
     ("Rewards/Gem", gem_prize),
     ("Rewards/Shield", lambda: shields("Shield", 1)),
     ("Rewards/DoubleShield", lambda: shields("DoubleShield", 2)),

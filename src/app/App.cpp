@@ -102,6 +102,7 @@ int Run() {
     double lastFrame = platform::Clock::Current().Seconds();
     while (HandleEvents(*window, lastFrame)) {
         if (window->Suspended()) continue;
+        if (const auto size = engine::Screen::TakeRequestedSize()) window->SetSize(*size);
         const double now = platform::Clock::Current().Seconds();
         engine::Systems::Turn(now - lastFrame);
         lastFrame = now;

@@ -21,6 +21,11 @@ public:
         static AsyncRunner& Runner();
     };
 
+    // Where the service listens on its host, and where the service and the game find the token
+    // they share.
+    static constexpr const char* kApiPath = "/api";
+    static constexpr const char* kTokenVariable = "SCAMPERLY_LEVEL_TOKEN";
+
     // The address of the service's API, its access token in the query ("...?token=..."); set by
     // the scene. Requests to an empty address fail like any unreachable one.
     static inline std::string ServiceAddress;

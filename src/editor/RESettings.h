@@ -40,4 +40,6 @@ public:
     static const engine::gui::Style& LabelSelectedStyle();
     // Buttons that destroy something.
     static const engine::gui::Style& ButtonRedStyle();
+    // The live-device panel's words, big enough to read on a phone held at arm's length.
+    static const engine::gui::Style& PanelStyle();
 };

@@ -144,6 +144,15 @@ bool Window::Suspended() const { return m_Device->Suspended; }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(m_Device->Native.get()); }
 
+void Window::SetSize(glm::ivec2 pixels) {
+    glm::ivec2 points{glm::vec2(pixels) / m_Device->PixelsPerPoint};
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(m_Device->Native.get());
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0)
+        points = {std::min(points.x, usable.w), std::min(points.y, usable.h)};
+    SDL_SetWindowSize(m_Device->Native.get(), points.x, points.y);
+}
+
 glm::ivec2 Window::DrawableSize() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(m_Device->Native.get(), &pixels.x, &pixels.y);

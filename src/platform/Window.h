@@ -46,6 +46,9 @@ public:
     bool Suspended() const;
 
     void SwapBuffers();
+    // Asks for a drawable of this many pixels, within the display's usable area; the change
+    // arrives as Resized.
+    void SetSize(glm::ivec2 pixels);
     // What GL draws into, in pixels; more than the window's size on a high-density display.
     glm::ivec2 DrawableSize() const;
     // Frames per second of the display the window is on; 60 when it does not say.

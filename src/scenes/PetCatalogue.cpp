@@ -1,5 +1,6 @@
 #include "scenes/PetCatalogue.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
@@ -46,6 +47,16 @@ CosmeticItem ReadItem(const Json& entry) {
 }  // namespace
 
 std::span<const PetModels> ShippedPets() { return kPets; }
+
+std::string PetPortrait(const PetModels& pet) {
+    std::string name{pet.Name};
+    std::erase(name, ' ');
+    return "UI/Pets/" + name;
+}
+
+std::string CosmeticThumbnail(const CosmeticItem& item) {
+    return fmt::format("UI/Cosmetics/{}{:02}", item.List, item.Index + 1);
+}
 
 std::optional<CosmeticCatalogue> LoadCosmeticCatalogue(std::string_view path) {
     const auto file = engine::Resources::Load<engine::TextAsset>(path);

@@ -57,6 +57,11 @@ struct CosmeticCatalogue {
 // The catalogue file every scene builds its cosmetic records from.
 inline constexpr std::string_view kCataloguePath = "Characters/Catalogue";
 
+// The store's pictures, rendered from the models by scamperly-dev portraits: each pet standing,
+// and each item worn.
+std::string PetPortrait(const PetModels& pet);
+std::string CosmeticThumbnail(const CosmeticItem& item);
+
 // Reads the catalogue; nothing (and a logged error) when it is missing or malformed, or when an
 // item's index does not match its place in its list.
 std::optional<CosmeticCatalogue> LoadCosmeticCatalogue(std::string_view path = kCataloguePath);

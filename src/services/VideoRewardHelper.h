@@ -15,8 +15,8 @@ class Text;
 // its Watch operations. Each checks the connection, that a video is ready and, for coins, gems and
 // the pet trial, the consent rule; then it shows the video through the advert manager and, once
 // the video has earned its reward, pays coins, gems and shields itself (once a video), with a
-// small pop-up whose button offers another video of the same kind. The pet trial and the prize
-// wheel's spin go to their screens, which listen here. The revive offer shows its own video.
+// small pop-up whose button offers another video of the same kind. A watched trial or spin video
+// goes to the menu manager's pet selection or prize wheel. The revive offer shows its own video.
 class VideoRewardHelper final : public Singleton<VideoRewardHelper> {
 public:
     static constexpr int kRewardCoins = 1000;

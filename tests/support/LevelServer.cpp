@@ -45,9 +45,10 @@ LevelServer::~LevelServer() {
 
 std::string LevelServer::Address() const { return AddressWithToken(m_Token); }
 
+std::string LevelServer::Host() const { return fmt::format("http://127.0.0.1:{}", m_State->Port); }
+
 std::string LevelServer::AddressWithToken(std::string_view token) const {
-    return fmt::format("http://127.0.0.1:{}{}?token={}", m_State->Port, server::LevelService::kPath,
-                       token);
+    return fmt::format("{}{}?token={}", Host(), server::LevelService::kPath, token);
 }
 
 int LevelServer::Calls() const { return m_State->Calls; }

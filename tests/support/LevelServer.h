@@ -27,6 +27,8 @@ public:
     LevelServer(const LevelServer&) = delete;
     LevelServer& operator=(const LevelServer&) = delete;
 
+    // "http://127.0.0.1:<port>", as the game's settings name the service's host.
+    std::string Host() const;
     // The API's address with the token, as the game is given it.
     std::string Address() const;
     std::string AddressWithToken(std::string_view token) const;

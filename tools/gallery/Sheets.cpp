@@ -32,8 +32,11 @@ std::span<const Sheet> GallerySheets() {
         Sheet{"store-screens", StoreScreenShots, {{540, 960}, 3}},
         Sheet{"store-dress-up", DressUpShots, {{540, 960}, 3}},
         Sheet{"store-gift-boxes", GiftBoxShots, {{540, 960}, 3}},
+        Sheet{"store-prizes", PrizeModelShots, {{300, 300}, 4}},
         Sheet{"rewards-wheel", WheelShots, {{540, 960}, 3}},
         Sheet{"rewards-calendar", CalendarShots, {{540, 960}, 3}},
+        Sheet{"rewards-free", FreeRewardShots, {{540, 960}, 4}},
+        Sheet{"missions-complete", MissionCompleteShots, {{540, 960}, 4}},
         Sheet{"store-large", StoreLargeShots, {{1080, 1920}, 2}},
     };
     return sheets;

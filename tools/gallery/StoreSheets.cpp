@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -19,15 +20,22 @@
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "runner/GamePlayer.h"
+#include "save/Mission.h"
+#include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
+#include "scenes/TrackLook.h"
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 #include "screens/rewards/Menu12Days.h"
+#include "screens/rewards/MenuFreeCoinGem.h"
+#include "screens/rewards/MenuPrizes.h"
 #include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuMegaGiftBox.h"
+#include "services/PluginInterface.h"
 #include "services/VideoRewardHelper.h"
+#include "services/houseads/ZQHouseAdManager.h"
 #include "track/PetTitleCharacterManager.h"
 
 namespace tools {
@@ -46,10 +54,17 @@ constexpr Vec4 kGrass{0.55f, 0.8f, 0.35f, 1};
 class OnStart final : public engine::Component {
 public:
     std::function<void()> Action;
+    std::function<void()> Later;  // after the screen's slide-in
+    float LaterDelay = 0.45f;
 
 protected:
     void Start() override {
         if (Action) Action();
+        if (!Later) return;
+        StartRoutine([this]() -> engine::Routine {
+            AWAIT(engine::Wait(LaterDelay));
+            Later();
+        });
     }
 };
 
@@ -73,7 +88,7 @@ void UseSheetSave() {
 ui::Canvas& Backdrop() {
     ui::Canvas& canvas = ui::MakeCanvas("Interface");
     canvas.GetTransform().SetPosition(kBesideTheLabel);
-    Wash(canvas, "Sky", kSky);
+    ScreenWash(canvas, "Sky", kSky);
     ui::Sprite& haze = ui::Image(canvas, "Haze", "", {0, 9}, Anchor::StretchBottom);
     haze.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
     haze.SetColor(kHaze);
@@ -132,17 +147,22 @@ void PetSave(int pet, bool germany) {
     platform::PreferenceStore::Shared().SetInt("isGermany", germany ? 1 : 0);
 }
 
-Shot PetShot(std::string label, int equipped, int shown) {
-    return {std::move(label), [equipped, shown] {
+Shot PetShot(std::string label, int equipped, int shown, double seconds = 0.5) {
+    return {std::move(label),
+            [equipped, shown, seconds] {
                 UseSheetSave();
                 PetSave(equipped, false);
                 StagePets();
                 MenuCharacterSelect& pets = BuildPetSelect(Backdrop(), nullptr);
-                WhenStarted([&pets, equipped, shown] {
-                    pets.Show();
+                auto& start = engine::GameObject::Create("Shot").AddComponent<OnStart>();
+                start.Action = [&pets] { pets.Show(); };
+                // A choice made once the screen has slid in, a little before the picture.
+                start.LaterDelay = float(seconds) - 0.15f;
+                start.Later = [&pets, equipped, shown] {
                     if (shown != equipped) pets.SelectCharacter(shown);
-                });
-            }};
+                };
+            },
+            seconds};
 }
 
 // The customisation screen over the pet selection's twin, as a player reaches it, with an item
@@ -223,7 +243,87 @@ Shot CalendarShot(std::string label, int stamped, double seconds) {
             seconds};
 }
 
+void FreeCoinsSave(bool taken) {
+    SaveData::SetFacebooked(taken);
+    SaveData::SetTweeted(false);
+}
+
+// The prizes panel as a player in that country sees it.
+Shot PrizesShot(std::string label, std::string country) {
+    return {std::move(label), [country] {
+                UseSheetSave();
+                PluginInterface::HouseAdInstance().m_CountryCode = country;
+                MenuPrizes& prizes = BuildPrizes(Backdrop(), nullptr);
+                WhenStarted([&prizes] { prizes.Show(); });
+            }};
+}
+
+// The mission-complete screen with slot A's mission done, some seconds into its show.
+Shot MissionCompleteShot(std::string label, int starsInRank, double seconds) {
+    return {std::move(label),
+            [starsInRank] {
+                UseSheetSave();
+                Mission::StarsInRank = starsInRank;
+                Mission::MissionList[0].SetProgress(float(Mission::MissionList[0].Goal()));
+                MissionCompleteMenu& screen = BuildMissionComplete(Backdrop(), nullptr);
+                screen.currentMissionA = &Mission::MissionList[0];
+                screen.currentMissionB = &Mission::MissionList[1];
+                screen.currentMissionC = &Mission::MissionList[2];
+                WhenStarted([&screen] { screen.Show(); });
+            },
+            seconds};
+}
+
+// One of the boxes' prize models on a card, as big as a gift box shows it, turning.
+Shot PrizeShot(std::string model) {
+    return {model,
+            [model] {
+                UseSheetSave();
+                StageLight();
+                ui::Canvas& canvas = Backdrop();
+                ui::Sprite& card = Card(canvas, "Card", {8, 8}, {0, 0}, "pink", "");
+                engine::GameObject& holder =
+                    engine::GameObject::Create("Holder", &card.GetTransform());
+                holder.GetTransform().SetLocalPosition({0, -1.8f, -4});
+                holder.GetTransform().SetLocalScale(engine::Vec3{4.5f});
+                engine::GameObject& prize = scenes::track::ModelTemplate("Rewards/" + model)
+                                                .Instantiate(&holder.GetTransform());
+                prize.SetLayerRecursively(GamePlayer::UI_LAYER);
+                if (auto* animation = prize.GetComponent<engine::Animation>())
+                    animation->Play("idle");
+            },
+            0.4};
+}
+
 }  // namespace
+
+std::vector<Shot> PrizeModelShots() {
+    std::vector<Shot> shots;
+    for (const char* model : {"Carrot", "HorseShoe", "Horn", "SmallCoins", "BigCoins", "Gem",
+                              "Shield", "DoubleShield", "HeadStart", "DoubleHeadStart", "Jackpot"})
+        shots.push_back(PrizeShot(model));
+    return shots;
+}
+
+std::vector<Shot> MissionCompleteShots() {
+    return {
+        MissionCompleteShot("mission complete", 0, 0.6),
+        MissionCompleteShot("the star flies", 0, 0.75),
+        MissionCompleteShot("the row slides out", 0, 1.4),
+        MissionCompleteShot("a full rank slides away", 2, 1.6),
+    };
+}
+
+std::vector<Shot> FreeRewardShots() {
+    return {
+        ScreenShot(
+            "free coins and gems", [] { FreeCoinsSave(false); }, &BuildFreeCoins),
+        ScreenShot(
+            "free coins, page liked", [] { FreeCoinsSave(true); }, &BuildFreeCoins),
+        PrizesShot("prizes", "GB"),
+        PrizesShot("prizes, in Germany", "DE"),
+    };
+}
 
 std::vector<Shot> CalendarShots() {
     return {
@@ -251,6 +351,7 @@ std::vector<Shot> StoreScreenShots() {
         PetShot("pets, Misty equipped", 3, 3),
         PetShot("pets, Shadow for coins", 3, 4),
         PetShot("pets, Snowy for carrots", 0, 5),
+        PetShot("pets, the sparkles of a choice", 0, 2, 0.6),
     };
 }
 

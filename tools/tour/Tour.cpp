@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/Scenes.h"
+#include "tour/EditorStops.h"
 #include "tour/TourChecks.h"
 #include "tour/TourStops.h"
 
@@ -98,6 +99,23 @@ int Tour(std::span<const std::string> arguments) {
             if (!Visit(stop, shape, folder, *picture, faults)) return 1;
             ++pictures;
         }
+    }
+    // The editor has a panel for phones and an interface for desktops, each at its own size.
+    for (const EditorStop& stop : EditorStops()) {
+        UseScreen({stop.Width, stop.Height});
+        std::string whyNot;
+        const auto picture = engine::OffscreenPicture::Create(stop.Width, stop.Height, &whyNot);
+        if (!picture) {
+            fmt::print(stderr, "scamperly-dev tour: {}\n", whyNot);
+            return 1;
+        }
+        platform::PreferenceStore::Shared().DeleteAll();
+        stop.Arrange();
+        engine::Screen::TakeRequestedSize();
+        const std::filesystem::path file = folder / fmt::format("{}.png", stop.Name);
+        if (!engine::ImageFile::WritePng(file, *picture->Take())) return 1;
+        Report("picture", file.string());
+        ++pictures;
     }
     Report("pictures", pictures);
     Report("faults", faults);

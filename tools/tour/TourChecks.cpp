@@ -63,6 +63,27 @@ bool UnderAShade(const ui::Canvas& canvas, const ui::Button& button, Vec2 middle
     return false;
 }
 
+// Scrolled out of a list's window, the button is cut off with the rest of the list: it can be
+// neither seen nor touched until the list brings it back.
+bool ClippedAway(const ui::Canvas& canvas, const ui::Button& button, Vec2 middle) {
+    for (const engine::Transform* t = button.GetTransform().Parent(); t; t = t->Parent()) {
+        const auto* window = t->Owner().GetComponent<ui::RectTransform>();
+        if (!window || !window->ClipsChildren()) continue;
+        const std::array corners{window->LocalRect().Min, window->LocalRect().Max};
+        Vec2 low{1e9f};
+        Vec2 high{-1e9f};
+        for (const Vec2 corner : corners) {
+            const Vec2 at{
+                canvas.GetTransform().InverseTransformPoint(t->TransformPoint({corner, 0}))};
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        if (middle.x < low.x || middle.x > high.x || middle.y < low.y || middle.y > high.y)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckButtons(const ui::Canvas& canvas) {
@@ -73,6 +94,7 @@ std::vector<std::string> CheckButtons(const ui::Canvas& canvas) {
         if (!element || !button->IsActiveAndEnabled() || Invisible(*button)) continue;
         const std::string name = PathOf(button->Owner());
         const ui::Rect rect = CanvasRect(canvas, *button, element->LocalRect());
+        if (ClippedAway(canvas, *button, (rect.Min + rect.Max) / 2.0f)) continue;
         const Vec2 size = rect.Max - rect.Min;
         if (rect.Min.x < screen.Min.x - kEdgeSlack || rect.Min.y < screen.Min.y - kEdgeSlack ||
             rect.Max.x > screen.Max.x + kEdgeSlack || rect.Max.y > screen.Max.y + kEdgeSlack)

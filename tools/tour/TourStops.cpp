@@ -20,6 +20,7 @@
 #include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
 #include "screens/run/MenuResurrection.h"
+#include "tour/StoreTourStops.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
 
@@ -212,6 +213,7 @@ std::vector<TourStop> TourStops() {
     };
     const std::vector<TourStop> services = ServiceStops();
     stops.insert(stops.end(), services.begin(), services.end());
+    for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 

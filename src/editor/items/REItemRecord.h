@@ -14,6 +14,8 @@
 template <class Change>
 class REItemRecord : public engine::Object {
 public:
+    using ChangeType = Change;
+
     engine::Event<Change> Changed;
 
 protected:

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
+#include <glm/vec2.hpp>
+
 #include "platform/Screen.h"
 
 namespace engine {
@@ -16,7 +21,16 @@ public:
 
     static void Set(platform::Screen screen) { Facts() = std::move(screen); }
 
+    // Asks the window for another size: the desktop editor needs more room than a phone's
+    // screen. Headless, nothing takes the request and the screen stays as it is.
+    static void RequestSize(glm::ivec2 pixels) { Request() = pixels; }
+    static std::optional<glm::ivec2> TakeRequestedSize() { return std::exchange(Request(), {}); }
+
 private:
+    static std::optional<glm::ivec2>& Request() {
+        static std::optional<glm::ivec2> request;
+        return request;
+    }
     static platform::Screen& Facts() {
         static platform::Screen screen{540, 960, 0, platform::ScreenOrientation::Portrait,
                                        "Linux desktop"};

@@ -64,6 +64,9 @@ struct State {
     // Where each window was when the code last saw it: a window the code moves goes there,
     // one the player drags stays where it was dragged.
     std::map<std::string, Rect, std::less<>> WindowsSeen;
+    // Every control of the pass being drawn, and of the last one finished, by label.
+    std::map<std::string, Rect, std::less<>> Laid;
+    std::map<std::string, Rect, std::less<>> LastLaid;
     bool HasDrawData = false;
     std::unique_ptr<GuiPainter> Painter;
 
@@ -134,6 +137,14 @@ void FeedInput() {
     io.KeyShift = Input::ShiftHeld();
     io.KeySuper = Input::GetKey(Key::LeftCommand) || Input::GetKey(Key::RightCommand);
     if (!Input::TypedText().empty()) io.AddInputCharactersUTF8(Input::TypedText().c_str());
+}
+
+// Remembers where a control went, by its label.
+void Laid(std::string_view label) {
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    TheState().Laid.insert_or_assign(std::string{label},
+                                     Rect{min.x, min.y, max.x - min.x, max.y - min.y});
 }
 
 // Controls in a row stand side by side; the first of a row starts it.
@@ -236,6 +247,7 @@ void Gui::RunPass() {
     state.RowFirst.clear();
     ImGui::Render();
     state.HasDrawData = true;
+    state.LastLaid = std::exchange(state.Laid, {});
 }
 
 void Gui::Paint(const RenderTarget& target) {
@@ -253,9 +265,9 @@ void Gui::BeginArea(std::string_view id, Rect rect, bool box) {
 
 void Gui::EndArea() { ImGui::End(); }
 
-void Gui::BeginScrollView(std::string_view id, bool box) {
+void Gui::BeginScrollView(std::string_view id, bool box, float spaceBelow) {
     BeforeControl();
-    ImGui::BeginChild(std::string{id}.c_str(), {0, 0}, box);
+    ImGui::BeginChild(std::string{id}.c_str(), {0, -spaceBelow}, box);
     TheState().RowFirst.clear();
 }
 
@@ -314,6 +326,7 @@ void Gui::Label(std::string_view text, const Style& style) {
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::Dummy(size);
+    Laid(text);
     DrawText(at, text, style);
 }
 
@@ -326,7 +339,9 @@ void Gui::LabelAt(std::string_view id, Rect rect, std::string_view text, const S
 bool Gui::Button(std::string_view label, Vec2 size, const Style& style) {
     BeforeControl();
     const Styled styled{style};
-    return ImGui::Button(std::string{label}.c_str(), ToIm(size));
+    const bool clicked = ImGui::Button(std::string{label}.c_str(), ToIm(size));
+    Laid(label);
+    return clicked;
 }
 
 bool Gui::ButtonAt(std::string_view id, Rect rect, std::string_view label, const Style& style) {
@@ -339,7 +354,9 @@ bool Gui::ButtonAt(std::string_view id, Rect rect, std::string_view label, const
 bool Gui::Toggle(std::string_view label, bool& value) {
     BeforeControl();
     const Styled styled{Style{}};
-    return ImGui::Checkbox(std::string{label}.c_str(), &value);
+    const bool changed = ImGui::Checkbox(std::string{label}.c_str(), &value);
+    Laid(label);
+    return changed;
 }
 
 Gui::FieldState Gui::TextField(std::string_view id, std::string& text, float width) {
@@ -350,6 +367,7 @@ Gui::FieldState Gui::TextField(std::string_view id, std::string& text, float wid
     FieldState state;
     state.Changed = ImGui::InputText(name.c_str(), &text);
     state.Focused = ImGui::IsItemActive();
+    Laid(id);
     return state;
 }
 
@@ -365,6 +383,7 @@ bool Gui::SelectionGrid(std::string_view id, const std::vector<std::string>& ite
             selected = int(i);
             changed = true;
         }
+        Laid(items[i]);
         ImGui::PopID();
     }
     ImGui::EndGroup();
@@ -385,6 +404,13 @@ bool Gui::Slider(std::string_view id, Rect rect, float& value, float min, float 
     ImGui::PopStyleVar(2);
     ImGui::End();
     return changed;
+}
+
+std::optional<Rect> Gui::Find(std::string_view label) {
+    const State& state = TheState();
+    const auto found = state.LastLaid.find(label);
+    if (found == state.LastLaid.end()) return std::nullopt;
+    return found->second;
 }
 
 void Gui::PushId(const void* key) { ImGui::PushID(key); }

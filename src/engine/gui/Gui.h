@@ -65,8 +65,8 @@ public:
     // A fixed panel: a box when `box`, otherwise only its controls show.
     static void BeginArea(std::string_view id, Rect rect, bool box = false);
     static void EndArea();
-    // Fills the rest of the area or window, and scrolls what does not fit.
-    static void BeginScrollView(std::string_view id, bool box = false);
+    // Fills the rest of the area or window but `spaceBelow` pixels, and scrolls what does not fit.
+    static void BeginScrollView(std::string_view id, bool box = false, float spaceBelow = 0);
     static void EndScrollView();
     static void BeginRow();
     static void EndRow();
@@ -124,6 +124,10 @@ public:
     static bool WantsKeyboard();
     // The mouse is over a panel or window, so clicks are the GUI's rather than the world's.
     static bool WantsMouse();
+
+    // Where the last pass laid out the last control with this label (a text field by its id,
+    // a list entry by its text), for tests and tours that press the GUI as a player would.
+    static std::optional<Rect> Find(std::string_view label);
 
     // A line between two points of the world as the camera sees them, over the frame and under
     // the panels.

@@ -1,7 +1,6 @@
 #include "engine/gui/GuiPainter.h"
 
 #include <cstddef>
-#include <cstdint>
 
 #include <GLES3/gl3.h>
 #include <imgui.h>
@@ -95,7 +94,6 @@ void GuiPainter::UploadAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(std::uintptr_t{m_Atlas}));
     m_AtlasCurrent = true;
 }
 
@@ -141,10 +139,9 @@ void GuiPainter::Paint(ImDrawData& frame, const RenderTarget& target) {
             if (clip.z <= clip.x || clip.w <= clip.y) continue;
             glScissor(GLint(clip.x), GLint(float(target.Height) - clip.w), GLsizei(clip.z - clip.x),
                       GLsizei(clip.w - clip.y));
-            // A frame laid out before the painter first uploaded the fonts names no picture;
-            // the fonts are the only one there is.
-            const auto picture = GLuint(reinterpret_cast<std::uintptr_t>(command.GetTexID()));
-            glBindTexture(GL_TEXTURE_2D, picture ? picture : m_Atlas);
+            // The fonts are the GUI's one picture. A frame may name the one of an earlier
+            // painter (laid out before this one first painted, or in another context).
+            glBindTexture(GL_TEXTURE_2D, m_Atlas);
             // Without a base vertex in GL ES 3.0 the GUI splits its lists at 64k vertices
             // instead, so every command starts at vertex 0.
             glDrawElements(GL_TRIANGLES, GLsizei(command.ElemCount), kIndexType,

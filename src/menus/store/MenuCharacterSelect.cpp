@@ -243,8 +243,7 @@ void MenuCharacterSelect::SetUpCharacterBuyButton(bool characterUnlocked,
         StoreUi::SetText(costTxt.Get(), "Select");
         StoreUi::PlaceAt(buy, kSelectPlace);
         if (coin) StoreUi::SetShown(&coin->Owner(), false);
-        if (price)
-            StoreUi::PlaceAt(price, engine::Vec2{0, price->GetTransform().LocalPosition().y});
+        if (price) StoreUi::PlaceAtX(price, 0);
         StoreUi::SetShown(trial, false);
         return;
     }
@@ -254,9 +253,7 @@ void MenuCharacterSelect::SetUpCharacterBuyButton(bool characterUnlocked,
     if (customiseBtn) StoreUi::SetShown(&customiseBtn->Owner(), false);
     StoreUi::SetText(costTxt.Get(), std::to_string(characterCost));
     if (coin) StoreUi::SetShown(&coin->Owner(), true);
-    if (price)
-        StoreUi::PlaceAt(price,
-                         engine::Vec2{kPriceBesideIcon, price->GetTransform().LocalPosition().y});
+    if (price) StoreUi::PlaceAtX(price, kPriceBesideIcon);
 }
 
 // ---- the buttons

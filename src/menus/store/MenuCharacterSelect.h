@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "menus/BannerLift.h"
 #include "menus/IMenu.h"
+#include "menus/store/StoreUi.h"
 #include "platform/Clock.h"
 
 namespace engine {
@@ -80,6 +81,9 @@ public:
     void Show() override;
     void StartCameraTransition() override;
     void OnBackButtonPressed() override;
+    // The top bar's counters: more coins and gems, on the free coins and gems screen.
+    void CoinClick() override { StoreUi::OfferFreeCurrency(*this); }
+    void GemClick() override { StoreUi::OfferFreeCurrency(*this); }
 
     // Shows a pet: builds its models when needed and fills the texts and buttons.
     void MakeCharacter(int id, int costume);

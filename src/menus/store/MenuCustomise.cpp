@@ -163,9 +163,7 @@ void MenuCustomise::SetUpDescriptionHolder(int index, Kind kind) {
     // Saddles and manes leave the coin and the text where the last tail put them.
     if (kind != Kind::Tails) return;
     StoreUi::SetShown(coin.Get(), !owned);
-    if (engine::GameObject* text = buyBttnText ? &buyBttnText->Owner() : nullptr)
-        StoreUi::PlaceAt(text, engine::Vec2{owned ? 0 : kPriceBesideIcon,
-                                            text->GetTransform().LocalPosition().y});
+    if (buyBttnText) StoreUi::PlaceAtX(&buyBttnText->Owner(), owned ? 0 : kPriceBesideIcon);
 }
 
 void MenuCustomise::SelectAttachment() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "menus/IMenu.h"
+#include "menus/store/StoreUi.h"
 #include "runner/pet/CharacterAttachments.h"
 
 namespace engine::ui {
@@ -44,6 +45,9 @@ public:
     void Show() override;
     void Hide() override;
     void OnBackButtonPressed() override;
+    // The top bar's counters: more coins and gems, on the free coins and gems screen.
+    void CoinClick() override { StoreUi::OfferFreeCurrency(*this); }
+    void GemClick() override { StoreUi::OfferFreeCurrency(*this); }
 
     // An item's button: previews item `index` of the kind on both pet models.
     void ItemClicked(Kind kind, int index);

@@ -53,6 +53,9 @@ const MenuShop::Upgrade& MenuShop::UpgradeOf(PowerUpType kind) {
 const MenuShop::Booster& MenuShop::BoosterOf(ItemType kind) { return kBoosters[std::size_t(kind)]; }
 
 void MenuShop::Start() {
+    // The reward notice is the video flow's, unless the scene gave the screen one of its own.
+    if (!videoWatchedObject && VideoRewardHelper::InstanceExists())
+        videoWatchedObject = VideoRewardHelper::Instance()->videoWatchedObject;
     BindButtons();
     SetPanelKinds();
     RecordRest({mainPanel.Get(), bottomPanel.Get()});

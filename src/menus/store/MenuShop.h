@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "menus/BannerLift.h"
 #include "menus/IMenu.h"
+#include "menus/store/StoreUi.h"
 
 namespace engine::ui {
 class Button;
@@ -74,6 +75,9 @@ public:
 
     void Show() override;
     void OnBackButtonPressed() override;
+    // The top bar's counters: more coins and gems, on the free coins and gems screen.
+    void CoinClick() override { StoreUi::OfferFreeCurrency(*this); }
+    void GemClick() override { StoreUi::OfferFreeCurrency(*this); }
 
     // A direct booster buy that no button uses.
     void PurchaseItem(ItemType kind);

@@ -14,6 +14,7 @@
 #include "scenes/screens/ScreenLayouts.h"
 #include "scenes/screens/ScreenParts.h"
 #include "scenes/services/ServiceScreens.h"
+#include "scenes/store/StoreScreens.h"
 #include "screens/run/MenuPause.h"
 
 namespace scenes {
@@ -101,6 +102,7 @@ Interface BuildInterface() {
     MenuNotEnoughCoins& noCoins = BuildNotEnoughCoins(canvas, topBar);
     pause.notEnoughCoinsMenu = noCoins.Panel;
     BuildNotEnoughGems(canvas, topBar);
+    store::BuildStoreAndRewards(canvas, topBar);
     built.MessageBox = &BuildMessageBox(canvas);
 
     GameObject& menusObject = GameObject::Create("Menus");

@@ -31,7 +31,7 @@ void Squares(Menu12Days& calendar, ui::Parent grid) {
         const Vec2 at{(float(column) - (kColumns - 1) / 2.0f) * kPitch, (1 - float(row)) * kPitch};
         ui::Sprite& square =
             Art(grid, "Day" + std::to_string(day + 1), "card", kSquare, Anchor::Center, at);
-        CardTitle(square, "Number", std::to_string(day + 1), {1.6f, 1.2f}, 1.05f);
+        Count(square, "Number", std::to_string(day + 1), {1.6f, 1.2f}, 1.05f);
         calendar.numbers.emplace_back(&square.Owner());
         // On its square, so the two lift off the picture together.
         ui::Sprite& stamp =
@@ -60,11 +60,10 @@ void Reindeer(Menu12Days& calendar, ui::Parent stage) {
 Menu12Days& BuildCalendar(ui::Parent parent, MenuTopBar* topBar) {
     Menu12Days& calendar = AddScreen<Menu12Days>(parent, "Menu12Days", topBar);
     calendar.showTopBar = true;
-    ui::RectTransform& main = ui::Element(*calendar.Panel, "MainPanel", {12, 20});
-    calendar.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.2f, 14.6f}, {0, 0.2f}, "blue", "12 Days");
-    Words(card, "Hint", "Come back on 12 days to win the Reindeer!", BodyStyle(0.42f, kPlum, true),
-          {9.6f, 1.0f}, Anchor::Top, {0, -1.15f});
+    ui::Sprite& card =
+        MainCard(calendar, calendar.mainPanel, {11.2f, 14.6f}, {0, 0.2f}, "blue", "12 Days");
+    ui::Label(card, "Hint", "Come back on 12 days to win the Reindeer!", BodyStyle(0.42f, kPlum),
+              {9.6f, 1.0f}, Anchor::Top, {0, -1.15f});
     ui::RectTransform& grid =
         ui::Element(card, "Calendar", {9.6f, 7.2f}, Anchor::Center, {0, 1.0f});
     Art(grid, "Glow", "starburst", {9.5f, 9.5f}).SetColor({1, 1, 1, 0.6f});
@@ -73,17 +72,18 @@ Menu12Days& BuildCalendar(ui::Parent parent, MenuTopBar* topBar) {
 
     ui::RectTransform& count =
         ui::Element(card, "DaysLeft", {6, 1.4f}, Anchor::Bottom, {-2.2f, 2.35f});
-    calendar.daysLeftTxt = &Words(count, "Days", "12", DisplayStyle(1.1f, OutlineFor("blue")),
-                                  {1.6f, 1.3f}, Anchor::Left, {0.2f, 0});
-    Words(count, "Caption", "days to go", BodyStyle(0.45f), {3.6f, 0.8f}, Anchor::Left, {1.8f, 0});
+    calendar.daysLeftTxt = &ui::Label(count, "Days", "12", DisplayStyle(1.1f, OutlineFor("blue")),
+                                      {1.6f, 1.3f}, Anchor::Left, {0.2f, 0});
+    ui::Label(count, "Caption", "days to go", BodyStyle(0.45f), {3.6f, 0.8f}, Anchor::Left,
+              {1.8f, 0});
     calendar.buyBtn =
-        &Pill(card, "Locked", {.Colour = "purple", .Glyph = "icon_lock", .Label = "Locked"},
-              {4.2f, 1.6f}, Anchor::Bottom, {2.5f, 0.5f});
+        &PillButton(card, "Locked", {.Colour = "purple", .Glyph = "icon_lock", .Label = "Locked"},
+                    {4.2f, 1.6f}, Anchor::Bottom, {2.5f, 0.5f});
     calendar.equipBtn =
-        &Pill(card, "Run", {.Colour = "green", .Glyph = "icon_play", .Label = "Run!"}, {4.2f, 1.6f},
-              Anchor::Bottom, {2.5f, 0.5f});
+        &PillButton(card, "Run", {.Colour = "green", .Glyph = "icon_play", .Label = "Run!"},
+                    {4.2f, 1.6f}, Anchor::Bottom, {2.5f, 0.5f});
     calendar.closeBtn =
-        &Round(card, "Close", "red", "icon_close", 1.4f, Anchor::TopRight, {0.3f, 0.3f});
+        &RoundButton(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
     return calendar;
 }
 

@@ -7,6 +7,7 @@
 #include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuCustomise.h"
 #include "scenes/PetCatalogue.h"
+#include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 
@@ -15,13 +16,13 @@ namespace scenes::store {
 namespace {
 
 constexpr int kColumns = 6;
-constexpr float kCell = 1.55f;  // an item's button and its gap, at least a finger wide
+constexpr float kCell = 1.62f;  // an item's button and its gap, at least a finger wide
 constexpr float kPetHolderScale = 9;
-constexpr float kPetHolderDepth = -6;
+constexpr float kPetHolderDepth = 2.5f;
 
 // One tab's grid of items: a swatch of each item's colour on a card, with a tick once owned.
 engine::GameObject& Grid(ui::Parent parent, std::string name,
-                         const std::vector<CosmeticItem>& items, std::string_view glyph,
+                         const std::vector<CosmeticItem>& items,
                          std::vector<engine::Handle<ui::Button>>& buttons,
                          std::vector<engine::Handle<engine::GameObject>>& ticks) {
     ui::RectTransform& grid =
@@ -36,9 +37,8 @@ engine::GameObject& Grid(ui::Parent parent, std::string name,
         if (item.Texture.empty()) {
             Art(card, "Swatch", "icon_close", {0.7f, 0.7f}).SetColor({0.75f, 0.68f, 0.85f, 1});
         } else {
-            ui::Image(card, "Swatch", item.Texture, {1.0f, 1.0f}).SetColor(item.Color);
-            Art(card, "Kind", glyph, {0.55f, 0.55f}, Anchor::BottomRight, {-0.05f, 0.05f})
-                .SetColor({1, 1, 1, 0.9f});
+            // The item as a pet wears it.
+            ui::Image(card, "Picture", CosmeticThumbnail(item), {1.3f, 1.3f});
         }
         buttons.emplace_back(&card.Owner().AddComponent<ui::Button>());
         ticks.emplace_back(
@@ -49,22 +49,22 @@ engine::GameObject& Grid(ui::Parent parent, std::string name,
 
 void Tabs(MenuCustomise& screen, ui::Parent parent) {
     screen.TailsTab =
-        &Round(parent, "TailsTab", "pink", "icon_tail", 1.5f, Anchor::Center, {-2.2f, 0});
+        &RoundButton(parent, "TailsTab", "pink", "icon_tail", 1.5f, Anchor::Center, {-2.2f, 0});
     screen.SaddlesTab =
-        &Round(parent, "SaddlesTab", "orange", "icon_saddle", 1.5f, Anchor::Center, {0, 0});
+        &RoundButton(parent, "SaddlesTab", "orange", "icon_saddle", 1.5f, Anchor::Center, {0, 0});
     screen.ManeTab =
-        &Round(parent, "ManeTab", "purple", "icon_mane", 1.5f, Anchor::Center, {2.2f, 0});
+        &RoundButton(parent, "ManeTab", "purple", "icon_mane", 1.5f, Anchor::Center, {2.2f, 0});
 }
 
 void Description(MenuCustomise& screen, ui::Sprite& card) {
-    screen.nameTxt = &CardTitle(card, "Name", "", {6.0f, 0.8f}, 0.65f, Anchor::Top, {-1.6f, -1.0f});
-    screen.petDescription = &Words(card, "Description", "", BodyStyle(0.32f, kPlum, true),
-                                   {6.0f, 0.8f}, Anchor::Top, {-1.6f, -1.8f});
-    ui::Button& buy = Pill(card, "Buy", {.Colour = "green", .Label = "0"}, {3.4f, 1.4f},
-                           Anchor::Top, {3.2f, -1.2f});
+    screen.nameTxt = &Count(card, "Name", "", {6.0f, 0.8f}, 0.65f, Anchor::Top, {-1.6f, -1.0f});
+    screen.petDescription = &ui::Label(card, "Description", "", BodyStyle(0.32f, kPlum),
+                                       {6.0f, 0.8f}, Anchor::Top, {-1.6f, -1.8f});
+    ui::Button& buy = PillButton(card, "Buy", {.Colour = "green", .Label = "0"}, {3.4f, 1.5f},
+                                 Anchor::Top, {3.2f, -1.2f});
     screen.BuyButton = &buy;
     screen.BuyBttn = &buy.Owner();
-    screen.buyBttnText = LabelOf(buy);
+    screen.buyBttnText = &PriceLabel(buy, {2.2f, 1.0f});
     // A price stands beside the coin until a tail says otherwise.
     auto& price = *screen.buyBttnText->GetComponent<ui::RectTransform>();
     price.SetOffset({MenuCustomise::kPriceBesideIcon, price.Offset().y});
@@ -94,16 +94,16 @@ MenuCustomise& BuildCustomise(ui::Parent parent, MenuTopBar* topBar) {
     ui::RectTransform& items = ui::Element(card, "Items", {10, 6.6f}, Anchor::Bottom, {0, 0.35f});
     const CosmeticCatalogue catalogue = LoadCosmeticCatalogue().value_or(CosmeticCatalogue{});
     screen.TailsParent =
-        &Grid(items, "Tails", catalogue.Tails, "icon_tail", screen.TailButtons, screen.TailTicks);
-    screen.SaddlesParent = &Grid(items, "Saddles", catalogue.Saddles, "icon_saddle",
-                                 screen.SaddleButtons, screen.SaddleTicks);
+        &Grid(items, "Tails", catalogue.Tails, screen.TailButtons, screen.TailTicks);
+    screen.SaddlesParent =
+        &Grid(items, "Saddles", catalogue.Saddles, screen.SaddleButtons, screen.SaddleTicks);
     screen.ManeParent =
-        &Grid(items, "Manes", catalogue.Manes, "icon_mane", screen.ManeButtons, screen.ManeTicks);
+        &Grid(items, "Manes", catalogue.Manes, screen.ManeButtons, screen.ManeTicks);
     screen.SaddlesParent->SetActive(false);
     screen.ManeParent->SetActive(false);
 
-    screen.BackButton =
-        &Round(*screen.Panel, "Back", "blue", "icon_back", 1.6f, Anchor::BottomLeft, {0.4f, 0.35f});
+    screen.BackButton = &RoundButton(*screen.Panel, "Back", "blue", "icon_back", 1.6f,
+                                     Anchor::BottomLeft, {0.4f, 0.35f});
     return screen;
 }
 
@@ -120,6 +120,22 @@ StoreScreens BuildStore(ui::Parent parent, MenuTopBar* topBar) {
     // The pet selection keeps a twin of its pet on the customisation screen's stage.
     screens.Pets->petHolderPersonilzation = CustomisePetHolder(*screens.Customise);
     return screens;
+}
+
+void BuildStoreAndRewards(ui::Parent parent, MenuTopBar* topBar) {
+    RegisterPetTemplates();
+    BuildStore(parent, topBar);
+    BuildGiftBox(parent, topBar);
+    BuildMegaGiftBox(parent, topBar);
+    BuildWheel(parent, topBar);
+    BuildCalendar(parent, topBar);
+    BuildFreeCoins(parent, topBar);
+    BuildPrizes(parent, topBar);
+    BuildMissions(parent, topBar);
+    BuildMissionComplete(parent, topBar);  // kept, with no place in the menus
+    BuildLastChar(parent, topBar);
+    BuildFreeGems(parent, topBar);    // kept, with no place in the menus
+    BuildOlderTitle(parent, topBar);  // kept, with no place in the menus
 }
 
 }  // namespace scenes::store

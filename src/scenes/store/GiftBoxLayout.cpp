@@ -72,9 +72,7 @@ engine::Animation* BoxModel(engine::GameObject& holder, std::string_view path) {
 void Box(GiftBoxScreen& screen, std::string_view ribbon, std::string_view title,
          std::string_view model, float prizeSize) {
     screen.RequiresShadowBackground = true;
-    ui::RectTransform& main = ui::Element(*screen.Panel, "MainPanel", {12, 20});
-    screen.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {10.6f, 12.4f}, {0, 0.6f}, ribbon, title);
+    ui::Sprite& card = MainCard(screen, screen.mainPanel, {10.6f, 12.4f}, {0, 0.6f}, ribbon, title);
     Art(card, "Glow", "starburst", {9, 9}, Anchor::Center, {0, 0.5f}).SetColor({1, 1, 1, 0.6f});
 
     engine::GameObject& holder = engine::GameObject::Create("BoxHolder", &card.GetTransform());
@@ -87,19 +85,19 @@ void Box(GiftBoxScreen& screen, std::string_view ribbon, std::string_view title,
 
     ui::RectTransform& tap = ui::Element(card, "Tap", {9.6f, 9.0f}, Anchor::Center, {0, 0.3f});
     screen.tapBtn = &tap.Owner().AddComponent<ui::Button>();
-    ui::Text& hint = Words(card, "TapText", "Tap to open!", DisplayStyle(0.85f, kPlum), {7, 1.1f},
-                           Anchor::Bottom, {0, 0.6f});
+    ui::Text& hint = ui::Label(card, "TapText", "Tap to open!", DisplayStyle(0.85f, kPlum),
+                               {7, 1.1f}, Anchor::Bottom, {0, 0.6f});
     screen.tapText = &hint.Owner();
     engine::TweenScale::Begin(hint.Owner(), 0.6f, engine::Vec3{kTapPulse},
                               {.Curve = engine::Ease::InOut, .Loop = engine::TweenLoop::PingPong});
 
     ui::Sprite& banner = Art(card, "YouWon", "ribbon_blue", {7.6f, 1.6f}, Anchor::Top, {0, -1.6f});
-    Words(banner, "Title", "You won!", DisplayStyle(0.9f, OutlineFor("blue")), {5, 1},
-          Anchor::Center, {0, 0.12f});
+    ui::Label(banner, "Title", "You won!", DisplayStyle(0.9f, OutlineFor("blue")), {5, 1},
+              Anchor::Center, {0, 0.12f});
     screen.youWon = &banner.Owner();
-    screen.continueBtn =
-        &Pill(main, "Continue", {.Colour = "green", .Glyph = "icon_play", .Label = "Continue"},
-              {5.4f, 1.7f}, Anchor::Bottom, {0, 1.3f});
+    screen.continueBtn = &PillButton(*screen.mainPanel, "Continue",
+                                     {.Colour = "green", .Glyph = "icon_play", .Label = "Continue"},
+                                     {5.4f, 1.7f}, Anchor::Bottom, {0, 1.3f});
     AddBannerRoom(screen);
 }
 

@@ -1,10 +1,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/store/MenuCharacterSelect.h"
+#include "runner/GamePlayer.h"
+#include "scenes/PetCatalogue.h"
+#include "scenes/WorldLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 
@@ -13,10 +17,40 @@ namespace scenes::store {
 namespace {
 
 // The pet model stands on the card: its holder is this big, so a pet of 0.95 comes out about
-// three units high, and this near the camera, so it stands in front of the card.
+// three units high, and so deep that the pet, which its holder stands well forward, is in front
+// of the card and behind any pop-up.
 constexpr float kPetHolderScale = 9;
-constexpr float kPetHolderDepth = -6;
-constexpr Vec2 kPetCard{1.32f, 1.7f};
+constexpr float kPetHolderDepth = 2.5f;
+constexpr Vec2 kPetCard{2.55f, 1.6f};
+
+// A glitter of sparkles over the pet each time one is chosen from the list.
+void Sparkles(MenuCharacterSelect& pets, ui::Parent stage) {
+    engine::GameObject& emitter = engine::GameObject::Create("Sparkles", &stage.Place);
+    emitter.GetTransform().SetLocalPosition({0, 0.3f, -5});
+    emitter.SetLayer(GamePlayer::UI_LAYER);
+    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings settings;
+    settings.Duration = 0.8f;
+    settings.Looping = false;
+    settings.PlayOnAwake = false;
+    settings.EmissionRate = 0;
+    settings.Bursts = {{0, 28}};
+    settings.Lifetime = {0.5f, 0.9f};
+    settings.StartSpeed = {1.5f, 3.5f};
+    settings.StartSize = {0.5f, 0.9f};
+    settings.StartColorA = {1, 0.9f, 0.4f, 1};
+    settings.StartColorB = {1, 0.55f, 0.85f, 1};
+    settings.Gravity = {0, -6, 0};
+    settings.SpreadAngle = 180;
+    settings.EmitterRadius = 0.8f;
+    settings.WorldSpace = false;
+    settings.ColorOverLife = {{0, engine::Vec4{1}}, {1, engine::Vec4{1, 1, 1, 0}}};
+    settings.SizeOverLife = {{0, 1.0f}, {1, 0.3f}};
+    particles.SetSettings(std::move(settings));
+    // Blended, not added: added light would vanish on the pale card.
+    particles.SetMaterial(world::ParticleMaterial(world::kSparkleTexture, false));
+    pets.selectionEffect = &particles;
+}
 
 void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
     ui::RectTransform& stage = ui::Element(card, "PetStage", {6, 5}, Anchor::Center, {0, 2.2f});
@@ -26,47 +60,50 @@ void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
     holder.GetTransform().SetLocalEulerAngles({0, 180, 0});
     holder.GetTransform().SetLocalScale(engine::Vec3{kPetHolderScale});
     pets.petHolder = &holder;
+    Sparkles(pets, stage);
     Art(stage, "Glow", "starburst", {6.4f, 6.4f}, Anchor::Center, {0, -0.2f})
         .SetColor({1, 1, 1, 0.55f});
 
     ui::Sprite& plate =
         Art(card, "NamePlate", "panel_row_gold", {7.6f, 1.25f}, Anchor::Center, {0, -0.95f});
     pets.nameEdge = &Art(plate, "Medal", "pet_titlecoin", {1.2f, 1.2f}, Anchor::Left, {-0.35f, 0});
-    pets.nameTxt = &CardTitle(plate, "Name", "", {5.4f, 0.9f}, 0.75f);
-    pets.petDescription = &Words(card, "Description", "", BodyStyle(0.36f, kPlum, true),
-                                 {9.0f, 0.95f}, Anchor::Center, {0, -2.05f});
+    pets.nameTxt = &Count(plate, "Name", "", {5.4f, 0.9f}, 0.75f);
+    pets.petDescription = &ui::Label(card, "Description", "", BodyStyle(0.36f, kPlum),
+                                     {9.0f, 0.95f}, Anchor::Center, {0, -2.05f});
     engine::GameObject& equipped =
         Art(card, "Equipped", "tick", {1.1f, 1.1f}, Anchor::Center, {3.9f, -0.95f}).Owner();
     pets.selected = &equipped;
-    pets.customiseBtn = &Round(card, "Customise", "purple", "icon_customise", 1.5f,
-                               Anchor::TopRight, {-0.35f, -1.2f});
+    pets.customiseBtn = &RoundButton(card, "Customise", "purple", "icon_customise", 1.5f,
+                                     Anchor::TopRight, {-0.35f, -1.2f});
 }
 
 void BuyRow(MenuCharacterSelect& pets, ui::Sprite& card) {
     ui::RectTransform& row = ui::Element(card, "BuyRow", {11, 0.1f}, Anchor::Center, {0, -1.1f});
-    ui::Button& buy = Pill(row, "Buy", {.Colour = "green", .Label = "0"}, {4.2f, 1.55f});
+    ui::Button& buy = PillButton(row, "Buy", {.Colour = "green", .Label = "0"}, {4.2f, 1.55f});
     pets.buyBtn = &buy;
-    pets.costTxt = LabelOf(buy);
+    pets.costTxt = &PriceLabel(buy, {2.8f, 1.1f});
     pets.coin = &Art(buy, "PriceIcon", "pet_coin", {0.95f, 0.95f}, Anchor::Center, {1.25f, 0.05f});
-    pets.trialBtn = &Pill(row, "Trial", {.Colour = "orange", .Glyph = "icon_video", .Label = "Try"},
-                          {4.0f, 1.55f}, Anchor::Center, {-2.4f, -2.17f});
+    pets.trialBtn =
+        &PillButton(row, "Trial", {.Colour = "orange", .Glyph = "icon_video", .Label = "Try"},
+                    {4.0f, 1.55f}, Anchor::Center, {-2.4f, -2.17f});
 }
 
 void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
     ui::RectTransform& strip =
-        ui::Element(parent, "CharacterScroll", {11.6f, 1.9f}, Anchor::Center, {0, -5.35f});
+        ui::Element(parent, "CharacterScroll", {11.6f, 3.5f}, Anchor::Center, {0, -5.7f});
     pets.CharacterScroll = &strip.Owner();
     const auto& catalogue = MenuCharacterSelect::Catalogue();
     for (int i = 0; i < MenuCharacterSelect::kPetButtons; ++i) {
-        const float x = (float(i) - 3.5f) * 1.44f;
+        const float x = (float(i % 4) - 1.5f) * 2.75f;
+        const float y = i < 4 ? 0.85f : -0.85f;
         ui::Sprite& face = Art(strip, "Character" + std::to_string(i + 1), "card", kPetCard,
-                               Anchor::Center, {x, 0});
+                               Anchor::Center, {x, y});
         ui::Button& button = face.Owner().AddComponent<ui::Button>();
         pets.petBtns[std::size_t(i)] = &button;
-        Words(face, "Name", catalogue[std::size_t(i)].Name, DisplayStyle(0.34f, kPlum, 0.08f),
-              {1.2f, 0.5f}, Anchor::Bottom, {0, 0.12f});
-        Art(face, "Portrait", "icon_pets", {0.9f, 0.9f}, Anchor::Top, {0, -0.15f})
-            .SetColor({0.55f, 0.4f, 0.7f, 1});
+        Count(face, "Name", catalogue[std::size_t(i)].Name, {1.6f, 0.55f}, 0.4f, Anchor::Right,
+              {-0.1f, 0});
+        ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.45f, 1.45f},
+                  Anchor::Left, {-0.05f, 0.02f});
         pets.ticks[std::size_t(i)] =
             &Art(face, "Tick", "tick", {0.55f, 0.55f}, Anchor::TopRight, {0.15f, 0.15f}).Owner();
     }
@@ -74,20 +111,21 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
 
 void UnlockPanel(MenuCharacterSelect& pets) {
     ui::RectTransform& panel = ui::Element(*pets.Panel, "UnlockPetPanel", {12, 20});
-    panel.GetTransform().SetLocalPosition({0, 0, -8});
+    // In front of the pet, which stands well before the card.
+    panel.GetTransform().SetLocalPosition({0, 0, -14});
     pets.unlockPetPanel = &panel.Owner();
     ui::ScreenBlocker(panel);
-    Wash(panel, "Dim", kDim);
+    ScreenWash(panel, "Dim", kDim);
     ui::Sprite& card = Card(panel, "Card", {9.4f, 7.4f}, {0, 0.5f}, "blue", "Collect!");
     pets.unlockType =
         &Art(card, "Collectible", "food_carrot", {2.2f, 2.2f}, Anchor::Center, {0, 1.35f});
-    Words(card, "Text", "Find them in gift boxes to unlock this pet!",
-          BodyStyle(0.45f, kPlum, true), {7.6f, 1.2f}, Anchor::Center, {0, -0.35f});
+    ui::Label(card, "Text", "Find them in gift boxes to unlock this pet!", BodyStyle(0.45f, kPlum),
+              {7.6f, 1.2f}, Anchor::Center, {0, -0.35f});
     pets.buyPetBtn =
-        &Pill(card, "BuyGiftBox", {.Colour = "green", .Thing = "gift_box", .Label = "750"},
-              {4.4f, 1.6f}, Anchor::Bottom, {0, 0.55f});
+        &PillButton(card, "BuyGiftBox", {.Colour = "green", .Glyph = "gift_box", .Label = "750"},
+                    {4.4f, 1.6f}, Anchor::Bottom, {0, 0.55f});
     pets.closeUnlockBtn =
-        &Round(card, "Close", "red", "icon_close", 1.3f, Anchor::TopRight, {0.35f, 0.35f});
+        &RoundButton(card, "Close", "red", "icon_close", 1.5f, Anchor::TopRight, {0.35f, 0.35f});
     panel.Owner().SetActive(false);
 }
 
@@ -98,20 +136,18 @@ MenuCharacterSelect& BuildPetSelect(ui::Parent parent, MenuTopBar* topBar) {
         AddScreen<MenuCharacterSelect>(parent, "MenuCharacterSelect", topBar);
     pets.showTopBar = true;
     pets.showBanner = true;
-    ui::RectTransform& main = ui::Element(*pets.Panel, "MainPanel", {12, 20});
-    pets.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.0f, 11.9f}, {0, 1.75f}, "purple", "Pets");
+    ui::Sprite& card = MainCard(pets, pets.mainPanel, {11.0f, 11.0f}, {0, 2.3f}, "purple", "Pets");
     PetStage(pets, card);
     BuyRow(pets, card);
-    PetList(pets, main);
+    PetList(pets, *pets.mainPanel);
 
     ui::RectTransform& bottom =
         ui::Element(*pets.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});
     pets.bottomPanel = &bottom.Owner();
-    pets.backBtn = &Round(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
+    pets.backBtn = &RoundButton(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
     pets.equipBtn =
-        &Pill(bottom, "Play", {.Colour = "green", .Glyph = "icon_play", .Label = "Play!"},
-              {5.6f, 1.8f}, Anchor::Right, {-0.4f, 0});
+        &PillButton(bottom, "Play", {.Colour = "green", .Glyph = "icon_play", .Label = "Play!"},
+                    {5.6f, 1.8f}, Anchor::Right, {-0.4f, 0});
     UnlockPanel(pets);
     AddBannerRoom(pets);
     return pets;

@@ -9,6 +9,7 @@
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "scenes/InterfaceKit.h"
 
 namespace engine::ui {
 class Button;
@@ -17,59 +18,41 @@ class Sprite;
 class IMenu;
 class MenuTopBar;
 
-// The pieces the store and reward screens are laid out from: the interface atlas's cards,
-// ribbons and buttons, and the game's two faces of text. Sizes and places are interface units.
+// What the store and reward screens' layouts add to the interface's kit: the screen's holder and
+// its sliding card, the card with a ribbon, and a button's picture.
 namespace scenes::store {
 
 namespace ui = engine::ui;
 using engine::Vec2;
 using engine::Vec4;
+using kit::Art;
+using kit::BodyStyle;
+using kit::ButtonLook;
+using kit::Count;
+using kit::DisplayStyle;
+using kit::kDim;
+using kit::kPlum;
+using kit::kWhite;
+using kit::LabelOf;
+using kit::OutlineFor;
+using kit::PillButton;
+using kit::RoundButton;
+using kit::ScreenWash;
+using kit::SmallPillButton;
 using ui::Anchor;
 using ui::Parent;
-
-inline constexpr Vec4 kPlum{0.23f, 0.11f, 0.36f, 1};  // text on the pale cards
-inline constexpr Vec4 kWhite{1, 1, 1, 1};
-inline constexpr Vec4 kDim{0.17f, 0.08f, 0.27f, 0.6f};  // behind pop-ups
-
-// The outline that reads on a button or ribbon of that colour.
-Vec4 OutlineFor(std::string_view colour);
-
-// Dosis ExtraBold for buttons, prices and titles; Quicksand Bold for small text. Both shrink
-// to fit their box.
-ui::TextStyle DisplayStyle(float em, Vec4 outline = kPlum, float outlineWidth = 0.1f);
-ui::TextStyle BodyStyle(float em, Vec4 colour = kPlum, bool wrap = false);
-
-// An atlas sprite; a sliced pill or ribbon keeps its ends round at the height it is shown.
-ui::Sprite& Art(Parent parent, std::string name, std::string_view sprite, Vec2 size,
-                Anchor anchor = Anchor::Center, Vec2 at = Vec2{0});
-// A plain panel of one colour over the true screen.
-ui::Sprite& Wash(Parent parent, std::string name, Vec4 colour);
-ui::Text& Words(Parent parent, std::string name, std::string_view text, const ui::TextStyle& style,
-                Vec2 size, Anchor anchor = Anchor::Center, Vec2 at = Vec2{0});
-// Plum display text without an outline, for titles and counts on the pale cards.
-ui::Text& CardTitle(Parent parent, std::string name, std::string_view text, Vec2 size, float em,
-                    Anchor anchor = Anchor::Center, Vec2 at = Vec2{0});
 
 // A card with a ribbon carrying the screen's title across its top edge.
 ui::Sprite& Card(Parent parent, std::string name, Vec2 size, Vec2 at, std::string_view ribbon,
                  std::string_view title);
-
-// Buttons: the face, its pressed twin while a finger holds it, and the click sound. The shape is
-// "{}_btn", "small_{}_btn" or "round_{}_btn" in one of the art's colours.
-struct Look {
-    std::string_view Colour = "green";
-    std::string_view Glyph;  // a white icon: alone in the middle, or at the left of a label
-    std::string_view Thing;  // a full-colour picture at the left instead of a glyph ("coin")
-    std::string_view Label;
-};
-ui::Button& Pill(Parent parent, std::string name, const Look& look, Vec2 size,
-                 Anchor anchor = Anchor::Center, Vec2 at = Vec2{0});
-ui::Button& SmallPill(Parent parent, std::string name, const Look& look, Vec2 size,
-                      Anchor anchor = Anchor::Center, Vec2 at = Vec2{0});
-ui::Button& Round(Parent parent, std::string name, std::string_view colour, std::string_view glyph,
-                  float size, Anchor anchor = Anchor::Center, Vec2 at = Vec2{0});
-// The label and the picture of a button the kit made.
-ui::Text* LabelOf(const ui::Button& button);
+// The panel that slides with the screen, over its whole design area, with a ribbon card on it;
+// the screen's field for its sliding panel is set to it.
+ui::Sprite& MainCard(IMenu& screen, engine::Handle<engine::GameObject>& mainPanel, Vec2 size,
+                     Vec2 at, std::string_view ribbon, std::string_view title);
+// A price label that the store's screens move beside an icon, and back to the middle: the
+// button's label, re-anchored at the button's middle in a box of that size.
+ui::Text& PriceLabel(const ui::Button& button, Vec2 size);
+// The picture on a button the kit made (its glyph, or a thing in full colour).
 ui::Sprite* PictureOf(const ui::Button& button);
 
 // A screen's object under the interface's parent: the component, and its panel over the whole

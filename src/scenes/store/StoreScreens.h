@@ -8,8 +8,15 @@ class GameObject;
 
 class Menu12Days;
 class MenuCharacterSelect;
+class MenuFreeCoinGem;
+class MenuPrizes;
 class MenuCustomise;
 class MenuGiftBox;
+class MenuLastChar;
+class MenuMain;
+class MenuFreeGemsInfoPanel;
+class MenuMissions;
+class MissionCompleteMenu;
 class MenuMegaGiftBox;
 class MenuShop;
 class MenuWheelSpin;
@@ -37,6 +44,24 @@ MenuWheelSpin& BuildWheel(engine::ui::Parent parent, MenuTopBar* topBar);
 // The twelve-day calendar, with the Reindeer behind its squares.
 Menu12Days& BuildCalendar(engine::ui::Parent parent, MenuTopBar* topBar);
 
+// Free coins and gems, and the prizes panel with the true odds of the boxes and the wheel in
+// both country variants.
+MenuFreeCoinGem& BuildFreeCoins(engine::ui::Parent parent, MenuTopBar* topBar);
+MenuPrizes& BuildPrizes(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The missions screen: the mission set on one tab, the daily word and its streak on the other.
+MenuMissions& BuildMissions(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The mission-complete screen, whose places are those of its rows on a board scaled up.
+MissionCompleteMenu& BuildMissionComplete(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The pop-ups that hand gems over for the last pet, or give them away once.
+MenuLastChar& BuildLastChar(engine::ui::Parent parent, MenuTopBar* topBar);
+MenuFreeGemsInfoPanel& BuildFreeGems(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The older title menu, its two riders standing in the world before the title's camera.
+MenuMain& BuildOlderTitle(engine::ui::Parent parent, MenuTopBar* topBar);
+
 // The three spending screens together, with the pet selection's twin placed on the
 // customisation screen.
 struct StoreScreens {
@@ -45,5 +70,9 @@ struct StoreScreens {
     MenuCustomise* Customise = nullptr;
 };
 StoreScreens BuildStore(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// Every screen of this file, as the game scene's interface has them. The pets' templates are
+// registered too; the scene brings the title-pet registry and the runner that dresses them.
+void BuildStoreAndRewards(engine::ui::Parent parent, MenuTopBar* topBar);
 
 }  // namespace scenes::store

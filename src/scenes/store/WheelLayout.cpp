@@ -34,8 +34,8 @@ void Face(MenuWheelSpin& wheel, ui::Sprite& face) {
         ui::Sprite& prize =
             Art(slot, "Prize", "prize_coins", {1.35f, 1.35f}, Anchor::Center, {0, 0.25f});
         wheel.card.Segments[std::size_t(i)] = &prize;
-        wheel.card.Texts[std::size_t(i)] = &Words(slot, "Label", "", DisplayStyle(0.5f, kPlum),
-                                                  {1.6f, 0.6f}, Anchor::Center, {0, -0.75f});
+        wheel.card.Texts[std::size_t(i)] = &ui::Label(slot, "Label", "", DisplayStyle(0.5f, kPlum),
+                                                      {1.6f, 0.6f}, Anchor::Center, {0, -0.75f});
     }
     wheel.card.Coins = "prize_coins";
     wheel.card.Gems = "prize_gems";
@@ -54,8 +54,8 @@ MenuWheelSpin& BuildWheel(ui::Parent parent, MenuTopBar* topBar) {
                                  {.Loop = engine::TweenLoop::Repeat});
     ui::Sprite& ribbon =
         Art(*wheel.Panel, "Ribbon", "ribbon_purple", {8.4f, 1.75f}, Anchor::Center, {0, 7.0f});
-    Words(ribbon, "Title", "Prize Wheel", DisplayStyle(0.9f, OutlineFor("purple")), {6, 1.0f},
-          Anchor::Center, {0, 0.15f});
+    ui::Label(ribbon, "Title", "Prize Wheel", DisplayStyle(0.9f, OutlineFor("purple")), {6, 1.0f},
+              Anchor::Center, {0, 0.15f});
 
     ui::RectTransform& rest =
         ui::Element(*wheel.Panel, "WheelRest", {0.1f, 0.1f}, Anchor::Center, kWheelAt);
@@ -68,17 +68,18 @@ MenuWheelSpin& BuildWheel(ui::Parent parent, MenuTopBar* topBar) {
     Art(*wheel.Panel, "Pointer", "wheel_pointer", {1.15f, 1.55f}, Anchor::Center,
         kWheelAt + Vec2{0, kWheelSize / 2 + 0.2f});
 
-    wheel.TapToSpinText = &Words(*wheel.Panel, "TapToSpinText", "Watch a video to spin!",
-                                 DisplayStyle(0.6f, kPlum), {9, 0.8f}, Anchor::Center, {0, -4.6f})
-                               .Owner();
+    wheel.TapToSpinText =
+        &ui::Label(*wheel.Panel, "TapToSpinText", "Watch a video to spin!",
+                   DisplayStyle(0.6f, kPlum), {9, 0.8f}, Anchor::Center, {0, -4.6f})
+             .Owner();
     wheel.PrizeText =
-        &Words(*wheel.Panel, "PrizeText", "", DisplayStyle(0.9f, OutlineFor("orange")), {9, 1.1f},
-               Anchor::Center, {0, -4.6f});
-    wheel.TapToSpin = &Pill(*wheel.Panel, "TapToSpin",
-                            {.Colour = "green", .Glyph = "icon_video", .Label = "Spin!"},
-                            {6.0f, 1.9f}, Anchor::Center, {0, -6.3f});
-    wheel.HomeBtn =
-        &Round(*wheel.Panel, "Home", "blue", "icon_home", 1.7f, Anchor::BottomLeft, {0.4f, 0.4f});
+        &ui::Label(*wheel.Panel, "PrizeText", "", DisplayStyle(0.9f, OutlineFor("orange")),
+                   {9, 1.1f}, Anchor::Center, {0, -4.6f});
+    wheel.TapToSpin = &PillButton(*wheel.Panel, "TapToSpin",
+                                  {.Colour = "green", .Glyph = "icon_video", .Label = "Spin!"},
+                                  {6.0f, 1.9f}, Anchor::Center, {0, -6.3f});
+    wheel.HomeBtn = &RoundButton(*wheel.Panel, "Home", "blue", "icon_home", 1.7f,
+                                 Anchor::BottomLeft, {0.4f, 0.4f});
     return wheel;
 }
 

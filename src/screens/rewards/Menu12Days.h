@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "menus/IMenu.h"
+#include "menus/store/StoreUi.h"
 
 namespace engine::ui {
 class Button;
@@ -50,6 +51,9 @@ public:
 
     void Show() override;
     void OnBackButtonPressed() override { BackButtonOnClick(); }
+    // The top bar's counters: more coins and gems, on the free coins and gems screen.
+    void CoinClick() override { StoreUi::OfferFreeCurrency(*this); }
+    void GemClick() override { StoreUi::OfferFreeCurrency(*this); }
     void BackButtonOnClick();
     void EquipClick();
     void BuyClick() {}

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "menus/IMenu.h"
+#include "menus/store/StoreUi.h"
 #include "save/CardRewardsManager.h"
 
 namespace engine::ui {
@@ -83,6 +84,9 @@ public:
 
     void Show() override;
     void OnBackButtonPressed() override;
+    // The top bar's counters: more coins and gems, on the free coins and gems screen.
+    void CoinClick() override { StoreUi::OfferFreeCurrency(*this); }
+    void GemClick() override { StoreUi::OfferFreeCurrency(*this); }
     void BackButtonOnClick();
     void TapToSpinOnClick();
     // The spin a watched video pays for; the video flow starts it on an object of its own.

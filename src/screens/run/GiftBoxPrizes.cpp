@@ -50,18 +50,24 @@ Draw Draw::Random() {
             engine::Random::Range(0, 2)};
 }
 
-Prize GiftBox(const Draw& draw, bool germany) {
+Owned Owned::FromSave() {
+    return {SaveData::PetUnlocked(kSnowy), SaveData::PetUnlocked(kSugarLump),
+            SaveData::PetUnlocked(kSweetie) && SaveData::PetUnlocked(kShadow) &&
+                SaveData::PetUnlocked(kDonkey)};
+}
+
+Prize GiftBox(const Draw& draw, bool germany) { return GiftBox(draw, germany, Owned::FromSave()); }
+
+Prize GiftBox(const Draw& draw, bool germany, const Owned& owned) {
     if (draw.a == 0) return Prize::Jackpot;
-    const bool collectiblesDone = SaveData::PetUnlocked(kSweetie) &&
-                                  SaveData::PetUnlocked(kShadow) && SaveData::PetUnlocked(kDonkey);
-    if (draw.a <= kLastCollectible && !collectiblesDone) {
-        const bool snowyOwned = SaveData::PetUnlocked(kSnowy);
+    if (draw.a <= kLastCollectible && !owned.SweetieShadowAndDonkey) {
+        const bool snowyOwned = owned.Snowy;
         if (germany) {
             if (draw.b == 0) return snowyOwned ? Prize::Shield : Prize::Carrot;
             return draw.b == 1 ? Prize::Shield : Prize::HeadStart;
         }
         if (draw.b == 0 && !snowyOwned) return Prize::Carrot;
-        if (draw.b == 2 || SaveData::PetUnlocked(kSugarLump)) return Prize::Horn;
+        if (draw.b == 2 || owned.SugarLump) return Prize::Horn;
         return Prize::HorseShoe;
     }
     return draw.a <= kLastSmall ? Small(draw.b, germany) : Big(draw.c);

@@ -38,7 +38,15 @@ inline constexpr int kJackpotCoins = 100'000;
 // The jackpot counts toward the gift-box coin missions far beyond its coins.
 inline constexpr float kJackpotMissionProgress = 1'000'000;
 
+// The pets whose ownership the gift box's draw reads.
+struct Owned {
+    bool Snowy = false;
+    bool SugarLump = false;
+    bool SweetieShadowAndDonkey = false;
+    static Owned FromSave();
+};
 // The gift box's prize. The collectibles stop once Sweetie, Shadow and the donkey are all owned.
+Prize GiftBox(const Draw& draw, bool germany, const Owned& owned);
 Prize GiftBox(const Draw& draw, bool germany);
 // One of the mega box's three prizes; it has no jackpot, and gives collectibles whatever is owned.
 Prize MegaBox(const Draw& draw, bool germany);

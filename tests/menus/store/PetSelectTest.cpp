@@ -15,6 +15,7 @@
 #include "runner/GamePlayer.h"
 #include "save/SaveData.h"
 #include "screens/run/MenuGiftBox.h"
+#include "screens/run/MenuPause.h"
 #include "services/houseads/ZQHouseAdManager.h"
 #include "support/FreshProcess.h"
 #include "support/TempFolder.h"
@@ -148,6 +149,37 @@ TEST(PetSelect, ATrialRunsThePetOnceAndQuittingGivesThePlayersPetBack) {
         EXPECT_EQ(SaveData::CurrentCharacter(), 0);
         EXPECT_FALSE(SaveData::PetUnlocked(4));
     }));
+}
+
+TEST(PetSelect, ATrialVideoWatchedToItsEndRunsTheShownPet) {
+    StoreStage store;
+    ASSERT_TRUE(store.StartAdverts());
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 3);
+    store.menus.TapOn(*store.pets->trialBtn);
+    ASSERT_TRUE(store.menus.adverts->FullScreenShowing());
+    store.WatchVideo();
+    EXPECT_TRUE(store.runner->CharacterTrialRun);
+    EXPECT_EQ(SaveData::CurrentCharacter(), 3);
+    EXPECT_FALSE(SaveData::PetUnlocked(3));
+}
+
+TEST(PetSelect, ATrialAbandonedFromThePauseScreenGivesThePlayersPetBack) {
+    StoreStage store;
+    SaveData::SetPetUnlocked(3, true);
+    SaveData::SetCurrentCharacter(3);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 1);
+    store.pets->TrialThisCharacter(1);
+    store.Settle();
+    ASSERT_EQ(SaveData::CurrentCharacter(), 1);
+    store.menus.menus->DisplayPauseMenu();
+    store.menus.menus->m_MenuPause->MainMenuButtonOnClick();
+    store.menus.game.Frames(2);
+    store.menus.TapOn(*store.menus.box->ButtonYes);
+    store.Settle();
+    EXPECT_EQ(SaveData::CurrentCharacter(), 3);
+    EXPECT_FALSE(store.runner->CharacterTrialRun);
 }
 
 TEST(PetSelect, TapsWhileTheScreenSlidesOutStartNothingAndBuyNothing) {

@@ -8,6 +8,7 @@
 #include "engine/ui/items/Button.h"
 #include "engine/ui/items/ScrollArea.h"
 #include "engine/ui/text/Text.h"
+#include "menus/MenuTopBar.h"
 #include "menus/buttons/ZQSpriteButton.h"
 #include "menus/store/MenuNotEnoughCoins.h"
 #include "menus/store/MenuShop.h"
@@ -222,10 +223,25 @@ TEST(Shop, TheBackKeyClosesAnOpenRewardNoticeAndLeavesTheShopOpen) {
 
 TEST(Shop, ItsLinksSlideOutAndOpenTheirScreens) {
     StoreStage store;
+    const std::vector<std::pair<engine::Handle<engine::ui::Button> MenuShop::*, const char*>> links{
+        {&MenuShop::PrizeViewBtn, "MenuPrizes"},
+        {&MenuShop::FreeCoins, "MenuFreeCoinGem"},
+        {&MenuShop::petSelectBtn, "MenuCharacterSelect"}};
+    for (const auto& [button, screen] : links) {
+        store.menus.menus->ClearToMainMenu();
+        store.Open(&NMenuManager::DisplayShopMenu);
+        store.menus.TapOn(*(store.shop->*button));
+        store.Settle();
+        EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu", "MenuShop", screen));
+    }
+}
+
+TEST(Shop, TheTopBarsCountersLeadToFreeCoinsAndGems) {
+    StoreStage store;
     store.Open(&NMenuManager::DisplayShopMenu);
-    store.menus.TapOn(*store.shop->PrizeViewBtn);
+    store.menus.TapOn(*store.menus.topBar->CoinBtn);
     store.Settle();
-    EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu", "MenuShop"));
+    EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu", "MenuShop", "MenuFreeCoinGem"));
 }
 
 TEST(Shop, TheArrowsMoveTheListATenthOfItsRange) {

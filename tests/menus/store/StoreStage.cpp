@@ -3,10 +3,14 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "platform/LocalAdverts.h"
 #include "runner/GamePlayer.h"
 #include "scenes/store/PetLook.h"
 #include "scenes/store/StoreScreens.h"
+#include "services/BrackwellAdManager.h"
+#include "services/ZQConsentForm.h"
 #include "track/PetTitleCharacterManager.h"
+#include "track/SpokeCharaceBikeManager.h"
 
 namespace stage {
 
@@ -25,6 +29,14 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         stage.megaBox = &scenes::store::BuildMegaGiftBox(*menus.canvas, menus.topBar);
         stage.wheel = &scenes::store::BuildWheel(*menus.canvas, menus.topBar);
         stage.calendar = &scenes::store::BuildCalendar(*menus.canvas, menus.topBar);
+        stage.freeCoins = &scenes::store::BuildFreeCoins(*menus.canvas, menus.topBar);
+        stage.prizes = &scenes::store::BuildPrizes(*menus.canvas, menus.topBar);
+        stage.missions = &scenes::store::BuildMissions(*menus.canvas, menus.topBar);
+        stage.missionComplete = &scenes::store::BuildMissionComplete(*menus.canvas, menus.topBar);
+        stage.lastChar = &scenes::store::BuildLastChar(*menus.canvas, menus.topBar);
+        stage.freeGems = &scenes::store::BuildFreeGems(*menus.canvas, menus.topBar);
+        stage.olderTitle = &scenes::store::BuildOlderTitle(*menus.canvas, menus.topBar);
+        engine::GameObject::Create("RunPets").AddComponent<SpokeCharaceBikeManager>();
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;
@@ -42,6 +54,19 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
 // `menus` exists and reads it through the stage.
 StoreStage::StoreStage(std::filesystem::path savedGame)
     : menus(StoreSetup(*this, std::move(savedGame))) {}
+
+bool StoreStage::StartAdverts() {
+    ZQConsentForm::downloadedEEALocation = true;
+    ZQConsentForm::isInEEAOrUnknown = false;
+    return menus.adverts.StartAndLoad(menus.game);
+}
+
+void StoreStage::WatchVideo(bool toTheEnd) {
+    menus.game.Run(toTheEnd ? platform::LocalAdverts::kVideoSeconds + 0.1 : 1);
+    menus.adverts.TapClose(menus.game);
+    menus.game.RunUntilReplied([] { return PluginInterface::AdsInstance().Rewarded.adFinished; });
+    menus.game.Frames(12);  // past the reward's wait
+}
 
 void StoreStage::Open(void (NMenuManager::*display)()) {
     (menus.menus->*display)();

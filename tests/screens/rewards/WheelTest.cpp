@@ -10,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "menus/ZQMsgBox.h"
 #include "menus/store/StoreStage.h"
+#include "platform/Reachability.h"
 #include "save/SaveData.h"
 #include "screens/rewards/MenuWheelSpin.h"
 #include "services/VideoRewardHelper.h"
@@ -124,6 +125,41 @@ TEST(Wheel, WhenTheWinCannotShowItsButtonsComeBackAtOnce) {
     EXPECT_TRUE(Visible(wheel.HomeBtn));
     EXPECT_TRUE(Visible(wheel.TapToSpin));
     EXPECT_EQ(store.menus.box->MainTextLabel->String(), "No Video Available");
+}
+
+TEST(Wheel, AWatchedVideoSpinsTheWheelAndARefusedOrShortOneLeavesItsButtons) {
+    StoreStage store;
+    ASSERT_TRUE(store.StartAdverts());
+    store.Open(&NMenuManager::DisplaySpinWheel);
+    MenuWheelSpin& wheel = *store.wheel;
+
+    store.menus.TapOn(*wheel.TapToSpin);  // a video closed before its end pays nothing
+    ASSERT_TRUE(store.menus.adverts->FullScreenShowing());
+    store.WatchVideo(false);
+    EXPECT_FALSE(wheel.IsSpinning());
+    EXPECT_TRUE(Visible(wheel.HomeBtn));
+    EXPECT_TRUE(Visible(wheel.TapToSpin));
+
+    platform::ForceReachability(platform::Reachability::NotReachable);
+    store.menus.TapOn(*wheel.TapToSpin);  // offline: a box, and the buttons stay
+    store.menus.game.Frames(2);
+    ASSERT_TRUE(ZQMsgBox::IsShowingDialog());
+    store.menus.TapOn(*store.menus.box->ButtonOk);
+    store.menus.game.Frames(2);
+    EXPECT_TRUE(Visible(wheel.HomeBtn));
+    EXPECT_TRUE(Visible(wheel.TapToSpin));
+    platform::ForceReachability(std::nullopt);
+
+    store.menus.game.Run(1);  // the next video loads
+    store.menus.TapOn(*wheel.TapToSpin);
+    ASSERT_TRUE(store.menus.adverts->FullScreenShowing());
+    store.WatchVideo();
+    EXPECT_TRUE(wheel.IsSpinning());
+    EXPECT_FALSE(Visible(wheel.TapToSpin));
+    ASSERT_TRUE(store.menus.game.RunUntil([&] { return !wheel.IsSpinning(); }, 10));
+    store.menus.TapOn(*store.menus.box->ButtonOk);
+    store.menus.game.Frames(2);
+    EXPECT_TRUE(Visible(wheel.TapToSpin));
 }
 
 TEST(Wheel, TheHomeButtonAndTheBackKeyReturnToTheTitle) {

@@ -225,14 +225,27 @@ TEST(GiftBox, TheContinueOfOneBoxDoesNotComeUpEarlyOnTheNext) {
     EXPECT_FALSE(box.continueBtn->Owner().ActiveSelf());
 }
 
-TEST(GiftBox, InGermanyTheBoxesReadTheCountryWhenTheyOpen) {
+TEST(GiftBox, InGermanyBoxesGiveShieldsAndHeadStartsForCollectiblesAndDoubleTheSmallPrizes) {
     StoreStage store;
     PluginInterface::HouseAdInstance().m_CountryCode = "DE";
-    SaveData::SetUnopenedBoxes(1);
-    store.runner->SendToDeathMenu();
-    store.Settle();
-    store.menus.TapOn(*store.giftBox->tapBtn);
+    for (int box = 0; box < 40; ++box) {
+        store.menus.menus->PushGiftBoxMenu(true);
+        store.Settle();
+        const Stock before = Stock::Now();
+        store.menus.TapOn(*store.giftBox->tapBtn);
+        const Stock after = Stock::Now();
+        EXPECT_EQ(after.HorseShoes, before.HorseShoes);
+        EXPECT_EQ(after.Horns, before.Horns);
+        const int shields = after.Shields - before.Shields;
+        const int headStarts = after.HeadStarts - before.HeadStarts;
+        EXPECT_TRUE(shields == 0 || shields == 1 || shields == 2);
+        EXPECT_TRUE(headStarts == 0 || headStarts == 1 || headStarts == 2);
+        store.menus.game.Run(1.1);
+        store.menus.TapOn(*store.giftBox->continueBtn);
+        store.Settle();
+    }
     EXPECT_TRUE(ZQConsentForm::isGermany());
+    EXPECT_GT(SaveData::Helmet() + SaveData::SuperBoost(), 0);
 }
 
 }  // namespace

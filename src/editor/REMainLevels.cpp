@@ -1,0 +1,250 @@
+// The editor's records: making them, saving and reading the level files, the level web
+// service's replies, and the hand-off of a trial run.
+#include <chrono>
+#include <exception>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/Tolvane/IO/ZQFile.h"
+#include "core/ZQDebug.h"
+#include "editor/REDataStore.h"
+#include "editor/REMain.h"
+#include "editor/level/RESegmentInstance.h"
+#include "editor/level/RETileInstance.h"
+#include "editor/util/REUtility.h"
+#include "editor/windows/BaseWindow.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "track/LevelFile.h"
+#include "track/LevelNames.h"
+#include "track/WZSegmentManager.h"
+
+using JSON = REUtility::JSONParsing;
+using Tolvane::IO::ZQFile;
+
+namespace {
+
+std::string TilesFile(std::string_view level) { return fmt::format("{}_tiles.json", level); }
+std::string SegmentsFile(std::string_view level) { return fmt::format("{}_segments.json", level); }
+
+// The date and time as a player's calendar writes them: "6/1/2026 12:00:00 PM".
+std::string GeneralDateTime(std::chrono::system_clock::time_point when) {
+    const auto day = std::chrono::floor<std::chrono::days>(when);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(when - day)};
+    const int hour = int(time.hours().count());
+    const int twelveHour = hour % 12 == 0 ? 12 : hour % 12;
+    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", unsigned(date.month()), unsigned(date.day()),
+                       int(date.year()), twelveHour, time.minutes().count(), time.seconds().count(),
+                       hour < 12 ? "AM" : "PM");
+}
+
+}  // namespace
+
+// ---- making records
+
+RESegmentInstance& REMain::CreateNewSegment(std::string name) {
+    RESegmentInstance& segment =
+        *m_MasterSegments.emplace_back(std::make_unique<RESegmentInstance>());
+    segment.SetName(std::move(name));
+    Save(kWorkingFile, true);
+    return segment;
+}
+
+RESegmentInstance& REMain::CreateNewSegment() {
+    return CreateNewSegment(fmt::format("New Segment {}", m_MasterSegments.size()));
+}
+
+RESegmentInstance& REMain::CreateNewSegmentInWorkspace(std::string name) {
+    RESegmentInstance& segment = CreateNewSegment(std::move(name));
+    AddToWorkspace(segment);
+    return segment;
+}
+
+std::unique_ptr<RETileInstance> REMain::CreateNewTile(std::string name) {
+    RETileData& tile = *m_MasterTiles.emplace_back(std::make_unique<RETileData>());
+    tile.Name = std::move(name);
+    Save(kWorkingFile, true);
+    return std::make_unique<RETileInstance>(tile);
+}
+
+std::unique_ptr<RETileInstance> REMain::CreateNewTile() {
+    return CreateNewTile(fmt::format("New Tile {}", m_MasterTiles.size()));
+}
+
+void REMain::CreateNewTileInWorkspace(std::string name) {
+    AddToWorkspace(CreateNewTile(std::move(name)));
+}
+
+void REMain::CreateNewTileInSegment(RESegmentInstance& segment, std::string name) {
+    segment.AddTileToSegment(CreateNewTile(std::move(name)), true);
+    segment.Expanded = true;
+}
+
+RETileData* REMain::GetTileByName(std::string_view name) const {
+    for (const auto& tile : m_MasterTiles)
+        if (tile->Name == name) return tile.get();
+    return nullptr;
+}
+
+// ---- saving
+
+template <class Record>
+void REMain::Upload(Record& record, const std::string& name, const std::string& text, bool isTile) {
+    record.SetIsDirty(false);
+    REDataStore::Instance().Add(
+        name, text, isTile, [held = engine::Handle<Record>{&record}, name, isTile](bool stored) {
+            if (stored) return;
+            Log::Warning(
+                "REMain: the {} \"{}\" did not reach the level web service; the next "
+                "save sends it again",
+                isTile ? "tile" : "segment", name);
+            if (held) held->SetIsDirty(true);
+        });
+}
+
+std::string REMain::SegmentsDocument(bool saveOnline) {
+    const std::string records = JSON::Join(m_MasterSegments, [&](const auto& segment) {
+        std::string text = segment->ConstructJSONString();
+        if (saveOnline && segment->IsDirty()) Upload(*segment, segment->Name(), text, false);
+        return text;
+    });
+    return fmt::format(R"({{"Version":1,"Level":"default","Segments":[{}]}})", records);
+}
+
+std::string REMain::TilesDocument(bool saveOnline) {
+    const std::string records = JSON::Join(m_MasterTiles, [&](const auto& tile) {
+        std::string text = tile->ConstructJSONString();
+        if (saveOnline && tile->IsDirty()) Upload(*tile, tile->Name, text, true);
+        return text;
+    });
+    return fmt::format(R"({{"Version":1,"Tiles":[{}]}})", records);
+}
+
+void REMain::Save(std::string_view name, bool saveOnline) {
+    ZQFile::WriteAllText(SegmentsFile(name), SegmentsDocument(saveOnline));
+    ZQFile::WriteAllText(TilesFile(name), TilesDocument(saveOnline));
+}
+
+void REMain::SaveForStandaloneBuild() {
+    if (Instance) Instance->Save(kStandaloneFile, false);
+}
+
+// ---- reading
+
+void REMain::Load() {
+    ZQDebug::Log("Load");
+    REDataStore::Instance().Load();
+}
+
+// The level, then once the standalone build's: that one does not chain on again.
+void REMain::Load(std::string_view name) {
+    LoadLevelFiles(name);
+    if (name != kStandaloneFile) LoadLevelFiles(kStandaloneFile);
+}
+
+void REMain::LoadLevelFiles(std::string_view name) {
+    if (!ZQFile::Exists(TilesFile(name)) || !ZQFile::Exists(SegmentsFile(name))) {
+        ZQDebug::Log("Tile/Segment file doesn't exist");
+        return;
+    }
+    try {
+        const auto tiles = nlohmann::json::parse(ZQFile::ReadAllText(TilesFile(name)));
+        for (const nlohmann::json* tile : JSON::Elements(tiles, "Tiles")) ParseTile(*tile);
+        const auto segments = nlohmann::json::parse(ZQFile::ReadAllText(SegmentsFile(name)));
+        for (const nlohmann::json* segment : JSON::Elements(segments, "Segments"))
+            ParseSegment(*segment);
+    } catch (const std::exception& error) {
+        ZQDebug::Log(fmt::format("Error Loading [{}]: {}", name, error.what()));
+    }
+}
+
+void REMain::ParseTile(const nlohmann::json& node) {
+    std::unique_ptr<RETileData> tile = RETileData::CreateFromJSONNode(node);
+    tile->SetIsDirty(false);
+    // Names are unique: a second tile of a name is not taken.
+    if (GetTileByName(tile->Name)) return;
+    m_MasterTiles.push_back(std::move(tile));
+}
+
+void REMain::ParseSegment(std::string_view name, const nlohmann::json& node) {
+    auto segment = std::make_unique<RESegmentInstance>();
+    segment->SetName(name.empty() ? JSON::Text(node, "Name") : std::string{name});
+    segment->SetMaxPolyCount(JSON::WholeNumber(node, "MaxPolyCount"));
+    segment->SetShouldTest(LevelFile::LenientBool(node, "ShouldTest"));
+    if (segment->ShouldTest()) ZQDebug::Log("Segment for testing: " + segment->Name());
+    // An empty location is Anywhere, as the game reads it.
+    const std::string location = JSON::Text(node, "location");
+    if (const auto at = location.empty() ? SegmentSpawnLoc::Anywhere
+                                         : FromMemberName<SegmentSpawnLoc>(location))
+        segment->SetSegmentLocation(*at);
+    else
+        ZQDebug::Log(fmt::format("Exception on le parsing: no location \"{}\"", location));
+    // Read whatever the location, or a trip through the editor would let an editor-only
+    // segment into the game.
+    segment->SetIsEditorDevVersion(LevelFile::LenientBool(node, "EditorDev"));
+    segment->SetMinSpawn(JSON::Number(node, "MinSpawnDistance"));
+    segment->SetMaxSpawn(JSON::Number(node, "MaxSpawnDistance"));
+    segment->SetTimeUntilNextAllowed(JSON::Number(node, "TimeUntilNextAllowed"));
+    for (const nlohmann::json* tileName : JSON::Elements(node, "Tiles"))
+        if (RETileData* tile = GetTileByName(LevelFile::TextOf(*tileName)))
+            segment->AddTileToSegment(std::make_unique<RETileInstance>(*tile), false);
+    segment->SetIsDirty(false);
+    m_MasterSegments.push_back(std::move(segment));
+}
+
+// ---- the level web service's replies
+
+void REMain::ReceivedRecord() {
+    m_HasEverDownloaded = true;
+    m_LastUpdateTime = GeneralDateTime(engine::Time::Calendar());
+}
+
+// The record's own "Name" counts, not the service's name for it.
+void REMain::OnTileLoad(const std::string& /*name*/, const std::string& text) {
+    ParseTile(nlohmann::json::parse(text));
+    ReceivedRecord();
+}
+
+void REMain::OnSegmentLoad(const std::string& name, const std::string& text) {
+    ParseSegment(name, nlohmann::json::parse(text));
+    ReceivedRecord();
+}
+
+void REMain::OnRenameSuccess(const std::string& sourceName, const std::string& newName,
+                             bool isTile) {
+    if (!isTile) {
+        for (const auto& segment : m_MasterSegments)
+            if (segment->Name() == sourceName) return segment->SetName(newName);
+        return;
+    }
+    RETileData* tile = GetTileByName(sourceName);
+    if (!tile) return;
+    tile->Name = newName;
+    // The tile's text holds its name too, and the segments list it by name: all go again.
+    tile->SetIsDirty(true);
+    for (const auto& segment : m_MasterSegments)
+        if (segment->Shows(*tile)) segment->SetIsDirty(true);
+    Save(kWorkingFile, true);
+}
+
+void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
+    if (isTile) return DeleteTile(GetTileByName(name));
+    for (const auto& segment : m_MasterSegments)
+        if (segment->Name() == name) return DeleteSegment(segment.get());
+}
+
+// ---- the trial run
+
+void REMain::StartTest() {
+    WZSegmentManager::EditorReset();
+    // Replies that come during the run have no editor to reach.
+    REDataStore::Instance().ClearNotifications();
+    Save(kWorkingFile, true);
+    IsInTestingMode = true;
+    RunEdit::BaseWindow::DestroyAllWindows();
+    Instance = nullptr;
+    engine::SceneManager::Load(kGameScene);
+}

@@ -1,0 +1,99 @@
+#include "editor/windows/BaseWindow.h"
+
+#include "editor/REMain.h"
+#include "engine/core/Screen.h"
+
+using engine::gui::Gui;
+using engine::gui::Rect;
+
+namespace RunEdit {
+namespace {
+
+constexpr float kToolboxWidth = 75;
+// A window dragged this near the screen's edge is brought back whole.
+constexpr float kEdgeMargin = 10;
+
+}  // namespace
+
+Rect CentredOnScreen(float width, float height) {
+    return {float(engine::Screen::Width() / 2) - width / 2,
+            float(engine::Screen::Height() / 2) - height / 2, width, height};
+}
+
+Rect BesideToolbox(float width, float height) {
+    return {kToolboxWidth, float(engine::Screen::Height()) - height, width, height};
+}
+
+std::vector<std::unique_ptr<BaseWindow>>& BaseWindow::Windows() {
+    static std::vector<std::unique_ptr<BaseWindow>> windows;
+    return windows;
+}
+
+BaseWindow::BaseWindow(std::string title, Rect rect)
+    : m_MainInstance(REMain::Instance), m_WindowName(std::move(title)), m_WindowRect(rect) {}
+
+REMain* BaseWindow::Editor() const { return m_MainInstance.Get(); }
+
+void BaseWindow::DrawAllWindows() {
+    // A window may open another while drawing: indexes, not iterators.
+    for (std::size_t i = 0; i < Windows().size(); ++i) Windows()[i]->Draw(int(i));
+}
+
+void BaseWindow::ReportResolutionChange() {
+    for (const auto& window : Windows()) window->OnScreenSizeChanged();
+}
+
+void BaseWindow::ReportRefreshRequired() {
+    for (const auto& window : Windows()) window->OnRequiresRefresh();
+}
+
+void BaseWindow::DestroyAllWindows() { Windows().clear(); }
+
+void BaseWindow::Draw(int index) {
+    if (!m_IsOpen) return;
+    bool closeClicked = false;
+    Gui::BeginWindow(std::to_string(index), m_WindowName, m_WindowRect, closeClicked);
+    DrawWindow(index);
+    Gui::EndWindow();
+    if (closeClicked) Close();
+}
+
+void BaseWindow::DrawWindow(int /*index*/) {
+    const engine::Vec2 mouse = Gui::MousePosition();
+    m_CurrentMousePos = {mouse.x - m_WindowRect.X, mouse.y - m_WindowRect.Y};
+    Gui::Space(8);
+}
+
+void BaseWindow::BeginList(const char* id, float spaceBelow) {
+    Gui::BeginScrollView(id, true, spaceBelow);
+}
+
+void BaseWindow::EndList() {
+    Gui::EndScrollView();
+    const Rect list = Gui::LastRect();
+    m_ScrollViewRect = {list.X - m_WindowRect.X, list.Y - m_WindowRect.Y, list.Width, list.Height};
+}
+
+void BaseWindow::Close() {
+    REMain* editor = Editor();
+    if (!editor) {
+        m_IsOpen = false;
+        return;
+    }
+    editor->QueueGUIOperation([self = engine::Handle<BaseWindow>{this}] {
+        if (self) self->m_IsOpen = false;
+    });
+}
+
+void BaseWindow::Open() {
+    m_IsOpen = true;
+    const auto width = float(engine::Screen::Width());
+    const auto height = float(engine::Screen::Height());
+    Rect& r = m_WindowRect;
+    if (r.X < -r.Width) r.X = 0;
+    if (r.X >= width - kEdgeMargin) r.X = width - r.Width;
+    if (r.Y < 0) r.Y = 0;
+    if (r.Y >= height - kEdgeMargin) r.Y = height - r.Height;
+}
+
+}  // namespace RunEdit

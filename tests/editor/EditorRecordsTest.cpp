@@ -1,0 +1,123 @@
+#include <string>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/Tolvane/IO/ZQFile.h"
+#include "editor/EditorStage.h"
+#include "editor/REDataStore.h"
+#include "editor/REMain.h"
+#include "editor/level/RESegmentInstance.h"
+#include "editor/level/RETileInstance.h"
+#include "engine/input/Input.h"
+
+namespace editor_test {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+struct Records {
+    EditorStage Stage{{.DesktopGui = true}};
+    REMain& Editor = Stage.Editor();
+
+    Records() { Stage.WaitForDownload(); }
+    // A segment in the workspace, with the tile in it twice.
+    RESegmentInstance& SegmentWith(std::string_view tileName, std::string segmentName = "Run") {
+        RESegmentInstance& segment = Editor.CreateNewSegmentInWorkspace(std::move(segmentName));
+        if (!Editor.GetTileByName(tileName)) Editor.CreateNewTile(std::string{tileName});
+        RETileData& tile = *Editor.GetTileByName(tileName);
+        Editor.AddNewTileWithDataToSegment(tile, segment);
+        Editor.AddNewTileWithDataToSegment(tile, segment);
+        return segment;
+    }
+};
+
+TEST(EditorRecords, AnUploadTheServiceRefusesStaysChangedAndGoesWithTheNextSave) {
+    Records records;
+    records.Editor.CreateNewTileInWorkspace("Ramp Run");
+    records.Stage.WaitForService();
+    RETileData& tile = *records.Stage.Tile("Ramp Run");
+    ASSERT_FALSE(tile.IsDirty());
+
+    const std::string address = REDataStore::ServiceAddress;
+    REDataStore::ServiceAddress = records.Stage.Server->AddressWithToken("not-the-token");
+    tile.SetType(enCellType::CrossRoad);
+    records.Editor.Save(REMain::kWorkingFile);
+    records.Stage.WaitForService();
+    EXPECT_TRUE(tile.IsDirty());
+    EXPECT_TRUE(
+        records.Stage.Game.Logged("the tile \"Ramp Run\" did not reach the level web service"));
+    EXPECT_THAT(records.Stage.ServiceTile("Ramp Run").value_or(""),
+                HasSubstr(R"("Type":"StartTile")"));
+
+    REDataStore::ServiceAddress = address;
+    records.Editor.Save(REMain::kWorkingFile);
+    records.Stage.WaitForService();
+    EXPECT_FALSE(tile.IsDirty());
+    EXPECT_THAT(records.Stage.ServiceTile("Ramp Run").value_or(""),
+                HasSubstr(R"("Type":"CrossRoad")"));
+}
+
+TEST(EditorRecords, ARenamedTileGoesAgainUnderItsNewNameWithTheSegmentsThatUseIt) {
+    Records records;
+    records.SegmentWith("Old Name");
+    records.Stage.WaitForService();
+    REDataStore::Instance().Rename("Old Name", "New Name", true);
+    records.Stage.WaitForService();
+    EXPECT_NE(records.Stage.Tile("New Name"), nullptr);
+    EXPECT_THAT(records.Stage.ServiceTile("New Name").value_or(""),
+                HasSubstr(R"("Name":"New Name")"));
+    EXPECT_FALSE(records.Stage.ServiceTile("Old Name"));
+    const json segment = json::parse(records.Stage.ServiceSegment("Run").value_or("{}"));
+    EXPECT_EQ(segment["Tiles"], json::array({"New Name", "New Name"}));
+}
+
+TEST(EditorRecords, ADeletedTileLeavesEverySegmentAndViewThatShowedIt) {
+    Records records;
+    RESegmentInstance& segment = records.SegmentWith("Doomed");
+    records.Editor.AddToWorkspace(*records.Stage.Tile("Doomed"));
+    records.Editor.AddToWorkspace(*records.Stage.Tile("Doomed"));
+    RETileInstance& shown = *records.Editor.WorkspaceTiles().back();
+    records.Editor.SetSelectedHeirarchyObject(shown);
+    records.Stage.WaitForService();
+    segment.SetIsDirty(false);
+
+    REDataStore::Instance().Delete("Doomed", true);
+    records.Stage.WaitForService();
+    EXPECT_EQ(records.Stage.Tile("Doomed"), nullptr);
+    EXPECT_TRUE(segment.Tiles().empty());
+    EXPECT_TRUE(segment.IsDirty());
+    EXPECT_TRUE(records.Editor.WorkspaceTiles().empty());
+    EXPECT_TRUE(records.Editor.Selection().empty());
+    // What the trial run will read names no tile that is gone.
+    records.Editor.Save(REMain::kWorkingFile, false);
+    EXPECT_THAT(Tolvane::IO::ZQFile::ReadAllText("tempeditorfile_segments.json"),
+                testing::Not(HasSubstr("Doomed")));
+}
+
+TEST(EditorRecords, ControlAddsToTheSelectionAndTakesFromIt) {
+    Records records;
+    RESegmentInstance& first = records.Editor.CreateNewSegmentInWorkspace("One");
+    RESegmentInstance& second = records.Editor.CreateNewSegmentInWorkspace("Two");
+    REMain& editor = records.Editor;
+    EXPECT_THAT(editor.Selection(), testing::ElementsAre(&second));
+    editor.SetSelectedHeirarchyObject(second);
+    EXPECT_THAT(editor.Selection(), testing::ElementsAre(&second));
+    records.Stage.Game.HoldKey(platform::Key::LeftControl, true);
+    records.Stage.Game.Frames(1);
+    editor.SetSelectedHeirarchyObject(first);
+    EXPECT_THAT(editor.Selection(), testing::ElementsAre(&second, &first));
+    editor.SetSelectedHeirarchyObject(second);
+    EXPECT_THAT(editor.Selection(), testing::ElementsAre(&first));
+    editor.SetSelectedHeirarchyObject(second);
+    records.Stage.Game.HoldKey(platform::Key::LeftControl, false);
+    records.Stage.Game.Frames(1);
+    editor.SetSelectedHeirarchyObject(first);
+    EXPECT_THAT(editor.Selection(), testing::ElementsAre(&first));
+    EXPECT_TRUE(first.Selected);
+    EXPECT_FALSE(second.Selected);
+}
+
+}  // namespace
+}  // namespace editor_test

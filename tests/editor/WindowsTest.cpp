@@ -1,0 +1,134 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "editor/EditorStage.h"
+#include "editor/REDataStore.h"
+#include "editor/REMain.h"
+#include "editor/RESettings.h"
+#include "editor/level/RESegmentInstance.h"
+#include "editor/level/RETileInstance.h"
+#include "editor/windows/CreateSegmentDialog.h"
+#include "editor/windows/GlobalCoinSettingsWindow.h"
+#include "editor/windows/RenameDialog.h"
+#include "editor/windows/SegmentExplorerWindow.h"
+#include "engine/core/Screen.h"
+#include "engine/gui/Gui.h"
+
+namespace editor_test {
+namespace {
+
+using engine::gui::Gui;
+using RunEdit::BaseWindow;
+
+struct Desktop {
+    EditorStage Stage{{.DesktopGui = true}};
+    REMain& Editor = Stage.Editor();
+
+    Desktop() { Stage.WaitForDownload(); }
+    void Frames(int count = 2) { Stage.Game.Frames(count); }
+};
+
+TEST(EditorWindows, EachKindOpensOnceAndComesBackOnScreen) {
+    Desktop desktop;
+    auto& logs = BaseWindow::GetWindow<RunEdit::DebugLogWindow>();
+    EXPECT_EQ(&BaseWindow::GetWindow<RunEdit::DebugLogWindow>(), &logs);
+    const float width = float(engine::Screen::Width());
+    logs.SetWindowRect({width - 5, -30, 400, 400});
+    logs.Open();
+    EXPECT_FLOAT_EQ(logs.WindowRect().X, width - 400);
+    EXPECT_FLOAT_EQ(logs.WindowRect().Y, 0);
+    BaseWindow::DestroyAllWindows();
+    EXPECT_EQ(BaseWindow::WindowCount(), 0u);
+    BaseWindow::GetWindow<RunEdit::DebugLogWindow>();
+    EXPECT_EQ(BaseWindow::WindowCount(), 1u);
+}
+
+TEST(EditorWindows, TheCreateDialogRefusesATakenName) {
+    Desktop desktop;
+    for (const char* name : {"Road", "New Segment 3", "Lane"})
+        desktop.Editor.CreateNewSegment(name);
+    ASSERT_TRUE(desktop.Stage.ClickOn("New Seg."));
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Create"));
+    desktop.Frames();
+    EXPECT_EQ(desktop.Editor.GetMasterSegmentList().size(), 3u);
+    EXPECT_TRUE(Gui::Find("Name already in use."));
+    ASSERT_TRUE(desktop.Stage.TypeInto("Name", "b"));
+    EXPECT_FALSE(Gui::Find("Name already in use."));
+    ASSERT_TRUE(desktop.Stage.ClickOn("Create"));
+    desktop.Frames();
+    ASSERT_NE(desktop.Stage.Segment("New Segment 3b"), nullptr);
+    EXPECT_EQ(desktop.Editor.WorkspaceSegments().size(), 1u);
+    EXPECT_FALSE(BaseWindow::GetWindow<RunEdit::CreateSegmentDialog>().IsOpen());
+}
+
+TEST(EditorWindows, RenamingGoesThroughTheServiceAndRefusesTheOldName) {
+    Desktop desktop;
+    desktop.Editor.CreateNewTileInWorkspace("Old Bench");
+    desktop.Stage.WaitForService();
+    RunEdit::RenameDialog::OpenFor("Old Bench", true);
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Rename"));
+    desktop.Frames();
+    EXPECT_TRUE(Gui::Find("Name already in use."));
+    ASSERT_TRUE(desktop.Stage.TypeInto("Name", " 2"));
+    ASSERT_TRUE(desktop.Stage.ClickOn("Rename"));
+    desktop.Stage.WaitForService();
+    EXPECT_NE(desktop.Stage.Tile("Old Bench 2"), nullptr);
+    EXPECT_THAT(desktop.Stage.ServiceTile("Old Bench 2").value_or(""),
+                testing::HasSubstr(R"("Name":"Old Bench 2")"));
+}
+
+TEST(EditorWindows, TheExplorerSearchesNamesAsTheyAreWritten) {
+    Desktop desktop;
+    for (const char* name : {"Park Loop", "City park", "Big Park"})
+        desktop.Editor.CreateNewSegment(name);
+    BaseWindow::GetWindow<RunEdit::SegmentExplorerWindow>().Open();
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.TypeInto("Search", "Park"));
+    desktop.Frames();
+    EXPECT_TRUE(Gui::Find("Park Loop"));
+    EXPECT_TRUE(Gui::Find("Big Park"));
+    EXPECT_FALSE(Gui::Find("City park"));
+    // Choosing an entry gives its buttons; it goes to the workspace.
+    ASSERT_TRUE(desktop.Stage.ClickOn("Big Park"));
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Add To Workspace"));
+    desktop.Frames();
+    ASSERT_EQ(desktop.Editor.WorkspaceSegments().size(), 1u);
+    EXPECT_EQ(desktop.Editor.WorkspaceSegments()[0]->Name(), "Big Park");
+}
+
+TEST(EditorWindows, AWindowThatIsGoneHearsNoMoreOfTheService) {
+    Desktop desktop;
+    desktop.Editor.CreateNewSegment("Short Lived");
+    auto& explorer = BaseWindow::GetWindow<RunEdit::SegmentExplorerWindow>();
+    explorer.Open();
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Short Lived"));
+    BaseWindow::DestroyAllWindows();
+    REDataStore::Instance().OnDeleteResponse.Invoke("Short Lived", false);
+    desktop.Frames();
+    EXPECT_EQ(desktop.Stage.Segment("Short Lived"), nullptr);
+}
+
+TEST(EditorWindows, TheCoinSettingsLayEverySetAgain) {
+    Desktop desktop;
+    RETileData& tile = desktop.Editor.CreateNewTile("Coins")->Data();
+    tile.CreateNewCoinSet();
+    BaseWindow::GetWindow<RunEdit::GlobalCoinSettingsWindow>().Open();
+    desktop.Frames();
+    // A field stands right of its caption.
+    const auto caption = Gui::Find("Coins Per Set:");
+    ASSERT_TRUE(caption);
+    desktop.Stage.Click({caption->X + caption->Width + 20, caption->Y + caption->Height / 2});
+    for (int i = 0; i < 4; ++i) desktop.Stage.Press(platform::Key::Backspace);
+    desktop.Stage.Type("5.7");
+    desktop.Stage.Press(platform::Key::Return);
+    EXPECT_EQ(RESettings::CoinNumberPerSpawn, 5);
+    EXPECT_EQ(tile.CoinSetData.All()[0]->CoinPositions().size(), 5u);
+}
+
+}  // namespace
+}  // namespace editor_test
