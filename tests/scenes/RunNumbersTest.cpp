@@ -7,6 +7,7 @@
 
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "runner/motion/PlayerMovement.h"
 #include "save/Mission.h"
@@ -86,6 +87,21 @@ TEST(RunNumbers, ALaneChangeAJumpAndASlideTakeTheirTimesUnderRealTouches) {
     RecordProperty("jump_s", fmt::format("{:.3f}", airborne));
     RecordProperty("slide_s", fmt::format("{:.3f}", slide));
     RecordProperty("slide_units", fmt::format("{:.2f}", slideLength));
+}
+
+TEST(RunNumbers, ASwipeTurnsThePetInTheFrameInWhichItIsRecognised) {
+    RealRun run;
+    run.PlayRunning();
+    ASSERT_TRUE(run.RunTo(5));
+    constexpr float kStartingSpeed = 0.3f;  // the lane change rate is given at this speed
+    const float laneRate =
+        PlayerMovement::kLaneChangeRate * TempData::PlayerRunSpeed / kStartingSpeed;
+    const engine::Vec2 middle{float(engine::Screen::Width()) / 2,
+                              float(engine::Screen::Height()) / 2};
+    // Finger down, one long move that the detector recognises, finger up: three frames, and
+    // the pet is on its way to the next lane in the second of them, not the third.
+    run.Game.Drag(middle, middle + engine::Vec2{-200, 0}, 1);
+    EXPECT_NEAR(run.Pet().x, -2 * laneRate * float(rig::GameRig::kFrameTime), 0.02f);
 }
 
 // A road of coins, power-ups and an obstacle of each of four kinds, run into and through with
