@@ -59,7 +59,8 @@ TEST(RunNumbers, ALaneChangeAJumpAndASlideTakeTheirTimesUnderRealTouches) {
     run.Swipe(Direction::Left);
     ASSERT_TRUE(run.Game.RunUntil([&] { return std::abs(run.Pet().x + 1.5f) < 1e-4f; }, 2));
     const double laneChange = engine::Time::GameTime() - swiped;
-    EXPECT_NEAR(laneChange, 0.25 + 2 * rig::GameRig::kFrameTime, 2 * rig::GameRig::kFrameTime);
+    // Touches are read before the runner steps: the move starts in the frame of the swipe.
+    EXPECT_NEAR(laneChange, 0.25 + rig::GameRig::kFrameTime, rig::GameRig::kFrameTime);
 
     float peak = 0;
     double airborne = 0;
