@@ -23,11 +23,12 @@ def mix(a, b, t):
 
 
 def write_png(path, pixels):
+    """Rows of (r, g, b) or (r, g, b, a) texels; a texel without alpha is opaque."""
     raw = bytearray()
     for row in pixels:
         raw.append(0)
-        for r, g, b in row:
-            raw.extend((r, g, b, 255))
+        for texel in row:
+            raw.extend(texel if len(texel) == 4 else (*texel, 255))
 
     def chunk(kind, data):
         body = kind + data
@@ -95,6 +96,47 @@ def hair_texture(recipe):
             row.append(sheen(c, t))
         pixels.append(row)
     return pixels
+
+
+# ---- mane shapes
+# Every pet carries one mane mesh, locks of it at known columns of the texture: the crown's curls
+# (or a donkey's first tufts) in columns 0 to 4, the locks down the neck in 5 to 11. A mane's
+# texture cuts its shape out of that mesh: each column keeps its locks from the root up to a
+# length (0 hides them, 1 keeps them whole), and the game draws the rest as a hole.
+CROWN = range(0, 5)
+NECK = range(5, 12)
+NECK_ODD = (5, 8, 11)  # every other lock down the neck, the ones that fall furthest out
+
+
+def shape_length(shape, x):
+    crown = x in CROWN
+    if shape == "full":
+        return 1.0
+    if shape == "bob":  # everything trimmed to a rounded bob
+        return 0.7 if crown else 0.5
+    if shape == "forelock":  # one curl over the brow, the neck locks long and sleek
+        return (1.0 if x == 3 else 0.0) if crown else 1.0
+    if shape == "quiff":  # a big quiff on top, the neck cropped short
+        return 1.0 if crown else 0.38
+    if shape == "layered":  # long and short locks in turn down the neck
+        return 1.0 if crown or x in NECK_ODD else 0.5
+    if shape == "spikes":  # short upright spikes all along the crest
+        return 0.5 if crown else 0.3
+    if shape == "swoop":  # no forelock; long at the front of the neck, short at the withers
+        return 0.0 if crown else (1.0 if x < 9 else 0.42)
+    if shape == "wild":  # a full crown, and the neck locks long and short the other way round
+        return 1.0 if crown else (0.6 if x in NECK_ODD else 1.0)
+    raise ValueError(shape)
+
+
+def cut_out(pixels, shape):
+    """The texels of a hair texture beyond each column's length made transparent."""
+    out = []
+    for y, row in enumerate(pixels):
+        t = along(y)
+        out.append([(*c, 255) if x >= 12 or t <= shape_length(shape, x) else (*c, 0)
+                    for x, c in enumerate(row)])
+    return out
 
 
 def saddle_texture(recipe):
@@ -194,21 +236,21 @@ TAILS = [
 
 MANES = [
     ("Candy Floss", "Pink locks, soft as spun sugar.", 0,
-     {"style": "ombre", "colors": ["#ff4f9a", "#ffa8d8"]}),
-    ("Sunny Side", "Golden locks that catch the light.", 500,
-     {"style": "ombre", "colors": ["#ffbf2e", "#fff08a"]}),
-    ("Ocean Breeze", "Blues that ripple as you run.", 900,
-     {"style": "alternate", "colors": ["#3a8cff", "#5fe0ef", "#2d5fd1"]}),
-    ("Lavender Field", "Purple locks that smell of summer.", 1300,
-     {"style": "ombre", "colors": ["#8a55e0", "#e2ccff"]}),
-    ("Mint Whirl", "Fresh green swirls, cool as a breeze.", 1700,
-     {"style": "ombre", "colors": ["#2fbf8a", "#c5f7e0"]}),
-    ("Fireside", "Red, orange and gold, all aglow.", 2200,
-     {"style": "tips", "colors": ["#e0302a", "#ffcf3d"]}),
-    ("Night Sky", "Deep blue, streaked with silver stars.", 3000,
-     {"style": "streaks", "colors": ["#27307a", "#dfe6ff"]}),
-    ("Rainbow Parade", "Every lock a different colour!", 5000,
-     {"style": "rainbow", "colors": ["#ff5a5a", "#ffb13d", "#ffe34d", "#5fd46a", "#4fa8ff",
+     {"shape": "full", "style": "ombre", "colors": ["#ff4f9a", "#ffa8d8"]}),
+    ("Sunny Side", "A golden bob that catches the light.", 500,
+     {"shape": "bob", "style": "ombre", "colors": ["#ffbf2e", "#fff08a"]}),
+    ("Ocean Breeze", "One blue curl on the brow, the rest sleek as a wave.", 900,
+     {"shape": "forelock", "style": "alternate", "colors": ["#3a8cff", "#5fe0ef", "#2d5fd1"]}),
+    ("Lavender Field", "A lavender quiff, cropped short down the neck.", 1300,
+     {"shape": "quiff", "style": "ombre", "colors": ["#8a55e0", "#e2ccff"]}),
+    ("Mint Whirl", "Long and short mint locks, layered like leaves.", 1700,
+     {"shape": "layered", "style": "ombre", "colors": ["#2fbf8a", "#c5f7e0"]}),
+    ("Fireside", "Short spikes of red and gold that flicker like flames.", 2200,
+     {"shape": "spikes", "style": "tips", "colors": ["#e0302a", "#ffcf3d"]}),
+    ("Night Sky", "Deep blue with silver streaks, swept back, no forelock.", 3000,
+     {"shape": "swoop", "style": "streaks", "colors": ["#27307a", "#dfe6ff"]}),
+    ("Rainbow Parade", "Every lock a different colour, and a different length!", 5000,
+     {"shape": "wild", "style": "rainbow", "colors": ["#ff5a5a", "#ffb13d", "#ffe34d", "#5fd46a", "#4fa8ff",
                                      "#a070ff"]}),
 ]
 
@@ -272,11 +314,13 @@ def main():
     os.makedirs(folder, exist_ok=True)
     records = []
 
-    def add(kind, index, name, words, price, slot, texture_name, pixels):
+    def add(kind, index, name, words, price, slot, texture_name, pixels, cutout=False):
         material = None
         if pixels is not None:
             write_png(os.path.join(folder, texture_name + ".png"), pixels)
             material = {"texture": TEXTURES + "/" + texture_name, "color": [1, 1, 1, 1]}
+            if cutout:
+                material["cutout"] = True
         records.append({"list": kind, "index": index, "name": name, "description": words,
                         "price": price, "slot": slot, "owned": price == 0,
                         "material": material})
@@ -287,7 +331,8 @@ def main():
         add("Saddles", i, name, words, price, slot, "Saddle%02d" % i,
             saddle_texture(recipe) if recipe else None)
     for i, (name, words, price, recipe) in enumerate(MANES):
-        add("Manes", i, name, words, price, "Mane", "Mane%02d" % (i + 1), hair_texture(recipe))
+        add("Manes", i, name, words, price, "Mane", "Mane%02d" % (i + 1),
+            cut_out(hair_texture(recipe), recipe["shape"]), cutout=True)
     with open(os.path.join(assets, "Characters", "Catalogue.json"), "w") as f:
         json.dump({"items": records}, f, indent=1, ensure_ascii=False)
         f.write("\n")

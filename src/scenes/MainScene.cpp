@@ -20,6 +20,7 @@
 #include "runner/camera/CutsceneCameraTransform.h"
 #include "runner/camera/csSmoothFollow.h"
 #include "runner/input/InputManager.h"
+#include "runner/motion/AnimationSpeedController.h"
 #include "save/DailyTaskManager.h"
 #include "scenes/PetCatalogue.h"
 #include "scenes/PetTemplates.h"
@@ -87,10 +88,10 @@ void BuildSound() {
     WireSoundBoard(board, player);
 }
 
+// The screens, the menu manager that shows them, and the daily word beside it.
 void BuildMenus() {
-    // Every screen, the bar and the message box, with the menu manager that finds them.
-    const Interface ui = BuildInterface();
-    ui.Menus->Owner().AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
+    NMenuManager& menus = *BuildInterface().Menus;
+    menus.Owner().AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
     GameObject& pets = GameObject::Create("Pets");
     pets.AddComponent<SpokeCharaceBikeManager>();
     pets.AddComponent<PetTitleCharacterManager>();
@@ -152,7 +153,6 @@ GamePlayer& BuildRunner() {
     world::PaintFlat(backdrop);
     runner.backPlane = &backdrop;
     DressRunnerCatalogue(runner);
-    GameObject::Create("Input").AddComponent<InputManager>();
     return runner;
 }
 
@@ -174,6 +174,12 @@ void BuildTrack() {
 
     GameCoinManager& coins = BuildCoins();
     RainbowWall& rainbow = BuildRainbow();
+    // Touches are read before the run controller steps the runner, so a swipe turns the pet in
+    // the frame in which it is made.
+    GameObject::Create("Input").AddComponent<InputManager>();
+    // Freezes the pet, the birds and the pickups under the pause screen, and slows them with
+    // the tutorial.
+    holder.AddComponent<AnimationSpeedController>();
     // Last, so everything it starts with has woken before it starts.
     auto& controller = GameObject::Create("Run Controller").AddComponent<csVelloway>();
     controller.HollywoodPack.Sky = world::PlayAtmosphere();

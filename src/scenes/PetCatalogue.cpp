@@ -40,6 +40,7 @@ CosmeticItem ReadItem(const Json& entry) {
         item.Texture = material->at("texture").get<std::string>();
         const auto color = material->value("color", std::vector<float>{1, 1, 1, 1});
         if (color.size() == 4) item.Color = engine::Vec4{color[0], color[1], color[2], color[3]};
+        item.Cutout = material->value("cutout", false);
     }
     return item;
 }
@@ -83,6 +84,10 @@ std::optional<CosmeticCatalogue> LoadCosmeticCatalogue(std::string_view path) {
     return catalogue;
 }
 
+namespace {
+constexpr float kCutoutThreshold = 0.5f;  // the pictures' alpha is 0 or 1
+}  // namespace
+
 std::shared_ptr<engine::Material> MakeCosmeticMaterial(const CosmeticItem& item) {
     if (item.Slot == kNoSaddle || item.Texture.empty()) return nullptr;
     const auto texture = engine::Resources::Load<engine::Texture>(item.Texture);
@@ -90,6 +95,15 @@ std::shared_ptr<engine::Material> MakeCosmeticMaterial(const CosmeticItem& item)
     auto material = std::make_shared<engine::Material>(engine::Shader::Lit);
     material->SetMainTexture(texture);
     material->SetColor(item.Color);
+    if (item.Cutout) {
+        material->SetBlend(engine::BlendMode::Cutout);
+        material->SetFloat("_Cutoff", kCutoutThreshold);
+        // A lock cut short shows its inside rather than a hole through it.
+        material->SetDoubleSided(true);
+        // Each lock reads one column of the picture: blending two would move its cut.
+        texture->SetFilter(engine::Texture::Filter::Nearest);
+        texture->SetMipmaps(false);
+    }
     return material;
 }
 

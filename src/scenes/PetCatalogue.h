@@ -46,6 +46,9 @@ struct CosmeticItem {
     bool Owned = false;   // owned before anything is bought
     std::string Texture;  // picture resource that colours the slot; empty for no saddle
     engine::Vec4 Color{1};
+    // The picture cuts the slot's shape out of its mesh: a mane's locks are as long as its
+    // opaque texels, and the rest is not drawn.
+    bool Cutout = false;
 };
 
 struct CosmeticCatalogue {

@@ -7,6 +7,7 @@
 #include "engine/anim/ModelExtras.h"
 #include "engine/render/MeshRenderer.h"
 #include "runner/GamePlayer.h"
+#include "runner/motion/AnimationSpeed.h"
 #include "runner/pet/AttachmentManager.h"
 #include "runner/pet/CharacterAttachments.h"
 #include "runner/powerups/MagnetController.h"
@@ -75,6 +76,8 @@ engine::Template PetTemplate(std::string path, ShieldLook shield) {
     return track::ModelTemplate(std::move(path), [shield = std::move(shield)](GameObject& root) {
         WirePet(root);
         if (!shield) return;
+        // A run model gallops only while the run does: the pause screen freezes it.
+        root.AddComponent<AnimationSpeed>();
         GameObject& bubble = track::ModelTemplate(std::string{world::kRainbowShield})
                                  .Instantiate(&root.GetTransform());
         for (auto* renderer : bubble.GetComponentsInChildren<engine::MeshRenderer>(true))

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "runner/motion/AnimationSpeed.h"
 #include "scenes/WorldLook.h"
 #include "track/LetterMaterial.h"
 #include "track/LevelNames.h"
@@ -62,10 +63,13 @@ void MarkObstacle(GameObject& root) {
         smash.boxColliders.emplace_back(box);
 }
 
-// Moving parts of a model (birds, flags) play the model's idle clip where it has one.
+// Moving parts of a model (birds, flags) play the model's idle clip where it has one, and stand
+// still while the game is paused.
 void PlayIdle(GameObject& root) {
-    if (auto* animation = root.GetComponent<engine::Animation>())
-        if (animation->State("idle")) animation->Play("idle");
+    auto* animation = root.GetComponent<engine::Animation>();
+    if (!animation || !animation->State("idle")) return;
+    animation->Play("idle");
+    root.AddComponent<AnimationSpeed>();
 }
 
 void Pickup(GameObject& root) {

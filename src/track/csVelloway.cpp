@@ -179,6 +179,12 @@ bool csVelloway::MoreGamesComplete() {
 
 void csVelloway::Start() {
     Log::Info("csVelloway: starting");
+    // A portrait game: either way up, turning between the two, never on its side.
+    engine::Screen::SetAllowedRotations({.Portrait = true,
+                                         .PortraitUpsideDown = true,
+                                         .LandscapeLeft = false,
+                                         .LandscapeRight = false,
+                                         .Automatic = true});
     // The segments name tiles, so the tiles load first.
     ZQTileLoader::Load("ServerData_tiles");
     ZQSegmentLoader::Load("ServerData_segments");

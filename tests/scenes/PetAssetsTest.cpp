@@ -2,6 +2,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "scenes/PetCatalogue.h"
 #include "support/GameRig.h"
 
@@ -179,6 +181,31 @@ TEST_F(PetAssets, TheCatalogueListsEveryItemWithAPictureForItsSlot) {
                                 [&](const CosmeticItem& item) { return item.Slot == slot; }),
                   3)
             << slot;
+    }
+}
+
+// One mane mesh on every pet, and eight manes: each picture cuts a shape of its own out of it,
+// so no two manes are the same locks in another colour.
+TEST_F(PetAssets, EveryManeCutsAShapeOfItsOwnOutOfThePetsMane) {
+    const auto catalogue = LoadCosmeticCatalogue();
+    ASSERT_TRUE(catalogue.has_value());
+    std::set<std::vector<int>> shapes;
+    for (const CosmeticItem& mane : catalogue->Manes) {
+        SCOPED_TRACE(mane.Name);
+        const auto material = MakeCosmeticMaterial(mane);
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->Blend(), engine::BlendMode::Cutout);
+        const engine::Texture& picture = *material->MainTexture();
+        std::vector<int> kept;  // how many texels of each column are drawn
+        for (int x = 0; x < picture.Width(); ++x) {
+            int opaque = 0;
+            for (int y = 0; y < picture.Height(); ++y)
+                if (picture.PixelAt(x, y).a > 0.5f) ++opaque;
+            kept.push_back(opaque);
+        }
+        EXPECT_GT(std::ranges::count_if(kept, [&](int n) { return n > 0; }), 3)
+            << "a mane keeps some of its locks";
+        EXPECT_TRUE(shapes.insert(kept).second) << "another mane has this shape";
     }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "menus/NMenuManager.h"
 #include "runner/motion/PlayerMovement.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "scenes/support/RealRun.h"
 #include "track/PoolingManager.h"
+#include "track/ZQManagedObject.h"
 #include "track/csVelloway.h"
 #include "track/obstacles/RainbowWall.h"
 #include "track/obstacles/WZObstacle.h"
@@ -25,6 +28,38 @@ void PlacePickup(RealRun& run, PowerUpType kind, float ahead) {
     const engine::Template* model = run.Track().GetPowerupObject(kind);
     ASSERT_TRUE(model && *model);
     run.CellAt(at.z).PowerUps.emplace_back(PoolingManager::Create(*model, at), kind);
+}
+
+float ClipTime(const engine::GameObject& model, const char* clip) {
+    const auto* animation = model.GetComponent<engine::Animation>();
+    const engine::AnimationState* state = animation ? animation->State(clip) : nullptr;
+    return state ? state->Time() : -1;
+}
+
+TEST(RunEvents, ThePauseScreenFreezesThePetsGallopAndTheBirdsWingsUntilPlayGoesOn) {
+    RealRun run;
+    run.PlayRunning();
+    WZObstacle& birds = run.PlaceObstacle(Kind::FLYING_BIRDS, {1.5f, 0, run.Pet().z + 40});
+    run.Game.Frames(5);
+    const engine::GameObject& pet = *run.Runner().m_PlayerObject.Get();
+    const engine::GameObject& flock = *birds.ObjectMesh->SceneObject();
+    ASSERT_GE(ClipTime(pet, "run"), 0);
+    ASSERT_GE(ClipTime(flock, "idle"), 0);
+
+    NMenuManager::Manager->DisplayPauseMenu();
+    run.Game.Frames(2);
+    ASSERT_EQ(TempData::GameState, GameState::Pause);
+    const float gallop = ClipTime(pet, "run");
+    const float wings = ClipTime(flock, "idle");
+    run.Game.Run(1);
+    EXPECT_EQ(ClipTime(pet, "run"), gallop);
+    EXPECT_EQ(ClipTime(flock, "idle"), wings);
+
+    TempData::GameState = GameState::Playing;  // as the resume count-down ends
+    TempData::IsPaused = false;
+    run.Game.Frames(10);
+    EXPECT_GT(ClipTime(pet, "run"), gallop);
+    EXPECT_GT(ClipTime(flock, "idle"), wings);
 }
 
 TEST(RunEvents, EachPowerUpOfTheTrackStartsItsTimerWhenThePetRunsThroughIt) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "runner/motion/PlayerMovement.h"
 #include "save/Mission.h"
@@ -58,7 +59,8 @@ TEST(RunNumbers, ALaneChangeAJumpAndASlideTakeTheirTimesUnderRealTouches) {
     run.Swipe(Direction::Left);
     ASSERT_TRUE(run.Game.RunUntil([&] { return std::abs(run.Pet().x + 1.5f) < 1e-4f; }, 2));
     const double laneChange = engine::Time::GameTime() - swiped;
-    EXPECT_NEAR(laneChange, 0.25 + 2 * rig::GameRig::kFrameTime, 2 * rig::GameRig::kFrameTime);
+    // Touches are read before the runner steps: the move starts in the frame of the swipe.
+    EXPECT_NEAR(laneChange, 0.25 + rig::GameRig::kFrameTime, rig::GameRig::kFrameTime);
 
     float peak = 0;
     double airborne = 0;
@@ -86,6 +88,21 @@ TEST(RunNumbers, ALaneChangeAJumpAndASlideTakeTheirTimesUnderRealTouches) {
     RecordProperty("jump_s", fmt::format("{:.3f}", airborne));
     RecordProperty("slide_s", fmt::format("{:.3f}", slide));
     RecordProperty("slide_units", fmt::format("{:.2f}", slideLength));
+}
+
+TEST(RunNumbers, ASwipeTurnsThePetInTheFrameInWhichItIsRecognised) {
+    RealRun run;
+    run.PlayRunning();
+    ASSERT_TRUE(run.RunTo(5));
+    constexpr float kStartingSpeed = 0.3f;  // the lane change rate is given at this speed
+    const float laneRate =
+        PlayerMovement::kLaneChangeRate * TempData::PlayerRunSpeed / kStartingSpeed;
+    const engine::Vec2 middle{float(engine::Screen::Width()) / 2,
+                              float(engine::Screen::Height()) / 2};
+    // Finger down, one long move that the detector recognises, finger up: three frames, and
+    // the pet is on its way to the next lane in the second of them, not the third.
+    run.Game.Drag(middle, middle + engine::Vec2{-200, 0}, 1);
+    EXPECT_NEAR(run.Pet().x, -2 * laneRate * float(rig::GameRig::kFrameTime), 0.02f);
 }
 
 // A road of coins, power-ups and an obstacle of each of four kinds, run into and through with

@@ -5,6 +5,7 @@
 
 #include "editor/REMain.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "platform/Input.h"
 #include "track/TrackFixture.h"
 #include "track/WZSegmentManager.h"
@@ -238,10 +239,13 @@ TEST(TrackBuilding, LevelDataThatFailToLoadNameTheFileAndLeaveAnEmptyTrackThatRu
     EXPECT_EQ(scene.TileNames().back(), "Straight empty");
 }
 
-TEST(RunController, StartsInTheTutorialUntilItIsDone) {
+TEST(RunController, StartsInTheTutorialUntilItIsDoneAndOnlyEverUpright) {
     TrackScene scene{{.CompletedTutorial = false}};
     EXPECT_EQ(TempData::CurrentSubTheme, enCellSubTheme::Tutorial);
     EXPECT_EQ(TrackScene::ModelName(*scene.Cells()[0]), "Env/Start/Pet_StartTile");
+    const engine::Screen::Rotations& turns = engine::Screen::AllowedRotations();
+    EXPECT_TRUE(turns.Portrait && turns.PortraitUpsideDown && turns.Automatic);
+    EXPECT_FALSE(turns.LandscapeLeft || turns.LandscapeRight);
 }
 
 TEST(RunController, WhilePausedTheCoinsSpinAndTheTrackGrowsButNothingElseMoves) {

@@ -130,6 +130,14 @@ std::vector<Shot> ClipStrips(std::span<const char* const> clips) {
 
 }  // namespace
 
+engine::GameObject* StageRunningPet(const scenes::PetModels& pet, engine::Vec3 feet) {
+    // Mid-stride, in a tail, saddle and mane of the catalogue that vary with the pet.
+    engine::GameObject* staged = StagePet(pet.RunModel, "run", 0.3f,
+                                          {pet.Id % 23, pet.Id % 17 ? pet.Id % 17 : 1, pet.Id % 8});
+    if (staged) staged->GetTransform().SetPosition(feet);
+    return staged;
+}
+
 std::vector<Shot> PetTitleShots() {
     std::vector<Shot> shots;
     for (const scenes::PetModels& pet : scenes::ShippedPets()) {

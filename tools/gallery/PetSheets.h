@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "gallery/ContactSheet.h"
+#include "scenes/PetCatalogue.h"
 
 namespace tools {
 
@@ -19,5 +22,7 @@ std::vector<Shot> PetOtherClipShots();
 // Every item of the customisation shop, worn by a pet.
 std::vector<Shot> TailShots();
 std::vector<Shot> SaddleAndManeShots();
+// A run model mid-stride with its feet at `feet`, dressed as a player might dress it.
+engine::GameObject* StageRunningPet(const scenes::PetModels& pet, engine::Vec3 feet);
 
 }  // namespace tools

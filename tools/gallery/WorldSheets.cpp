@@ -22,6 +22,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gpu/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "gallery/PetSheets.h"
 #include "scenes/WorldLook.h"
 
 namespace tools {
@@ -469,21 +470,25 @@ bool WriteWorldPlayViews(const std::filesystem::path& folder, std::string* whyNo
         const char* Name;
         const char* Straight;
         const char* Crossroad;
+        std::size_t Pet;
     };
     constexpr std::array kViews{
-        View{"city1", kCity1, kCity1Cross}, View{"city2", kCity2, kCity2Cross},
-        View{"park1", kPark1, kPark1Cross}, View{"park2", kPark2, kPark2Cross}};
+        View{"city1", kCity1, kCity1Cross, 7}, View{"city2", kCity2, kCity2Cross, 0},
+        View{"park1", kPark1, kPark1Cross, 4}, View{"park2", kPark2, kPark2Cross, 2}};
     const auto picture = engine::OffscreenPicture::Create(540, 960, whyNot);
     if (!picture) return false;
     engine::World& world = engine::World::Instance();
     for (const View& view : kViews) {
         const std::string scene = fmt::format("WorldPlay-{}", view.Name);
-        engine::SceneManager::Register(scene, {.Build = [view] {
-                                           const char* s = view.Straight;
-                                           StageRun({s, view.Crossroad, s, s, s, s}, kCell - 16);
-                                           for (const float lane : {-1.5f, 0.0f, 1.5f})
-                                               Put(ObstaclePath(kObstacles[0]), {lane, 0, 40});
-                                       }});
+        engine::SceneManager::Register(
+            scene, {.Build = [view] {
+                const char* s = view.Straight;
+                StageRun({s, view.Crossroad, s, s, s, s}, kCell - 16);
+                for (const float lane : {-1.5f, 0.0f, 1.5f})
+                    Put(ObstaclePath(kObstacles[0]), {lane, 0, 40});
+                // The pet where the play camera looks, as in a run.
+                StageRunningPet(scenes::ShippedPets()[view.Pet], {0, 0, kCell - 16});
+            }});
         world.LoadNow(scene);
         for (int i = 0; i < 5; ++i) world.RunFrame(1.0 / 60);
         const std::filesystem::path file = folder / fmt::format("world-play-{}.png", view.Name);

@@ -56,6 +56,23 @@ TEST(RunnerDeath, OnlyADeathInTheFirst100MetresCountsAsEarly) {
     EXPECT_TRUE(missions.Complete(MissionType::DieBefore100));
 }
 
+// The sweep goes on after a fatal hit, so a dead pet meets its barrier again at the next
+// sub-position, or lands in the water it stands in: neither starts a second death.
+TEST(RunnerDeath, FatalHitsOnAPetAlreadyDyingStartNoSecondDeath) {
+    RunStage run;
+    run.StartRunning();
+    engine::GameObject& barrier = DieAt(run, run.PetPosition().z + 30);
+    const auto distance = TempData::DistanceThisRun;
+    run.runner->KillPlayer(false, &barrier.GetTransform(), false);
+    run.runner->KillPlayer(false, &barrier.GetTransform(), true);
+    EXPECT_EQ(TempData::DistanceThisRun, distance) << "the part of the cell counted once";
+    ASSERT_TRUE(run.game.RunUntil([&] { return run.runner->m_IsInResurrectionMenu; }, 3));
+    run.game.Run(3);
+    const auto deaths = std::ranges::count_if(
+        run.game.Analytics(), [](const auto& event) { return event.Name == "Died"; });
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST(RunnerDeath, AnArmedDeathRocketRidesForSeventeenSecondsOfUnpausedTime) {
     RunStage::Options options;
     RunStage run{options};
