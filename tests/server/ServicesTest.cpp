@@ -121,12 +121,19 @@ TEST(Services, HostTheLevelServiceOnTheTokenFromTheEnvironmentAndKeepWhatItAckno
     ASSERT_EQ(LevelOutcome(services.Address(), kToken,
                            {{"_f", "level/add"}, {"n", "Kept"}, {"d", tile}, {"t", "1"}}),
               "success");
-    services.Kill();  // as kill -9 would, right after the acknowledgement
+    // A record of a megabyte comes in one form post, far over what a plain form may carry.
+    const std::string huge =
+        nlohmann::json{{"Name", "Huge"}, {"Obstacles", std::string(1 << 20, 'o')}}.dump();
+    ASSERT_EQ(LevelOutcome(services.Address(), kToken,
+                           {{"_f", "level/add"}, {"n", "Huge"}, {"d", huge}, {"t", "0"}}),
+              "success");
+    services.Kill();  // as kill -9 would, right after the acknowledgements
 
     ServicesProcess again{folder};
     nlohmann::json kept;
     ASSERT_EQ(LevelOutcome(again.Address(), kToken, loadAll, &kept), "success");
     EXPECT_EQ(kept["t"]["Kept"], tile);
+    EXPECT_EQ(kept["s"]["Huge"], huge);
     EXPECT_EQ(kept["t"].size(), shipped["t"].size() + 1);
     // The service's records are the game's own level document, ready to be copied into assets.
     std::ifstream document{data.Path() / "services" / "levels" / "ServerData_tiles.json"};
