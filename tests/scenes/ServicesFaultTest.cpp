@@ -19,8 +19,11 @@
 #include "services/ZQConsentForm.h"
 #include "services/houseads/ZQHouseAdManager.h"
 #include "support/AdvertNetwork.h"
+#include "support/FreshProcess.h"
 #include "support/GameRig.h"
 #include "support/LoopbackServer.h"
+#include "support/ServicesProcess.h"
+#include "support/TempFolder.h"
 
 namespace scenes {
 namespace {
@@ -171,6 +174,45 @@ INSTANTIATE_TEST_SUITE_P(Services, ServicesFault,
                                          Case{"Garbage", Fault::Garbage},
                                          Case{"ServerError", Fault::ServerError}),
                          [](const auto& test) { return std::string{test.param.name}; });
+
+// The front end, with the feed asked for as the boot scene asks.
+BrackwellMoreGamesManager* OpenTheMenus() {
+    engine::SceneManager::Register("Interface", {.Build = [] { BuildInterface(); }});
+    engine::World::Instance().LoadNow("Interface");
+    PluginInterface::HouseAdInstance().GetXMLFromServer(true);
+    return engine::FindObjectOfType<BrackwellMoreGamesManager>(true);
+}
+
+bool EveryHouseAdvertHasItsPicture() {
+    const auto* adverts = PluginInterface::HouseAdInstance().Adverts();
+    return adverts && !adverts->empty() &&
+           std::ranges::all_of(*adverts, [](const auto& ad) { return !ad->active || ad->image; });
+}
+
+// Everything both feeds gave, pictures and all, is there at the next start without the services.
+TEST(ServicesDown, TheNextStartShowsTheHouseAdvertsAndGamesKeptFromBefore) {
+    const rig::TempFolder data;
+    ASSERT_TRUE(rig::InFreshProcess([&] {
+        const rig::ServicesProcess services{
+            (data / "services").string(), {"--keys", (data / "resources" / "Keys.json").string()}};
+        rig::GameRig game{{.DataRoot = data.Path()}};
+        BrackwellMoreGamesManager* moreGames = OpenTheMenus();
+        ASSERT_NE(moreGames, nullptr);
+        ASSERT_TRUE(game.RunUntilReplied(
+            [&] { return EveryHouseAdvertHasItsPicture() && moreGames->gotImages; }));
+    }));
+    // The settings still name the services, which are no longer there.
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        rig::GameRig game{{.DataRoot = data.Path()}};
+        BrackwellMoreGamesManager* moreGames = OpenTheMenus();
+        ASSERT_NE(moreGames, nullptr);
+        EXPECT_TRUE(EveryHouseAdvertHasItsPicture()) << "at once, from the cache";
+        ASSERT_TRUE(game.RunUntilReplied(
+            [&] { return moreGames->gotImages && game.Logged("Xml Download Error("); }));
+        EXPECT_FALSE(PluginInterface::HouseAdInstance().downloaded);
+        EXPECT_EQ(moreGames->adverts.size(), 4u) << "the invented games, without this one";
+    }));
+}
 
 }  // namespace
 }  // namespace scenes
