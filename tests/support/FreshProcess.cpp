@@ -1,5 +1,6 @@
 #include "support/FreshProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -119,13 +120,14 @@ int Spawn(int call) {
 
     std::vector<std::string> arguments{program, FilterForCurrentTest(),
                                        "--gtest_also_run_disabled_tests"};
+    // A shard of the test program's tests might not hold this test.
+    constexpr std::string_view kDropped[] = {kCallVariable, kFoldersVariable, "GTEST_SHARD_INDEX",
+                                             "GTEST_TOTAL_SHARDS"};
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text = *variable;
-        if (text.starts_with(std::string{kCallVariable} + "=") ||
-            text.starts_with(std::string{kFoldersVariable} + "="))
-            continue;
-        variables.emplace_back(text);
+        const std::string_view name = text.substr(0, text.find('='));
+        if (std::ranges::find(kDropped, name) == std::end(kDropped)) variables.emplace_back(text);
     }
     variables.push_back(std::string{kCallVariable} + "=" + std::to_string(call));
     std::string folders = std::string{kFoldersVariable} + "=";
