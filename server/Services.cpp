@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "Catalogue.h"
+#include "LevelService.h"
 #include "platform/Program.h"
 
 namespace server {
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kOwnPackage = "com.scamperly.runner";
 constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr const char* kShippedLevels = "JSON/LevelData";
+constexpr const char* kShippedPictures = "Services/Pictures";
 
 std::string Escaped(std::string_view text) {
     std::string html;
@@ -58,25 +61,31 @@ constexpr std::pair<const char*, const char*> kPages[] = {
      "<p>Made for families: no chat, no sharing, and adverts that suit the age you gave.</p>"},
 };
 
-std::filesystem::path PictureFolder() {
+// The first of the game's data folders that holds this sub-folder, or empty.
+std::filesystem::path ShippedFolder(const std::filesystem::path& inside) {
     for (const auto& folder : platform::Program::ShippedDataFolders())
-        if (std::filesystem::exists(folder / "Services" / "Pictures"))
-            return folder / "Services" / "Pictures";
+        if (std::filesystem::exists(folder / inside)) return folder / inside;
     return {};
 }
 
 }  // namespace
 
 struct Services::State {
+    explicit State(Settings settings)
+        : Config(std::move(settings)),
+          // It starts from the game's shipped levels, and is a designer's own after that.
+          Levels({.Data = Config.Data / "levels", .Shipped = ShippedFolder(kShippedLevels)},
+                 Config.LevelToken) {}
+
     Settings Config;
+    LevelService Levels;
     httplib::Server Server;
     int Port = -1;
     std::atomic<bool> Ended = false;  // the serving has returned, or never will begin
 };
 
-Services::Services(Settings settings) : m_State(std::make_unique<State>()) {
+Services::Services(Settings settings) : m_State(std::make_unique<State>(std::move(settings))) {
     State& state = *m_State;
-    state.Config = std::move(settings);
     httplib::Server& http = state.Server;
     // One request a connection: the game's web client lives long, and stopping would otherwise
     // wait out its idle connection.
@@ -98,7 +107,8 @@ Services::Services(Settings settings) : m_State(std::make_unique<State>()) {
     http.Get("/getconfig/pubvendors", [&state](const httplib::Request&, httplib::Response& reply) {
         reply.set_content(RegionAnswer(state.Config.InArea), "application/json");
     });
-    const std::filesystem::path pictures = PictureFolder();
+    state.Levels.AddRoutes(http);
+    const std::filesystem::path pictures = ShippedFolder(kShippedPictures);
     if (!pictures.empty()) http.set_mount_point("/pictures", pictures.string());
     for (const auto& [path, body] : kPages) {
         const std::string title = path == std::string_view{"/tos"} ? "Terms of Service" : "Privacy";

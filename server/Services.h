@@ -11,10 +11,14 @@ struct Settings {
     std::filesystem::path Data;
     std::string Country = "GB";  // sent with the house-advert feed
     bool InArea = false;         // the consent region's answer
+    // The level service's token; without one it refuses every request.
+    std::string LevelToken;
 };
 
 // The game's services on the loopback: the house-advert feed and its pictures, the more-games
-// feed, the consent region, and the publisher's plain pages. Only 127.0.0.1 is listened on.
+// feed, the consent region, the publisher's plain pages, and the level service that the level
+// editor saves to, under /api, keeping its records in the data folder's "levels" folder. Only
+// 127.0.0.1 is listened on.
 class Services final {
 public:
     explicit Services(Settings settings);

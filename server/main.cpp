@@ -3,8 +3,9 @@
 // The game's services on this machine, on 127.0.0.1 only: the house-advert feed under /ads (with
 // the player's country in its IP_COUNTRY header), the more-games feed /ad/71.json, the pictures
 // of a few invented games, the consent region /getconfig/pubvendors, and the publisher's terms,
-// privacy, store and social pages. DIR keeps what the services store. With --keys, the game's
-// settings for these services are written to FILE when it is absent, so the game finds them.
+// privacy, store and social pages, and the level service under /api for the level editor, which
+// takes its token from SCAMPERLY_LEVEL_TOKEN. DIR keeps what the services store. With --keys, the
+// game's settings for these services are written to FILE when it is absent, so the game finds them.
 // Port 0 takes any free port. The first line out is the address served.
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "LevelService.h"
 #include "Services.h"
 #include "platform/DataFolder.h"
 #include "platform/Program.h"
@@ -81,6 +83,7 @@ std::string KeysFor(const std::string& base) {
     keys["Links"]["Site"] = base;
     keys["Links"]["Store"] = base;
     keys["Links"]["Social"] = base + "/social";
+    keys["Editor"]["LevelServiceHost"] = base;
     return keys.dump(2) + "\n";
 }
 
@@ -111,6 +114,12 @@ int main(int argc, char** argv) {
                    options.Settings.Data.string(), error.message());
         return 1;
     }
+    options.Settings.LevelToken = server::LevelService::TokenFromEnvironment();
+    if (options.Settings.LevelToken.empty())
+        fmt::print(stderr,
+                   "scamperly-services: {} is not set, so the level service refuses every "
+                   "request\n",
+                   server::LevelService::kTokenVariable);
     server::Services services{options.Settings};
     if (!services.Bind()) {
         fmt::print(stderr, "scamperly-services: port {} on 127.0.0.1 is in use\n",

@@ -96,6 +96,49 @@ AdvertLayer Fitted(std::shared_ptr<const Image> picture, glm::vec2 origin, glm::
         .Picture = std::move(picture), .Origin = origin + (size - fitted) / 2.0f, .Size = fitted};
 }
 
+// The mean colour of a run of pixels along one edge of the picture: a row from the top, or a
+// column from the left.
+glm::vec4 EdgeColour(const Image& picture, bool row, int index) {
+    const int count = row ? picture.Width() : picture.Height();
+    glm::vec4 sum{0};
+    const auto pixels = picture.Pixels();
+    for (int i = 0; i < count; ++i) {
+        const int x = row ? i : index;
+        const int y = row ? index : i;
+        const std::size_t at = (std::size_t(y) * std::size_t(picture.Width()) + std::size_t(x)) *
+                               std::size_t(Image::kChannels);
+        for (int channel = 0; channel < Image::kChannels; ++channel)
+            sum[channel] += float(pixels[at + std::size_t(channel)]);
+    }
+    glm::vec4 mean = sum / (float(count) * 255.0f);
+    mean.a = 1;
+    return mean;
+}
+
+// A full-screen creative on a screen of another shape leaves two bands beside it; each takes the
+// colour of the creative's nearest edge, so the picture seems to run on to the screen's edges.
+void AddEdgeBands(const AdvertLayer& creative, glm::vec2 whole, std::vector<AdvertLayer>& layers) {
+    if (!creative.Picture) return;
+    const Image& picture = *creative.Picture;
+    const glm::vec2 below = creative.Origin;  // the picture's lower left corner, from the bottom
+    const glm::vec2 above = whole - creative.Origin - creative.Size;
+    if (below.y >= 1 || above.y >= 1) {
+        layers.push_back({.Origin = {0, 0},
+                          .Size = {whole.x, below.y},
+                          .Tint = EdgeColour(picture, true, picture.Height() - 1)});
+        layers.push_back({.Origin = {0, whole.y - above.y},
+                          .Size = {whole.x, above.y},
+                          .Tint = EdgeColour(picture, true, 0)});
+    }
+    if (below.x >= 1 || above.x >= 1) {
+        layers.push_back(
+            {.Origin = {0, 0}, .Size = {below.x, whole.y}, .Tint = EdgeColour(picture, false, 0)});
+        layers.push_back({.Origin = {whole.x - above.x, 0},
+                          .Size = {above.x, whole.y},
+                          .Tint = EdgeColour(picture, false, picture.Width() - 1)});
+    }
+}
+
 float CloseSide(glm::ivec2 screen) { return std::round(float(screen.x) * kCloseShare); }
 
 }  // namespace
@@ -375,7 +418,10 @@ std::vector<AdvertLayer> LocalAdverts::Layers(glm::ivec2 screen) {
     const glm::vec2 whole{float(screen.x), float(screen.y)};
     const AdFormat format = cover.Advert->Unit.Format;
     layers.push_back({.Picture = nullptr, .Origin = {0, 0}, .Size = whole, .Tint = kBackdrop});
-    layers.push_back(Fitted(state.Pictures.Creative(format, cover.Advert->Serial), {0, 0}, whole));
+    AdvertLayer creative =
+        Fitted(state.Pictures.Creative(format, cover.Advert->Serial), {0, 0}, whole);
+    AddEdgeBands(creative, whole, layers);
+    layers.push_back(std::move(creative));
     const float side = CloseSide(screen);
     const glm::vec2 close = CloseButton(screen) - side / 2;
     if (format == AdFormat::Rewarded) {

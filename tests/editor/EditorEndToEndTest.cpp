@@ -15,9 +15,9 @@
 #include "menus/NMenuManager.h"
 #include "runner/GamePlayer.h"
 #include "save/SaveData.h"
-#include "support/ChildProcess.h"
 #include "support/FreshProcess.h"
 #include "support/LevelServer.h"
+#include "support/ServicesProcess.h"
 #include "support/TempFolder.h"
 #include "track/csVelloway.h"
 #include "track/stCell.h"
@@ -29,30 +29,10 @@ using engine::Vec3;
 using engine::gui::Gui;
 using platform::Key;
 
-constexpr const char* kSegment = "New Segment 0";
-constexpr const char* kTile = "New Tile 0";
-
-// The level service as a program of its own, on a folder that outlives it.
-class ServiceProcess {
-public:
-    explicit ServiceProcess(const std::filesystem::path& data)
-        : m_Process([data](rig::Channel& parent) {
-              rig::LevelServer server{{.Data = data}};
-              const std::string host = server.Host();
-              parent.Send(std::stoi(host.substr(host.rfind(':') + 1)));
-              while (parent.Receive()) {
-              }
-              return 0;
-          }) {
-        m_Port = m_Process.ToChild().Receive().value_or(0);
-    }
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", m_Port); }
-    void Kill() { m_Process.Kill(); }
-
-private:
-    rig::ChildProcess m_Process;
-    int m_Port = 0;
-};
+// Names of the designer's own, among the shipped levels that the service starts from.
+constexpr const char* kSegment = "Meadow Dash";
+constexpr const char* kTile = "Meadow Dash Barricade";
+constexpr int kLongestProposedName = 24;  // "New Segment 1000" and the like, with room to spare
 
 // Clicks a control the last frame drew, and lets the queued work run.
 void Press(EditorStage& stage, std::string_view label) {
@@ -66,18 +46,28 @@ void Choose(EditorStage& stage, std::string_view shown, std::string_view entry) 
     Press(stage, entry);
 }
 
+// A name dialog: its proposal rubbed out and a name typed over it, then confirmed.
+void Name(EditorStage& stage, std::string_view name) {
+    ASSERT_TRUE(stage.ClickOn("Name"));
+    for (int i = 0; i < kLongestProposedName; ++i) stage.Press(Key::Backspace);
+    stage.Type(name);
+    Press(stage, "Create");
+}
+
 void BuildTheLevelByHand(EditorStage& stage) {
     stage.WaitForDownload();
     Press(stage, "New Seg.");
-    Press(stage, "Create");
+    Name(stage, kSegment);
     ASSERT_NE(stage.Segment(kSegment), nullptr);
     // A segment of every area, so the trial run meets it wherever it starts.
     Choose(stage, "Anywhere", "Park");
     Choose(stage, "Park", "Anywhere");
     Press(stage, "Segments");
+    // Found among the shipped segments by a search, which leaves only its row and its toggle.
+    ASSERT_TRUE(stage.TypeInto("Search", kSegment));
     Press(stage, " Test");
     Press(stage, "Create New Tile");
-    Press(stage, "Create");
+    Name(stage, kTile);
     ASSERT_NE(stage.Tile(kTile), nullptr);
     Press(stage, kTile);
     Choose(stage, "StartTile", "Run");
@@ -145,22 +135,23 @@ void MeetTheObstacleInATrialRun(EditorStage& stage) {
     EXPECT_EQ(hit->TileDefinition->Obstacles[0].Type, WZObstacleType::BARRICADE);
 }
 
+// Both programs as a designer runs them: the local services (with the level service) and the
+// game, each stopped and started again between the building and the playing.
 TEST(EditorEndToEnd, ALevelBuiltByHandIsKeptAndPlayed) {
     const rig::TempFolder service;
+    ::setenv(REDataStore::kTokenVariable, rig::LevelServer::kToken, 1);
     {
-        ServiceProcess first{service.Path()};
+        rig::ServicesProcess first{service.Path().string()};
         ASSERT_TRUE(rig::InFreshProcess([&] {
-            EditorStage stage{
-                {.DesktopGui = true, .ServiceData = service.Path(), .ServiceHost = first.Host()}};
+            EditorStage stage{{.DesktopGui = true, .ServiceHost = first.Address()}};
             BuildTheLevelByHand(stage);
             ExpectTheLevel(stage);
         }));
         first.Kill();
     }
-    ServiceProcess second{service.Path()};
+    rig::ServicesProcess second{service.Path().string()};
     EXPECT_TRUE(rig::InFreshProcess([&] {
-        EditorStage stage{
-            {.DesktopGui = true, .ServiceData = service.Path(), .ServiceHost = second.Host()}};
+        EditorStage stage{{.DesktopGui = true, .ServiceHost = second.Address()}};
         stage.WaitForDownload();
         ExpectTheLevel(stage);
         MeetTheObstacleInATrialRun(stage);

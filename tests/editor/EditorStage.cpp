@@ -39,13 +39,16 @@ EditorStage::EditorStage(Options options) : m_Options(std::move(options)) {
         WriteDocument(data / "ServerData_segments.json",
                       R"({"Version":1,"Level":"default","Segments":[)", m_Options.Segments);
     }
-    Server = std::make_unique<rig::LevelServer>(
-        rig::LevelServer::Options{.Data = m_Options.ServiceData});
+    if (m_Options.ServiceHost.empty())
+        Server = std::make_unique<rig::LevelServer>(
+            rig::LevelServer::Options{.Data = m_Options.ServiceData});
+    const std::string host = Server ? Server->Host() : m_Options.ServiceHost;
     ::setenv(REDataStore::kTokenVariable, rig::LevelServer::kToken, 1);
-    Game.WriteResource("Keys.json", nlohmann::json{{"Editor",
-                                                    {{"DesktopGui", m_Options.DesktopGui},
-                                                     {"LevelServiceHost", Server->Host()}}}}
-                                        .dump());
+    Game.WriteResource(
+        "Keys.json",
+        nlohmann::json{
+            {"Editor", {{"DesktopGui", m_Options.DesktopGui}, {"LevelServiceHost", host}}}}
+            .dump());
     PluginInterface::LoadKeys();
     scenes::RegisterAll();
     if (m_Options.OpenEditor) OpenEditor();

@@ -31,7 +31,7 @@ public:
         // The stage loads the editor at once unless told otherwise.
         bool OpenEditor = true;
         // A service that runs elsewhere (another process), by its host; empty for one of the
-        // stage's own.
+        // stage's own. The stage then makes none, and the editor uses the token of the stage's.
         std::string ServiceHost;
     };
 

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 #include <gmock/gmock.h>
 
 #include "platform/Clock.h"
+#include "platform/Image.h"
 #include "platform/LocalAdverts.h"
 
 namespace {
@@ -116,6 +120,44 @@ TEST_F(Network, TheBannerLiesAlongTheBottomAndAFullScreenAdvertOverEverything) {
     EXPECT_GT(close.y, 960 * 0.85f);
     m_Adverts.WhileCovering(kScreen, {close + glm::vec2{-20, 20}}, false);
     EXPECT_FALSE(m_Adverts.FullScreenShowing()) << "a finger near the corner button closes it";
+}
+
+// A phone taller than the creatives leaves room above and below the picture: it is filled in the
+// colours of the picture's own top and bottom rows, up to the picture and no further.
+TEST_F(Network, OnATallerScreenTheCreativeRunsOnToTheEdgesInItsOwnColours) {
+    constexpr glm::ivec2 kTall{540, 1200};
+    auto interstitial =
+        m_Adverts.Create({.Format = AdFormat::Interstitial, .Id = "i"}, m_Heard.Events());
+    interstitial->Load({});
+    ASSERT_TRUE(Eventually([&] { return interstitial->IsLoaded(); }));
+    interstitial->Show();
+    const auto layers = m_Adverts.Layers(kTall);
+    const auto creative = std::ranges::max_element(layers, {}, [](const auto& layer) {
+        return layer.Picture ? layer.Size.x * layer.Size.y : 0.0f;
+    });
+    ASSERT_NE(creative->Picture, nullptr);
+    const float bottom = creative->Origin.y;
+    const float top = creative->Origin.y + creative->Size.y;
+    ASSERT_GT(bottom, 1) << "the creative is shorter than the screen";
+    const auto band = [&](float from, float to) {
+        return std::ranges::find_if(layers, [&](const auto& layer) {
+            return !layer.Picture && layer.Origin.y == from &&
+                   layer.Origin.y + layer.Size.y == to && layer.Size.x == float(kTall.x);
+        });
+    };
+    const auto below = band(0, bottom);
+    const auto above = band(top, float(kTall.y));
+    ASSERT_NE(below, layers.end());
+    ASSERT_NE(above, layers.end());
+    EXPECT_LT(below - layers.begin(), creative - layers.begin()) << "drawn under the picture";
+    const platform::Image& picture = *creative->Picture;
+    const auto pixel = [&](int y) {
+        const auto at = std::size_t(y) * std::size_t(picture.Width()) * 4;
+        return glm::vec3{picture.Pixels()[at], picture.Pixels()[at + 1], picture.Pixels()[at + 2]} /
+               255.0f;
+    };
+    EXPECT_NEAR(glm::distance(glm::vec3{above->Tint}, pixel(0)), 0, 0.1f);
+    EXPECT_NEAR(glm::distance(glm::vec3{below->Tint}, pixel(picture.Height() - 1)), 0, 0.1f);
 }
 
 }  // namespace

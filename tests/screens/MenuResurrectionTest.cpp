@@ -14,6 +14,7 @@
 #include "screens/run/MenuResurrection.h"
 #include "services/BrackwellAdManager.h"
 #include "services/ZQConsentForm.h"
+#include "services/houseads/ZQHouseAdManager.h"
 #include "support/AdvertNetwork.h"
 
 namespace {
@@ -34,7 +35,9 @@ struct Fallen {
     screenstage::ScreenStage stage{WithRunner()};
     MenuResurrection& offer = *Menus().m_MenuResurrection;
 
-    explicit Fallen(bool firstReviveTaken = true, int gems = 10) {
+    // The country is the one the house-advert feed last said.
+    explicit Fallen(bool firstReviveTaken = true, int gems = 10, const char* country = "XX") {
+        PluginInterface::HouseAdInstance().m_CountryCode = country;
         SaveData::SetCompletedResTutorial(firstReviveTaken);
         SaveData::SetGems(gems);
         TempData::GameState = GameState::Playing;
@@ -71,6 +74,25 @@ TEST(Revive, TheFirstReviveEverIsFreeWithOneBigButtonAndNoClock) {
     // It counts as bought: the next revive of the run asks two gems.
     first.Fall();
     EXPECT_EQ(first.offer.ResurrectionCost(), 2);
+}
+
+// The feed's country decides; in Germany gems buy no revive after the first.
+TEST(Revive, InGermanyTheLaterRevivesAreTheVideosAndTheLastPetsAndNeverForGems) {
+    for (const auto& [country, germany] : {std::pair{"DE", true}, std::pair{"GB", false}}) {
+        SCOPED_TRACE(country);
+        for (const bool firstTaken : {false, true}) {
+            const Fallen run{firstTaken, 10, country};
+            EXPECT_EQ(run.offer.currentGemsObj->ActiveInHierarchy(), !germany);
+            if (!firstTaken) {
+                EXPECT_TRUE(run.Shown(run.offer.ButtonSaveMeBig.Get())) << "the free one";
+                continue;
+            }
+            EXPECT_EQ(run.Shown(run.offer.ButtonSaveMe.Get()), !germany);
+            EXPECT_TRUE(run.Shown(run.offer.ButtonWatchVid.Get()));
+            EXPECT_EQ(run.Shown(run.offer.ButtonBuyLastChar.Get()), germany);
+            EXPECT_EQ(ZQConsentForm::isGermany(), germany);
+        }
+    }
 }
 
 TEST(Revive, ThePriceDoublesWithEveryReviveOfTheRun) {

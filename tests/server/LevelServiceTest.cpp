@@ -196,29 +196,4 @@ TEST(LevelWebService, TakesRecordsOfAMegabyte) {
     EXPECT_EQ(editor.LoadAll()["t"]["Huge"], huge);
 }
 
-TEST(LevelWebService, AnAcknowledgedChangeSurvivesAKill) {
-    const rig::TempFolder data;
-    // A port the child can serve on: the test asks the system for one and hands it over.
-    rig::ChildProcess service{[&data](rig::Channel& parent) {
-        LevelServer server{{.Data = data.Path()}};
-        const std::string address = server.Address();
-        parent.Send(std::stoi(address.substr(address.rfind(':') + 1)));
-        while (parent.Receive()) {
-        }
-        return 0;
-    }};
-    const std::optional<int> port = service.ToChild().Receive();
-    ASSERT_TRUE(port);
-    httplib::Client client{"127.0.0.1", *port};
-    const auto reply = client.Post(
-        fmt::format("/api?token={}", LevelServer::kToken),
-        httplib::Params{{"_f", "level/add"}, {"n", "Kept"}, {"d", Tile("Kept")}, {"t", "1"}});
-    ASSERT_TRUE(reply);
-    ASSERT_EQ(ordered_json::parse(reply->body)["fR"]["m"], "success");
-    service.Kill();
-
-    LevelServer again{{.Data = data.Path()}};
-    EXPECT_EQ(Editor{again}.LoadAll()["t"]["Kept"], Tile("Kept"));
-}
-
 }  // namespace

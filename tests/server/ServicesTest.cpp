@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Image.h"
+#include "server/LevelService.h"
 #include "support/ChildProcess.h"
 #include "support/ServicesProcess.h"
 #include "support/TempFolder.h"
@@ -72,6 +73,7 @@ TEST(Services, WriteTheGamesSettingsOnceAndKeepThemAfterwards) {
     EXPECT_EQ(written["HouseAds"]["AndroidLink"], address + "/ads");
     EXPECT_EQ(written["Consent"]["RegionHost"], address);
     EXPECT_EQ(written["MoreGames"]["Host"], address);
+    EXPECT_EQ(written["Editor"]["LevelServiceHost"], address) << "the editor saves to it";
     EXPECT_FALSE(written["BaseLibrary"]["AndroidPackage"].get<std::string>().empty())
         << "the shipped settings are kept";
     EXPECT_FALSE(written["Ads"]["BannerKey"].get<std::string>().empty());
@@ -79,6 +81,64 @@ TEST(Services, WriteTheGamesSettingsOnceAndKeepThemAfterwards) {
     ServicesProcess again{(data.Path() / "services").string(), {"--keys", keys.string()}};
     std::ifstream reread{keys};
     EXPECT_EQ(nlohmann::json::parse(reread), written) << "an existing file is left alone";
+}
+
+// The level editor's call, as it posts it.
+std::string LevelOutcome(const std::string& address, std::string_view token,
+                         const httplib::Params& form, nlohmann::json* reply = nullptr) {
+    httplib::Client client{address};
+    client.set_keep_alive(false);
+    const auto answer = client.Post(fmt::format("/api?token={}", token), form);
+    if (!answer) return "no reply";
+    if (answer->status != 200) return std::to_string(answer->status);
+    const nlohmann::json outcome = nlohmann::json::parse(answer->body)["fR"];
+    if (reply) *reply = outcome;
+    return outcome["m"];
+}
+
+TEST(Services, HostTheLevelServiceOnTheTokenFromTheEnvironmentAndKeepWhatItAcknowledged) {
+    constexpr const char* kToken = "LevelTokenLevelTokenLevelTokenLe";
+    const httplib::Params loadAll{{"_f", "level/loadAll"}};
+    rig::TempFolder data;
+    const std::string folder = (data.Path() / "services").string();
+    ::unsetenv(server::LevelService::kTokenVariable);
+    {
+        ServicesProcess tokenless{folder};
+        EXPECT_EQ(LevelOutcome(tokenless.Address(), "", loadAll), "403");
+        EXPECT_EQ(LevelOutcome(tokenless.Address(), kToken, loadAll), "403")
+            << "without a token of its own it refuses everyone";
+    }
+    ::setenv(server::LevelService::kTokenVariable, kToken, 1);
+    ServicesProcess services{folder};
+    EXPECT_EQ(LevelOutcome(services.Address(), "", loadAll), "403");
+    EXPECT_EQ(LevelOutcome(services.Address(), "LevelTokenLevelTokenLevelTokenLf", loadAll), "403");
+    nlohmann::json shipped;
+    ASSERT_EQ(LevelOutcome(services.Address(), kToken, loadAll, &shipped), "success");
+    EXPECT_GT(shipped["t"].size(), 10u) << "it starts from the shipped tiles";
+    EXPECT_GT(shipped["s"].size(), 3u) << "and the shipped segments";
+
+    const std::string tile = R"({"Name":"Kept","Type":"Run"})";
+    ASSERT_EQ(LevelOutcome(services.Address(), kToken,
+                           {{"_f", "level/add"}, {"n", "Kept"}, {"d", tile}, {"t", "1"}}),
+              "success");
+    // A record of a megabyte comes in one form post, far over what a plain form may carry.
+    const std::string huge =
+        nlohmann::json{{"Name", "Huge"}, {"Obstacles", std::string(1 << 20, 'o')}}.dump();
+    ASSERT_EQ(LevelOutcome(services.Address(), kToken,
+                           {{"_f", "level/add"}, {"n", "Huge"}, {"d", huge}, {"t", "0"}}),
+              "success");
+    services.Kill();  // as kill -9 would, right after the acknowledgements
+
+    ServicesProcess again{folder};
+    nlohmann::json kept;
+    ASSERT_EQ(LevelOutcome(again.Address(), kToken, loadAll, &kept), "success");
+    EXPECT_EQ(kept["t"]["Kept"], tile);
+    EXPECT_EQ(kept["s"]["Huge"], huge);
+    EXPECT_EQ(kept["t"].size(), shipped["t"].size() + 1);
+    // The service's records are the game's own level document, ready to be copied into assets.
+    std::ifstream document{data.Path() / "services" / "levels" / "ServerData_tiles.json"};
+    const nlohmann::json tiles = nlohmann::json::parse(document);
+    EXPECT_EQ(tiles["Tiles"].back(), nlohmann::json::parse(tile));
 }
 
 TEST(Services, SayWhyTheyCannotStart) {

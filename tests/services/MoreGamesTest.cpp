@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -52,6 +54,10 @@ public:
             ++pictures;
             return LoopbackServer::Reply{.Body = Png(48), .ContentType = "image/png"};
         });
+        m_Server.Route("GET", "/pictures/text.png", [this](const auto&) {
+            ++texts;
+            return LoopbackServer::Reply{.Body = "no picture at all", .ContentType = "image/png"};
+        });
     }
     void Serve(std::string body, int status = 200) {
         m_Server.Route("GET", "/ad/71.json", [this, body, status](const auto&) {
@@ -61,6 +67,8 @@ public:
         });
     }
     std::string Picture() const { return m_Server.Url("/pictures/game.png"); }
+    // A picture's address that answers with text.
+    std::string Text() const { return m_Server.Url("/pictures/text.png"); }
     std::string Keys() const {
         return fmt::format(
             R"({{"MoreGames": {{"Host": "{}"}}, "BaseLibrary": {{"AndroidPackage": "{}"}}}})",
@@ -69,6 +77,7 @@ public:
 
     std::atomic<int> feeds = 0;
     std::atomic<int> pictures = 0;
+    std::atomic<int> texts = 0;
 
 private:
     LoopbackServer m_Server;
@@ -179,6 +188,27 @@ TEST_F(MoreGames, AnUnreadableCacheCountsAsMissingAndOneBadEntryIsLeftOut) {
     ASSERT_EQ(m_Screen->adverts.size(), 2u);
     EXPECT_EQ(m_Screen->adverts[1]->adURL, "com.example.c");
     EXPECT_EQ(m_Server.feeds, 1);
+}
+
+TEST_F(MoreGames, PicturesComeOnlyOverTheWebAsPicturesAndAreKeptInTheirOwnFolder) {
+    m_Server.Serve(Feed({Entry("MG_1", "com.example.a", "file:///etc/hostname"),
+                         Entry("MG_2", "com.example.b", m_Server.Text()),
+                         Entry("../../MG_3", "com.example.c", m_Server.Picture())}));
+    ASSERT_TRUE(m_Game.game.RunUntilReplied([&] {
+        return m_Screen->adverts.size() == 3 && m_Screen->adverts[2]->image && m_Server.texts > 0;
+    }));
+    for (int frame = 0; frame < 30; ++frame) {  // for the text's answer to be read, too
+        m_Game.game.Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+    }
+    EXPECT_FALSE(m_Screen->adverts[0]->image);
+    EXPECT_FALSE(m_Screen->adverts[1]->image);
+    EXPECT_FALSE(m_Screen->gotImages);
+    EXPECT_FALSE(platform::DataFolder::Exists("HouseAds/MG_27.png"));
+    EXPECT_TRUE(platform::DataFolder::Exists("HouseAds/..%2F..%2FMG_37.png"));
+    const auto root = m_Game.game.DataFolder();
+    EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "MG_37.png"));
+    EXPECT_FALSE(std::filesystem::exists(root / "MG_37.png"));
 }
 
 TEST_F(MoreGames, WithACacheTheListComesFromItOnceOnlineWithoutAnyDownload) {

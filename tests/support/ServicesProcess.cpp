@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/Program.h"
+#include "support/FreshProcess.h"
 
 extern char** environ;
 
@@ -60,14 +61,28 @@ ServicesProcess::ServicesProcess(const std::string& dataFolder, std::vector<std:
         close(out[0]);
         return;
     }
+    // A fresh process leaves without unwinding: its services end with it all the same.
+    m_Finisher = fresh::AtExit([id = m_Id] {
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    });
     m_Address = ReadLine(out[0]);
     close(out[0]);
 }
 
 ServicesProcess::~ServicesProcess() { Stop(); }
 
+void ServicesProcess::Kill() {
+    if (m_Id <= 0) return;
+    fresh::CancelAtExit(m_Finisher);
+    kill(m_Id, SIGKILL);
+    waitpid(m_Id, nullptr, 0);
+    m_Id = -1;
+}
+
 int ServicesProcess::Stop() {
     if (m_Id <= 0) return -1;
+    fresh::CancelAtExit(m_Finisher);
     kill(m_Id, SIGTERM);
     int status = 0;
     // A program that does not stop when asked is ended, so a test never waits for ever.

@@ -21,11 +21,14 @@ public:
     const std::string& Address() const { return m_Address; }
     // Stops it as a player's terminal would, and returns its exit code.
     int Stop();
+    // Ends it at once, as kill -9 does.
+    void Kill();
 
     static std::string ProgramPath();
 
 private:
     pid_t m_Id = -1;
+    int m_Finisher = 0;
     std::string m_Address;
 };
 

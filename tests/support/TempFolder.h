@@ -5,6 +5,8 @@
 namespace rig {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// Inside a fresh process (InFreshProcess) it is the folder that the first process made in its
+// place, which that process removes.
 class TempFolder final {
 public:
     TempFolder();
@@ -19,6 +21,7 @@ public:
 
 private:
     std::filesystem::path m_Path;
+    bool m_Owned = true;
 };
 
 }  // namespace rig

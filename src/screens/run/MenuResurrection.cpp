@@ -94,7 +94,7 @@ void MenuResurrection::Show() {
     Usable(ButtonSaveMe.Get(), true);
 
     // The house-advert feed brings the player's country; until it comes nobody is in Germany.
-    m_Germany = false;
+    m_Germany = ZQConsentForm::RefreshIsGermany();
     if (!SaveData::CompletedResTutorial()) {
         // The very first revive is free, waits without a clock, and needs one big button.
         resurrectionCost = 0;

@@ -137,7 +137,6 @@ TEST_F(Feeds, NoAddressSetMeansNoDownload) {
 }
 
 TEST_F(Feeds, ABadReplyReplacesNothingAndIsNoDownload) {
-    SKIP_FORK_BESIDE_THREADS_UNDER_SANITIZER();
     const std::string good = Feed({Ad("MENU", 3, "com.example.puddle", "http://127.0.0.1:9/x")});
     const std::string xml = Feed({Ad("MENU", 4, "com.example.kite", Picture())});
     struct Case {
@@ -197,7 +196,6 @@ TEST_F(Feeds, AHangingServerLeavesTheGameRunning) {
 }
 
 TEST_F(Feeds, TheGameStartsFromTheCacheWithTheServerDown) {
-    SKIP_FORK_BESIDE_THREADS_UNDER_SANITIZER();
     Serve(Feed({Ad("MENU", 3, "com.example.puddle", Picture()),
                 Ad("MENU_2", 2, "com.example.kite", Picture())}));
     ASSERT_TRUE(rig::InFreshProcess([&] {
@@ -286,7 +284,6 @@ TEST_F(Feeds, AnHourAfterTheLastDownloadTheFeedIsDueAgain) {
 }
 
 TEST_F(Feeds, SlotsCollectBySubstringGamesNotInstalledFirstLastEntryFirst) {
-    SKIP_FORK_BESIDE_THREADS_UNDER_SANITIZER();
     Serve(Feed(
         {Ad("MENU", 1, "com.example.a", Picture()), Ad("MENU_2", 1, "com.example.b", Picture()),
          Ad("MENU_3", 1, "com.example.c", Picture()), Ad("END", 1, "com.example.d", Picture())}));
