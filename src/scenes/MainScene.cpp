@@ -26,6 +26,7 @@
 #include "scenes/SoundBoard.h"
 #include "scenes/TrackLook.h"
 #include "scenes/WorldLook.h"
+#include "scenes/screens/Interface.h"
 #include "track/GameCoinManager.h"
 #include "track/PetTitleCharacterManager.h"
 #include "track/PoolingManager.h"
@@ -87,9 +88,9 @@ void BuildSound() {
 }
 
 void BuildMenus() {
-    GameObject& menus = GameObject::Create("Menus");
-    menus.AddComponent<NMenuManager>();
-    menus.AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
+    // Every screen, the bar and the message box, with the menu manager that finds them.
+    const Interface ui = BuildInterface();
+    ui.Menus->Owner().AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
     GameObject& pets = GameObject::Create("Pets");
     pets.AddComponent<SpokeCharaceBikeManager>();
     pets.AddComponent<PetTitleCharacterManager>();
