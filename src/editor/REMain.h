@@ -60,6 +60,10 @@ public:
     // The trial speed's bounds, the slowest run to a fast one.
     static constexpr float kSlowestTrialSpeed = 0.3f;
     static constexpr float kFastestTrialSpeed = 0.6f;
+    // Segments heavier than this over the tiles on screen at once are slow on a phone: the
+    // editor lists them, in red past the danger mark.
+    static constexpr int kPolyWarning = 25000;
+    static constexpr int kPolyDanger = 30000;
 
     // The editor of the loaded editor scene, or none.
     static inline engine::Handle<REMain> Instance;

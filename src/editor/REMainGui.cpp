@@ -27,9 +27,6 @@ constexpr float kToolboxWidth = 75;
 constexpr float kToolboxGap = 24;
 constexpr float kHierarchyWidth = 240;
 constexpr float kHierarchyHeaderHeight = 32;
-// Segments heavier than this over the tiles on screen at once are slow on a phone.
-constexpr int kPolyWarning = 25000;
-constexpr int kPolyDanger = 30000;
 constexpr engine::Vec4 kRed{1, 0, 0, 1};
 constexpr engine::Vec4 kYellow{1, 0.92f, 0.016f, 1};
 

@@ -123,4 +123,25 @@ TEST(LevelFiles, TheShippedLevelsComeBackFromTheEditorAsTheyWent) {
     EXPECT_EQ(editor.Saved("segments"), segments->Text);
 }
 
+TEST(LevelFiles, NoShippedSegmentTripsThePolyCountWarning) {
+    Editor editor;
+    const auto tiles =
+        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_tiles");
+    const auto segments =
+        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_segments");
+    ASSERT_TRUE(tiles && segments);
+    editor.ReadTiles(tiles->Text);
+    editor.ReadSegments(segments->Text);
+    ASSERT_GE(editor.Main.GetMasterSegmentList().size(), 80u);
+    // Each segment in the workspace on its own, its models counted as the editor counts them.
+    for (const auto& segment : editor.Main.GetMasterSegmentList()) {
+        editor.Main.AddToWorkspace(*segment);
+        const int polys = segment->GetMaxPolys(RESegmentInstance::kPolyWindow);
+        EXPECT_GT(polys, 0) << segment->Name();
+        EXPECT_LE(polys, REMain::kPolyWarning) << segment->Name();
+        EXPECT_EQ(polys, segment->MaxPolyCount()) << segment->Name() << ": its file says otherwise";
+        editor.Main.RemoveFromWorkspace(*segment);
+    }
+}
+
 }  // namespace

@@ -32,14 +32,18 @@ std::deque<WZObstacleDefinition>& Definitions() {
 }  // namespace
 
 RealRun::RealRun(Options options) : Game(options.Rig) {
-    Game.WriteResource("JSON/LevelData/ServerData_tiles.json",
-                       options.Tiles.empty() ? kRoadTiles : options.Tiles);
-    Game.WriteResource("JSON/LevelData/ServerData_segments.json",
-                       options.Segments.empty() ? kRoadSegments : options.Segments);
+    if (!options.ShippedLevel) WriteLevel(options);
     SaveData::SetCompletedTutorial(options.TutorialDone);
     scenes::RegisterAll();
     engine::World::Instance().LoadNow(scenes::kMainScene);
     Game.Frames(2);
+}
+
+void RealRun::WriteLevel(const Options& options) {
+    Game.WriteResource("JSON/LevelData/ServerData_tiles.json",
+                       options.Tiles.empty() ? kRoadTiles : options.Tiles);
+    Game.WriteResource("JSON/LevelData/ServerData_segments.json",
+                       options.Segments.empty() ? kRoadSegments : options.Segments);
 }
 
 csVelloway& RealRun::Track() const { return *csVelloway::Instance; }

@@ -22,6 +22,7 @@ public:
     struct Options {
         std::string Tiles;
         std::string Segments;
+        bool ShippedLevel = false;  // the level in assets/, in place of the tiles and segments
         bool TutorialDone = true;
         rig::GameRig::Options Rig;
     };
@@ -52,6 +53,9 @@ public:
     bool Alive() const { return IsAlive(Runner().currentPlayerState); }
 
     rig::GameRig Game;
+
+private:
+    void WriteLevel(const Options& options);
 };
 
 }  // namespace scenes_test
