@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
@@ -49,8 +52,10 @@ TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBa
 
     // The bar shows, in each frame, the progress the load had made by the frame before.
     bool measured = false;
-    for (int frame = 0; frame < 600 && engine::SceneManager::Active().Name() == kBootScene;
+    // The load runs on its own thread: give a busy machine a minute of frames a millisecond apart.
+    for (int frame = 0; frame < 60000 && engine::SceneManager::Active().Name() == kBootScene;
          ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
         const float progress = loader->op ? loader->op->Progress : 0;
         game.Frames();
         if (engine::SceneManager::Active().Name() != kBootScene || progress <= 0) continue;

@@ -1,5 +1,7 @@
 #include <array>
+#include <cctype>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -108,39 +110,47 @@ Result Expected(Kind kind, std::size_t action) {
     return E;
 }
 
-class ObstacleTable : public testing::TestWithParam<int> {};
+// One test a kind and frame rate, so that the table's cells run side by side.
+class ObstacleTable : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(ObstacleTable, EveryKindIsMetAsItsShapeSaysAtEverySpeedAndFrameRate) {
-    RealRun run{{.Rig = {.FrameTime = 1.0 / GetParam()}}};
-    for (int kind = 0; kind < kObstacleTypeCount; ++kind)
-        for (const bool fast : {false, true})
-            for (std::size_t a = 0; a < kActions.size(); ++a) {
-                const Result expected = Expected(Kind(kind), a);
-                const Outcome got = Trial(run, Kind(kind), kActions[a], fast);
-                const std::string what = fmt::format(
-                    "{} at {} fps, {}: {}", scenes::track::kObstacleModels[std::size_t(kind)],
-                    GetParam(), fast ? "fastest" : "slowest", kActionNames[a]);
-                switch (expected) {
-                    case Result::Dies:
-                        EXPECT_TRUE(got.Died) << what << " goes through it";
-                        break;
-                    case Result::Passes:
-                        EXPECT_FALSE(got.Died) << what;
-                        break;
-                    case Result::RidesUp:
-                        EXPECT_FALSE(got.Died) << what;
-                        EXPECT_GT(got.Highest, kRiddenHeight) << what << " is not carried up";
-                        break;
-                    case Result::Either:
-                        break;
-                }
+    const auto [framesPerSecond, kind] = GetParam();
+    RealRun run{{.Rig = {.FrameTime = 1.0 / framesPerSecond}}};
+    for (const bool fast : {false, true})
+        for (std::size_t a = 0; a < kActions.size(); ++a) {
+            const Result expected = Expected(Kind(kind), a);
+            const Outcome got = Trial(run, Kind(kind), kActions[a], fast);
+            const std::string what = fmt::format(
+                "{} at {} fps, {}: {}", scenes::track::kObstacleModels[std::size_t(kind)],
+                framesPerSecond, fast ? "fastest" : "slowest", kActionNames[a]);
+            switch (expected) {
+                case Result::Dies:
+                    EXPECT_TRUE(got.Died) << what << " goes through it";
+                    break;
+                case Result::Passes:
+                    EXPECT_FALSE(got.Died) << what;
+                    break;
+                case Result::RidesUp:
+                    EXPECT_FALSE(got.Died) << what;
+                    EXPECT_GT(got.Highest, kRiddenHeight) << what << " is not carried up";
+                    break;
+                case Result::Either:
+                    break;
             }
+        }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, ObstacleTable, testing::Values(30, 60, 144),
-                         [](const testing::TestParamInfo<int>& frames) {
-                             return fmt::format("At{}Fps", frames.param);
-                         });
+std::string CaseName(const testing::TestParamInfo<std::tuple<int, int>>& param) {
+    const int framesPerSecond = std::get<0>(param.param);
+    std::string name{scenes::track::kObstacleModels[std::size_t(std::get<1>(param.param))]};
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return fmt::format("At{}Fps_{}", framesPerSecond, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ObstacleTable,
+                         testing::Combine(testing::Values(30, 60, 144),
+                                          testing::Range(0, kObstacleTypeCount)),
+                         CaseName);
 
 // At the fastest speed the way down throws the pet off its top; it lands well before here.
 constexpr float kPastTheWayDown = 110;
