@@ -35,16 +35,17 @@ TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBa
     engine::World::Instance().LoadNow(kFirstScene);
     game.Frames();
     EXPECT_EQ(engine::Time::TargetFrameRate(), LoadGame::kFrameRate);
-    ASSERT_TRUE(network.Settle(game));
-    const auto banners = network.RequestsOf(platform::AdFormat::Banner);
-    ASSERT_EQ(banners.size(), 1u) << "the advert network started at once";
-    EXPECT_EQ(banners[0].Extra("max_ad_content_rating"), "G") << "no age yet";
     EXPECT_TRUE(game.Logged("ZQHouseAdManager: XML Cache Not Found"));
 
+    // The clock is the game's alone here: waiting for the advert network's thread would let
+    // frames, and game time, pass as the machine pleases.
     auto* loader = engine::FindObjectOfType<LoadGame>();
     ASSERT_NE(loader, nullptr);
     game.Run(LoadGame::kWaitBeforeLoading - 0.1);
     EXPECT_EQ(engine::SceneManager::Active().Name(), kBootScene);
+    const auto banners = network.RequestsOf(platform::AdFormat::Banner);
+    ASSERT_EQ(banners.size(), 1u) << "the advert network started at once";
+    EXPECT_EQ(banners[0].Extra("max_ad_content_rating"), "G") << "no age yet";
     EXPECT_FALSE(loader->op) << "nothing loads before four seconds";
     EXPECT_EQ(loader->loadingGO->Size().x, 0);
     EXPECT_TRUE(game.Logged("ZQHouseAdManager: no house-advert address is set: no house adverts"))
@@ -69,6 +70,7 @@ TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBa
     EXPECT_NE(engine::GameObject::Find("BrackwellAdManager"), nullptr);
     EXPECT_NE(engine::GameObject::Find("ZQHouseAdManager"), nullptr);
     EXPECT_TRUE(ZQPlugins::NotificationsManager::InstanceExists());
+    ASSERT_TRUE(network.Settle(game));
     EXPECT_TRUE(PluginInterface::AdsInstance().Banner.bannerLoaded);
 }
 

@@ -117,25 +117,25 @@ ZQConsentForm& BuildConsentForm(ui::Canvas& canvas, MenuTopBar* topBar) {
     auto& form = parts::Holder<ZQConsentForm>(canvas, topBar, "ConsentForm", parts::kPopUpDepth);
     Parent panel{*form.Panel};
     parts::Shade(panel);
-    ui::Sprite& card = OverShade(Card(panel, "Card", {10.8f, 13.5f}, Anchor::Center, {0, 0.3f}));
+    ui::Sprite& card = OverShade(Card(panel, "Card", {10.8f, 11.6f}, Anchor::Center, {0, 0.3f}));
     Ribbon(card, "blue", "Your choice", 8, Anchor::Top, {0, 0.4f});
 
-    ui::RectTransform& first = ui::Element(card, "Screen1", {9.6f, 9}, Anchor::Top, {0, -1.8f});
+    ui::RectTransform& first = ui::Element(card, "Screen1", {9.6f, 7}, Anchor::Top, {0, -1.8f});
     Paragraph(first, "Question",
               "Scamperly is free because it shows adverts. May our advert partners use how you "
               "play to pick adverts that suit you?",
-              {9.4f, 5}, 0.62f, Anchor::Top);
+              {9.4f, 4.4f}, 0.62f, Anchor::Top);
     auto& more = SmallPillButton(first, "LearnMore", {.Colour = "purple", .Label = "Tell me more"},
-                                 {5.2f, 1.4f}, Anchor::Bottom, {0, 0.6f});
+                                 {5.2f, 1.4f}, Anchor::Bottom, {0, 0.5f});
     more.OnClick.Subscribe(form, [&form] { form.ManagePrefsOnClick(); });
     form.Screen1 = &first.Owner();
 
-    ui::RectTransform& second = ui::Element(card, "Screen2", {9.6f, 9}, Anchor::Top, {0, -1.8f});
+    ui::RectTransform& second = ui::Element(card, "Screen2", {9.6f, 7}, Anchor::Top, {0, -1.8f});
     Paragraph(second, "Explained",
               "Yes: adverts may be picked from how you play. No: you still see adverts, just not "
               "picked for you. Either way your progress stays on this device, and you can change "
               "your mind in Options.",
-              {9.4f, 7.4f}, 0.56f, Anchor::Top);
+              {9.4f, 6.4f}, 0.56f, Anchor::Top);
     second.Owner().SetActive(false);
     form.Screen2 = &second.Owner();
 

@@ -2,17 +2,24 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "editor/REDataStore.h"
+#include "editor/REMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "platform/DataFolder.h"
 #include "platform/Image.h"
+#include "platform/Program.h"
+#include "scenes/EditorScene.h"
+#include "scenes/Scenes.h"
 #include "scenes/screens/Interface.h"
 #include "services/BrackwellAdManager.h"
 #include "services/BrackwellMoreGamesManager.h"
@@ -212,6 +219,35 @@ TEST(ServicesDown, TheNextStartShowsTheHouseAdvertsAndGamesKeptFromBefore) {
         EXPECT_FALSE(PluginInterface::HouseAdInstance().downloaded);
         EXPECT_EQ(moreGames->adverts.size(), 4u) << "the invented games, without this one";
     }));
+}
+
+// The number of records in one of the game's shipped level documents.
+std::size_t ShippedRecords(const char* file, const char* member) {
+    for (const auto& folder : platform::Program::ShippedDataFolders()) {
+        std::ifstream document{folder / "JSON" / "LevelData" / file};
+        if (document) return nlohmann::json::parse(document)[member].size();
+    }
+    return 0;
+}
+
+// As ./play starts them: the services write the settings, and the editor opened in the game finds
+// the level service by them, with the token both programs were given.
+TEST(LocalServices, TheEditorDownloadsTheShippedLevelsFromTheServicesThatWroteTheSettings) {
+    const rig::TempFolder data;
+    ::setenv(REDataStore::kTokenVariable, "PlayTokenPlayTokenPlayTokenPlayT", 1);
+    const rig::ServicesProcess services{(data / "services").string(),
+                                        {"--keys", (data / "resources" / "Keys.json").string()}};
+    rig::GameRig game{{.DataRoot = data.Path()}};
+    RegisterAll();
+    engine::World::Instance().LoadNow(kEditorScene);
+    ASSERT_TRUE(game.RunUntilReplied([&] { return game.Logged("SAVING"); }))
+        << "the download ends with every record";
+    ASSERT_TRUE(REMain::Instance);
+    EXPECT_EQ(REMain::Instance->GetMasterTileList().size(),
+              ShippedRecords("ServerData_tiles.json", "Tiles"));
+    EXPECT_EQ(REMain::Instance->GetMasterSegmentList().size(),
+              ShippedRecords("ServerData_segments.json", "Segments"));
+    EXPECT_FALSE(REDataStore::IsDownloadingNewData);
 }
 
 }  // namespace
