@@ -96,6 +96,8 @@ Interface BuildInterface() {
     built.Canvas = &canvas;
     built.TopBar = &BuildTopBar(canvas);
     MenuTopBar* topBar = built.TopBar;
+    built.MainMenu = &BuildMainMenu(canvas, topBar);
+    BuildOptions(canvas, topBar);
     BuildHeadsUp(canvas, topBar);
     MenuPause& pause = BuildPause(canvas, topBar);
     BuildRevive(canvas, topBar);

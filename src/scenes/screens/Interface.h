@@ -7,6 +7,7 @@ class MenuTopBar;
 class NMenuManager;
 class ZQMsgBox;
 class MenuPlay;
+class MenuMain2;
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ struct Interface {
     MenuTopBar* TopBar = nullptr;
     ZQMsgBox* MessageBox = nullptr;
     NMenuManager* Menus = nullptr;
+    MenuMain2* MainMenu = nullptr;
 };
 
 Interface BuildInterface();
