@@ -27,7 +27,6 @@
 #include "scenes/TrackLook.h"
 #include "scenes/WorldLook.h"
 #include "scenes/screens/Interface.h"
-#include "screens/title/MenuMain2.h"
 #include "track/GameCoinManager.h"
 #include "track/PetTitleCharacterManager.h"
 #include "track/PoolingManager.h"
@@ -197,9 +196,7 @@ engine::SceneRecipe MainScene() {
                 BuildMenus();
                 BuildTrack();
                 // After the track: the title stands on the start tile the run controller lays.
-                const Interface built = BuildInterface();
-                built.Menus->lowPassFilter = &listener;
-                built.MainMenu->ShadowTemplate = track::ModelTemplate(std::string{world::kShadow});
+                BuildInterface().Menus->lowPassFilter = &listener;
             }};
 }
 

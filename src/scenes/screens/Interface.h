@@ -7,7 +7,6 @@ class MenuTopBar;
 class NMenuManager;
 class ZQMsgBox;
 class MenuPlay;
-class MenuMain2;
 
 namespace scenes {
 
@@ -19,7 +18,6 @@ struct Interface {
     MenuTopBar* TopBar = nullptr;
     ZQMsgBox* MessageBox = nullptr;
     NMenuManager* Menus = nullptr;
-    MenuMain2* MainMenu = nullptr;
 };
 
 Interface BuildInterface();

@@ -69,26 +69,26 @@ void ShieldPopUp(MenuMain2& menu, Parent panel) {
     window.Owner().SetActive(false);
 }
 
-// The pop-up is the word's own panel, which the menu shows and hides: its shade and card hang
-// beneath it, behind its contents.
 void DailyWordPopUp(MenuMain2& menu, Parent panel) {
-    constexpr float kBehind = 0.2f;
-    ui::RectTransform& holder =
-        ui::Element(panel, "DailyWordHolder", {10.4f, 13.3f}, Anchor::Center, {0, -0.3f});
-    holder.GetTransform().SetLocalPosition({0, 0, parts::kPopUpDepth});
-    DailyTaskPanel& word = store::DailyWordTab(holder);
-    parts::Shade(word).GetTransform().SetLocalPosition({0, 0, 2 * kBehind});
-    ui::Sprite& card = Card(word, "Card", {11.4f, 14.0f}, Anchor::Top, {0, 3.0f});
-    card.GetTransform().SetLocalPosition({0, 0, kBehind});
+    ui::RectTransform& window = ui::Element(panel, "DailyWordPopup", {0, 0}, Anchor::Fill);
+    window.GetTransform().SetLocalPosition({0, 0, parts::kPopUpDepth});
+    parts::Shade(window);
+    ui::Sprite& card = Card(window, "Card", {10.6f, 12.6f}, Anchor::Center, {0, -0.3f});
     Ribbon(card, "pink", "Daily Word", 8.4f, Anchor::Top, {0, 0.6f});
+    DailyTaskPanel& word = store::DailyWordTab(card, &window.Owner());
+    // Nearer the ribbon than on the missions screen, which has its tabs there.
+    if (engine::Transform* tab = card.GetTransform().Find("DailyTaskTab"))
+        if (auto* element = tab->Owner().GetComponent<ui::RectTransform>())
+            element->SetOffset(element->Offset() + Vec2{0, 1.3f});
     menu.CloseDailyWord =
         &RoundButton(card, "Close", "red", "icon_close", 1.6f, Anchor::TopRight, {0.45f, 0.45f});
     menu.DailyWordPopup = &word;
-    word.Owner().SetActive(false);
+    window.Owner().SetActive(false);
 }
 
 void ExitAdvert(MenuMain2& menu, Parent panel) {
-    ui::Sprite& advert = Card(panel, "ExitHouseAd", {9.4f, 5.4f}, Anchor::Center, {0, -5.6f});
+    // Below the quit prompt's card.
+    ui::Sprite& advert = Card(panel, "ExitHouseAd", {9.4f, 5.4f}, Anchor::Center, {0, -6.6f});
     advert.GetTransform().SetLocalPosition(advert.GetTransform().LocalPosition() +
                                            engine::Vec3{0, 0, parts::kPopUpDepth - 5});
     Ribbon(advert, "purple", "More Fun!", 6.4f, Anchor::Top, {0, 0.5f});
@@ -144,8 +144,9 @@ MenuMain2& BuildMainMenu(ui::Canvas& canvas, MenuTopBar* topBar) {
 MenuOptions& BuildOptions(ui::Canvas& canvas, MenuTopBar* topBar) {
     MenuOptions& options = parts::Holder<MenuOptions>(canvas, topBar, "Options");
     options.showTopBar = false;
+    options.RequiresShadowBackground = true;  // the card reads better over a dimmed world
     Parent panel{*options.Panel};
-    ui::Sprite& card = Card(panel, "BottomPanel", {11.4f, 13.6f}, Anchor::Center, {0, 0.4f});
+    ui::Sprite& card = Card(panel, "BottomPanel", {10.8f, 13.6f}, Anchor::Center, {0, 0.4f});
     options.bottomPanel = &card.Owner();
     Ribbon(card, "purple", "Options", 7.2f, Anchor::Top, {0, 0.6f});
 
@@ -156,10 +157,12 @@ MenuOptions& BuildOptions(ui::Canvas& canvas, MenuTopBar* topBar) {
         ui::Element(rows, "SoundHolder", {9.4f, 1.9f}, Anchor::Center, {0, 2.5f});
     ui::Sprite& sound = Art(soundHolder, "Sound", "panel_row", {9.4f, 1.9f});
     options.Sound = &sound.Owner();
-    Art(sound, "Icon", "icon_sound_on", {1.1f, 1.1f}, Anchor::Left, {0.45f, 0});
+    ui::Sprite& iconBack =
+        Art(sound, "IconBack", "round_purple_btn", {1.3f, 1.3f}, Anchor::Left, {0.4f, 0});
+    Art(iconBack, "Icon", "icon_sound_on", {0.9f, 0.9f});
     Caption(sound, "Label", "Sound", {4, 0.9f}, 0.62f, Anchor::Left, {1.9f, 0})
         .SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
-    options.SoundToggle = &Switch(sound, "SoundToggle", {2.6f, 1.3f}, Anchor::Right, {-0.4f, 0});
+    options.SoundToggle = &Switch(sound, "SoundToggle", {3.0f, 1.5f}, Anchor::Right, {-0.3f, 0});
 
     options.ConsentButton = &PillButton(
         rows, "ConsentButton", {.Colour = "blue", .Glyph = "icon_info", .Label = "Privacy Choices"},

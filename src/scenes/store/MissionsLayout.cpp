@@ -61,10 +61,10 @@ void Reward(DailyTaskPanel& panel, ui::Parent parent) {
 
 }  // namespace
 
-DailyTaskPanel& DailyWordTab(ui::Parent parent) {
+DailyTaskPanel& DailyWordTab(ui::Parent parent, engine::GameObject* owner) {
     ui::RectTransform& tab =
         ui::Element(parent, "DailyTaskTab", {10.4f, 10.6f}, Anchor::Top, {0, -2.7f});
-    DailyTaskPanel& panel = tab.Owner().AddComponent<DailyTaskPanel>();
+    DailyTaskPanel& panel = (owner ? *owner : tab.Owner()).AddComponent<DailyTaskPanel>();
     const WordStrip word = DailyWordLine(tab, {0, 8.4f});
     panel.wordBack = word.Whole;
     panel.LettersLabel = word.Collected;

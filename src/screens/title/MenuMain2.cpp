@@ -199,7 +199,6 @@ void MenuMain2::CreateCharacterModels() {
     csVelloway* controller = csVelloway::Instance.Get();
     if (auto* slots = pet.GetComponentInChildren<AttachmentManager>(true); slots && controller)
         controller->ChangeAttachments(*slots, false);
-    if (ShadowTemplate) ShadowTemplate.Instantiate(&pet.GetTransform());
     m_PetObject = &pet;
 }
 
@@ -329,7 +328,8 @@ void MenuMain2::OnBackButtonPressed() {
     if (ZQMsgBox::IsShowingDialog() || ZQConsentForm::showing) return;
     if (csVelloway::isOnline && exitHouseAd) {
         if (exitHouseAdRenderer) exitHouseAdRenderer->Enable();
-        exitHouseAd->SetActive(true);
+        // An empty frame says nothing: it shows only with an advert in it.
+        exitHouseAd->SetActive(!exitHouseAdRenderer || exitHouseAdRenderer->advert);
     }
     SaveData::SaveAll();
     const engine::Handle<MenuMain2> self = this;

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/core/Template.h"
 #include "menus/IMenu.h"
 #include "platform/Clock.h"
 
@@ -47,8 +46,6 @@ public:
     engine::Handle<engine::GameObject> exitHouseAd;
     engine::Handle<ZQAdRenderer> exitHouseAdRenderer;
     engine::Handle<engine::GameObject> Logo;  // wobbles when OnLogoClick is called
-    // The soft shadow the title pet stands on; none when unset.
-    engine::Template ShadowTemplate;
     // The title models' registry; the scene's when unset.
     engine::Handle<PetTitleCharacterManager> characterManager;
 

@@ -27,6 +27,8 @@
 #include "screens/title/MenuMain2.h"
 #include "screens/title/MenuMissions.h"
 #include "screens/title/MenuOptions.h"
+#include "services/houseads/ZQAdRenderer.h"
+#include "services/houseads/ZQHouseAd.h"
 #include "support/FreshProcess.h"
 #include "support/TempFolder.h"
 #include "track/csVelloway.h"
@@ -295,6 +297,17 @@ TEST(MainMenu, TheBackKeySavesAndAsksAndTheEscapeThatSaysNoDoesNotAskAgain) {
 TEST(MainMenu, OnlineTheQuitPromptShowsAHouseAdvertThatNoTakesAway) {
     TitleStage title;
     csVelloway::isOnline = true;
+    title.stage.PressBack();
+    title.stage.game.Frames();
+    EXPECT_FALSE(title.menu.exitHouseAd->ActiveSelf()) << "no advert to show: no empty frame";
+    title.stage.PressBack();
+    title.stage.game.Run(0.5);
+
+    auto advert = std::make_shared<ZQHouseAd>();
+    advert->slotId = "MAINMENU_1";
+    ZQAdRenderer& renderer = *title.menu.exitHouseAdRenderer;
+    renderer.advertType = AdvertType::Inactive;  // keeps the advert it is given
+    renderer.SetAdvert(advert);
     title.stage.PressBack();
     title.stage.game.Frames();
     EXPECT_TRUE(title.menu.exitHouseAd->ActiveSelf());
