@@ -12,6 +12,7 @@
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "menus/effects/LogoWobble.h"
 #include "menus/effects/TweenSpriteAlpha.h"
 #include "platform/Analytics.h"
 #include "platform/PreferenceStore.h"
@@ -39,9 +40,6 @@ using CalendarTime = platform::Clock::CalendarTime;
 
 constexpr std::string_view kButtonsEvent = "MainMenuButtons";
 constexpr std::string_view kButtonParameter = "ButtonClicked";
-// The logo's wobble: a little bigger and back.
-constexpr float kWobbleScale = 1.08f;
-constexpr float kWobbleTime = 0.18f;
 
 NMenuManager* Menus() { return NMenuManager::Manager.Get(); }
 platform::PreferenceStore& Prefs() { return platform::PreferenceStore::Shared(); }
@@ -307,19 +305,7 @@ void MenuMain2::CloseDailyWordPopUpClick() {
 }
 
 void MenuMain2::OnLogoClick() {
-    if (!Logo) return;
-    Logo->GetTransform().SetLocalScale(engine::Vec3{1});
-    engine::TweenScale& wobble = engine::TweenScale::Begin(
-        *Logo, kWobbleTime, engine::Vec3{kWobbleScale},
-        {.Curve = engine::Ease::InOut, .Loop = engine::TweenLoop::PingPong});
-    wobble.SetEnabled(true);
-    const engine::Handle<engine::GameObject> logo = Logo;
-    StartRoutine([logo]() -> engine::Routine {
-        AWAIT(engine::Wait(2 * kWobbleTime));
-        if (!logo) co_return;
-        if (auto* tween = logo->GetComponent<engine::TweenScale>()) tween->SetEnabled(false);
-        logo->GetTransform().SetLocalScale(engine::Vec3{1});
-    });
+    if (Logo) WobbleLogo(*this, *Logo);
 }
 
 // ---- quitting

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
@@ -19,6 +20,7 @@
 #include "platform/Analytics.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Reachability.h"
+#include "save/DailyTaskManager.h"
 #include "save/DailyTaskPanel.h"
 #include "save/SaveData.h"
 #include "screens/ScreenStage.h"
@@ -146,6 +148,34 @@ TEST(MainMenu, ADayUsedUpOfflineOpensNoDailyWordOnlineLaterThatDayNorOnTheWayBac
     launch(false, Day(2026, 3, 17), false);
     launch(true, Day(2026, 3, 17) + std::chrono::hours{3}, false);
     launch(true, Day(2026, 3, 18), true);
+}
+
+TEST(MainMenu, TheDailyWordPopUpShowsTheWordOnItsStripAndTheDaysInTheirOwnColours) {
+    TitleStage title{{.extra = [] {
+        engine::GameObject::Create("Daily Word").AddComponent<DailyTaskManager>();
+    }}};
+    ASSERT_TRUE(DailyTaskManager::Manager);
+    DailyTaskManager& daily = *DailyTaskManager::Manager;
+    daily.CurrentDay = 2;  // two days of the streak done
+    daily.DaysSinceStarting = 2;
+    DailyTaskPanel& popUp = *title.menu.DailyWordPopup;
+    popUp.Owner().SetActive(true);
+    popUp.UpdateLetters();
+    popUp.UpdateTabs();
+    title.stage.game.Frames();
+    ASSERT_TRUE(popUp.wordBack->Owner().ActiveInHierarchy());
+    // The letters stand on the middle line of their strip, not on its lower edge.
+    const engine::Transform& strip = *popUp.lettersHold->GetTransform().Parent();
+    const std::optional<engine::ui::Rect> area = engine::ui::LocalRectOf(strip.Owner());
+    ASSERT_TRUE(area);
+    const float letters = strip.InverseTransformPoint(popUp.wordBack->GetTransform().Position()).y;
+    EXPECT_NEAR(letters, area->Center().y, 0.1f);
+    // A day done is greyed, a day to come is not, and neither turns its plum label white.
+    const engine::Vec4 done = popUp.DayTabs[0].dayText->Color();
+    const engine::Vec4 toCome = popUp.DayTabs[3].dayText->Color();
+    EXPECT_LT(done.r, toCome.r);
+    EXPECT_LT(toCome.r, 0.5f);
+    EXPECT_EQ(title.menu.CloseDailyWord->Owner().ActiveInHierarchy(), true);
 }
 
 // ---- the buttons
