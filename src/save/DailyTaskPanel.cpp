@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/text/Text.h"
 #include "save/DailyTaskManager.h"
+#include "screens/ScreenText.h"
 
 namespace {
 
@@ -48,7 +49,11 @@ void DailyTaskPanel::UpdateLetters() {
     const std::string word = Upper(daily->GetCurrentWord());
     Write(wordBack, word);
     const auto collected = std::size_t(std::max(daily->GetNumLettersCollected(), 0));
-    Write(LettersLabel, word.substr(0, std::min(collected, word.size())));
+    const std::string letters = word.substr(0, std::min(collected, word.size()));
+    Write(LettersLabel, letters);
+    // The collected letters lie over the start of the whole word, which is centred on its strip.
+    if (wordBack && LettersLabel)
+        screens::AlignWordOverlay(*wordBack, *LettersLabel, word, letters);
 }
 
 // A tab without a label (the scene may leave them off days not yet done) is skipped.
@@ -69,8 +74,21 @@ void DailyTaskPanel::Grey(int day, bool grey) {
     Tint(tab.back, brightness, alpha);
     Tint(tab.icon, brightness, alpha);
     Tint(tab.coin, brightness, alpha);
-    Tint(tab.dayText, brightness, alpha);
-    Tint(tab.prizeText, brightness, alpha);
+    KeepTextColours();
+    const auto& colours = m_TextColours[std::size_t(day - 1)];
+    for (auto [text, colour] :
+         {std::pair{tab.dayText.Get(), colours[0]}, std::pair{tab.prizeText.Get(), colours[1]}})
+        if (text) text->SetColor({engine::Vec3{colour} * brightness, alpha});
+}
+
+void DailyTaskPanel::KeepTextColours() {
+    if (m_TextColoursKept) return;
+    m_TextColoursKept = true;
+    for (std::size_t i = 0; i < DayTabs.size(); ++i) {
+        const DayTab& tab = DayTabs[i];
+        if (tab.dayText) m_TextColours[i][0] = tab.dayText->Color();
+        if (tab.prizeText) m_TextColours[i][1] = tab.prizeText->Color();
+    }
 }
 
 void DailyTaskPanel::UpdateTabs() {

@@ -64,6 +64,10 @@ private:
     void Label(int day, bool today);
     void ShowReward(int day, bool shown);
     void Grey(int day, bool grey);
+    void KeepTextColours();
 
     std::int32_t m_PreviousSecond = 0;
+    // The day and prize texts' own colours, which greying darkens and plain gives back.
+    std::array<std::array<engine::Vec4, 2>, kDays - 1> m_TextColours{};
+    bool m_TextColoursKept = false;
 };

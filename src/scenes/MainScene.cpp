@@ -65,7 +65,7 @@ void BuildAir() {
     sun.AddComponent<engine::SceneLighting>().SetSettings(world::PlayAtmosphere());
 }
 
-void BuildCamera() {
+engine::AudioListener& BuildCamera() {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag(engine::Camera::kMainCameraTag);
     // The title's pose, across the start tile; the run's follow rig takes over at a run's start.
@@ -75,8 +75,9 @@ void BuildCamera() {
     camera.SetClipPlanes(kNearClip, kFarClip);
     camera.SetCullingMask(engine::Camera::kEverything & ~(1u << engine::ui::kLayer));
     eye.AddComponent<engine::AudioSource>();  // the music plays here
-    eye.AddComponent<engine::AudioListener>();
+    auto& listener = eye.AddComponent<engine::AudioListener>();
     eye.AddComponent<csSmoothFollow>();
+    return listener;
 }
 
 void BuildSound() {
@@ -90,8 +91,8 @@ void BuildSound() {
 
 // The screens, the menu manager that shows them, and the daily word beside it.
 void BuildMenus() {
-    NMenuManager& menus = *BuildInterface().Menus;
-    menus.Owner().AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
+    GameObject& daily = GameObject::Create("Daily Word");
+    daily.AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
     GameObject& pets = GameObject::Create("Pets");
     pets.AddComponent<SpokeCharaceBikeManager>();
     pets.AddComponent<PetTitleCharacterManager>();
@@ -197,10 +198,12 @@ engine::SceneRecipe MainScene() {
     RegisterPetModels(ShieldMaterial);
     return {.Preload = track::TrackModels(), .Build = [] {
                 BuildAir();
-                BuildCamera();
+                engine::AudioListener& listener = BuildCamera();
                 BuildSound();
                 BuildMenus();
                 BuildTrack();
+                // After the track: the title stands on the start tile the run controller lays.
+                BuildInterface().Menus->lowPassFilter = &listener;
             }};
 }
 

@@ -148,10 +148,11 @@ TEST(MessageBox, ThePlatformsRequestNeedsATitleAndAMessage) {
         ZQMsgBox::ShowOkDialogFromExternalRequest(request);
         game.game.Frames();
         EXPECT_EQ(Shown(*game.box), shown);
+        // Without a box, the back key would reach the title's quit prompt.
         if (ZQMsgBox::IsShowingDialog()) {
             EXPECT_EQ(game.box->CurrentMessage()->Title, "OOPS");
+            game.PressBack();
         }
-        game.PressBack();
     }
     ZQDialogBox::showConfirmBox("Saved", "All done");
     game.game.Frames();

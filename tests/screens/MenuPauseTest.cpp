@@ -45,10 +45,10 @@ TEST(Pause, FreezesTheRunAndOffersNoWayHomeDuringTheTutorial) {
     Paused tutorial{false};
     EXPECT_EQ(TempData::GameState, GameState::Pause);
     EXPECT_TRUE(TempData::IsPaused);
-    EXPECT_EQ(tutorial.stage.Stack(), (std::vector<std::string>{"HeadsUp", "Pause"}));
+    EXPECT_EQ(tutorial.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp", "Pause"}));
     EXPECT_FALSE(tutorial.pause.HomeButton->Owner().ActiveSelf());
     EXPECT_EQ(tutorial.stage.Reported("screen_shown", "screen"),
-              (std::vector<std::string>{"inGame", "Pause"}));
+              (std::vector<std::string>{"Main", "inGame", "Pause"}));
 }
 
 TEST(Pause, ResumeSlidesOutOnceAndCountsDownBeforePlayGoesOn) {
@@ -56,7 +56,7 @@ TEST(Pause, ResumeSlidesOutOnceAndCountsDownBeforePlayGoesOn) {
     run.stage.TapOn(*run.pause.ResumeButton);
     run.stage.TapOn(*run.pause.ResumeButton);  // during the slide: ignored
     run.stage.game.Run(0.4);
-    EXPECT_EQ(run.stage.Stack(), std::vector<std::string>{"HeadsUp"});
+    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp"}));
     EXPECT_TRUE(TempData::IsPaused) << "the count-down still runs";
     run.stage.game.Run(2.2);
     EXPECT_FALSE(TempData::IsPaused);
@@ -69,7 +69,7 @@ TEST(Pause, TheBackKeyResumesAsTheButtonDoes) {
     Paused run;
     run.stage.PressBack();
     run.stage.game.Run(0.5);
-    EXPECT_EQ(run.stage.Stack(), std::vector<std::string>{"HeadsUp"});
+    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp"}));
 }
 
 TEST(Pause, ResumeFirstClosesTheNotEnoughCoinsPopUp) {
@@ -80,10 +80,10 @@ TEST(Pause, ResumeFirstClosesTheNotEnoughCoinsPopUp) {
     run.pause.BackButtonOnClick();
     EXPECT_FALSE(popUp->ActiveSelf());
     run.stage.game.Run(0.5);
-    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"HeadsUp", "Pause"}));
+    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp", "Pause"}));
     run.pause.BackButtonOnClick();
     run.stage.game.Run(0.5);
-    EXPECT_EQ(run.stage.Stack(), std::vector<std::string>{"HeadsUp"});
+    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp"}));
 }
 
 TEST(Pause, ARainbowShieldStillRunningSoundsAgainOnResume) {
@@ -106,7 +106,8 @@ TEST(Pause, ReturningToTheTitleKeepsNothingOfTheRunAndUndoesAPetTrial) {
     run.stage.game.Frames(2);
     run.stage.TapOn(*run.stage.ui.MessageBox->ButtonNo);
     run.stage.game.Run(0.5);
-    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"HeadsUp", "Pause"})) << "no: stays";
+    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp", "Pause"}))
+        << "no: stays";
     EXPECT_EQ(TempData::GameState, GameState::Pause);
 
     run.stage.TapOn(*run.pause.HomeButton);

@@ -68,7 +68,7 @@ TEST(Revive, TheFirstReviveEverIsFreeWithOneBigButtonAndNoClock) {
     EXPECT_FALSE(first.offer.IsOpen());
     EXPECT_EQ(SaveData::Gems(), 3);
     EXPECT_TRUE(SaveData::CompletedResTutorial());
-    EXPECT_EQ(first.stage.Stack(), std::vector<std::string>{"HeadsUp"});
+    EXPECT_EQ(first.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp"}));
     EXPECT_FALSE(MenuResurrection::InResMenu);
 
     // It counts as bought: the next revive of the run asks two gems.

@@ -61,7 +61,9 @@ void AddSound(NMenuManager& menus) {
 
 }  // namespace
 
-ScreenStage::ScreenStage(Setup setup) {
+ScreenStage::ScreenStage(Setup setup) : game(setup.rig) {
+    if (!setup.keys.empty()) game.WriteResource("Keys.json", setup.keys);
+    if (setup.beforeLoad) setup.beforeLoad();
     if (setup.ageSet) platform::PreferenceStore::Shared().SetInt(AgeVerificationMenu::kAgeSet, 1);
     engine::SceneManager::Register("main", {.Build = [this, setup] {
                                        ui = scenes::BuildInterface();

@@ -19,6 +19,11 @@ struct Setup {
     bool ageSet = true;
     // Builds more of the scene after the interface.
     std::function<void()> extra;
+    // Runs before the scene loads, with the data folder in place: stored state to start from.
+    std::function<void()> beforeLoad;
+    rig::GameRig::Options rig;
+    // The settings resource "Keys", written before anything reads it.
+    std::string keys;
 };
 
 // The game scene's interface as the game builds it, on a phone-shaped screen, with a sound board

@@ -145,6 +145,7 @@ void BannerOverPause(TourStage& stage) {
 }
 
 void Interstitial(TourStage& stage) {
+    stage.Run(0.5);  // the title has slid in before the advert covers it
     if (LoadAdverts(stage)) Adverts().Interstitial.Show(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/items/ScrollArea.h"
+#include "menus/IMenu.h"
 #include "menus/NMenuManager.h"
 #include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuCustomise.h"
@@ -78,6 +79,7 @@ void OpenBoxes(TourStage& stage, int boxes, int mega, bool open) {
     engine::Random::Seed(4);
     SaveData::SetUnopenedBoxes(boxes);
     SaveData::SetUnopenedMegaBoxes(mega);
+    if (IMenu* title = Menus().TopMenu()) title->Hide();  // as the run before them did
     Menus().PushDeathMenu();
     for (int box = 1; box < boxes; ++box) Menus().PushGiftBoxMenu(false);
     if (mega > 0)

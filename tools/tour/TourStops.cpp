@@ -21,6 +21,7 @@
 #include "screens/run/MenuPlay.h"
 #include "screens/run/MenuResurrection.h"
 #include "tour/StoreTourStops.h"
+#include "tour/TitleTourStops.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
 
@@ -214,6 +215,7 @@ std::vector<TourStop> TourStops() {
     const std::vector<TourStop> services = ServiceStops();
     stops.insert(stops.end(), services.begin(), services.end());
     for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : TitleTourStops()) stops.push_back(std::move(stop));
     return stops;
 }
 

@@ -8,8 +8,9 @@ void CutsceneCameraTransform::ApplyTo(engine::Transform& camera) const {
 }
 
 // The title looks across the start tile towards -x; the options look back down the track.
+// The title's camera stands far enough back for the whole pet to fit between the logo and Play.
 const CutsceneCameraTransform CutsceneCameraTransform::WZR2_MAINMENU{
-    {2, 0.86f, -6.2f}, {10, 280, 0}, 45};
+    {2.65f, 0.9f, -6.39f}, {8.4f, 280, 0}, 45};
 const CutsceneCameraTransform CutsceneCameraTransform::MAIN_MENU_FIRST_PLAY{
     {2, 0.86f, -6.2f}, {10, 280, 0}, 45};
 const CutsceneCameraTransform CutsceneCameraTransform::WZR2_STORE{{0.23f, 0.58f, -1.5f},

@@ -1,6 +1,7 @@
 #include "scenes/screens/Interface.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
@@ -9,6 +10,7 @@
 #include "menus/MenuTopBar.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuNotEnoughCoins.h"
 #include "scenes/InterfaceKit.h"
 #include "scenes/screens/ScreenLayouts.h"
@@ -16,6 +18,7 @@
 #include "scenes/services/ServiceScreens.h"
 #include "scenes/store/StoreScreens.h"
 #include "screens/run/MenuPause.h"
+#include "services/rating/Rate1.h"
 
 namespace scenes {
 
@@ -96,6 +99,8 @@ Interface BuildInterface() {
     built.Canvas = &canvas;
     built.TopBar = &BuildTopBar(canvas);
     MenuTopBar* topBar = built.TopBar;
+    BuildMainMenu(canvas, topBar);
+    BuildOptions(canvas, topBar);
     BuildHeadsUp(canvas, topBar);
     MenuPause& pause = BuildPause(canvas, topBar);
     BuildRevive(canvas, topBar);
@@ -117,6 +122,13 @@ Interface BuildInterface() {
     flash.Owner().SetActive(false);
     menus.ResurrectionWhiteBack = &flash.Owner();
     BuildServiceScreens(canvas, topBar, menus);
+    // The pet selection offers the rating prompt once a pet is bought.
+    auto* prompt = engine::FindObjectOfType<Rate1>(true);
+    auto* pets = engine::FindObjectOfType<MenuCharacterSelect>(true);
+    if (prompt && pets) {
+        pets->Rate1 = &prompt->Owner();
+        pets->Rate2 = prompt->rate2;
+    }
     return built;
 }
 

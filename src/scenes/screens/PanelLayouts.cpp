@@ -71,12 +71,14 @@ MissionPanel& MissionsBlock(ui::Parent parent, Vec2 at) {
 
 WordStrip DailyWordLine(ui::Parent parent, Vec2 at) {
     WordStrip strip;
-    ui::Sprite& well = Art(parent, "DailyWord", "panel_inset", {10.2f, 1.9f}, Anchor::Bottom, at);
+    constexpr Vec2 kWell{10.2f, 1.9f};
+    ui::Sprite& well = Art(parent, "DailyWord", "panel_inset", kWell, Anchor::Bottom, at);
     strip.Holder = &well.Owner();
     Art(well, "Icon", "icon_daily", {1.2f, 1.2f}, Anchor::Left, {0.25f, 0}).SetColor(kGrape);
     GameObject& word = GameObject::Create("Word", &well.GetTransform());
     word.SetLayer(ui::kLayer);
-    word.GetTransform().SetLocalPosition({0.6f, -0.05f, -0.05f});
+    // The well hangs from its bottom edge; the letters stand on its middle line.
+    word.GetTransform().SetLocalPosition({0.6f, kWell.y / 2 - 0.05f, -0.05f});
     strip.Whole = &parts::WordLetters(word, "WordBack", 1.1f, {0.78f, 0.7f, 0.88f, 1});
     strip.Collected = &parts::WordLetters(word, "WordFront", 1.1f, kGold);
     strip.Done = &Caption(well, "Done", "Come back tomorrow for a new word!", {8, 1.2f}, 0.45f,

@@ -59,10 +59,12 @@ void Reward(DailyTaskPanel& panel, ui::Parent parent) {
     }
 }
 
-DailyTaskPanel& DailyWordTab(ui::Parent parent) {
+}  // namespace
+
+DailyTaskPanel& DailyWordTab(ui::Parent parent, engine::GameObject* owner) {
     ui::RectTransform& tab =
         ui::Element(parent, "DailyTaskTab", {10.4f, 10.6f}, Anchor::Top, {0, -2.7f});
-    DailyTaskPanel& panel = tab.Owner().AddComponent<DailyTaskPanel>();
+    DailyTaskPanel& panel = (owner ? *owner : tab.Owner()).AddComponent<DailyTaskPanel>();
     const WordStrip word = DailyWordLine(tab, {0, 8.4f});
     panel.wordBack = word.Whole;
     panel.LettersLabel = word.Collected;
@@ -79,8 +81,6 @@ DailyTaskPanel& DailyWordTab(ui::Parent parent) {
         &Count(clock, "Time", "00:00:00", {2.6f, 0.7f}, 0.5f, Anchor::Center, {1.4f, 0});
     return panel;
 }
-
-}  // namespace
 
 MenuMissions& BuildMissions(ui::Parent parent, MenuTopBar* topBar) {
     MenuMissions& screen = AddScreen<MenuMissions>(parent, "MenuMissions", topBar);

@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 }
 
+class DailyTaskPanel;
 class Menu12Days;
 class MenuCharacterSelect;
 class MenuFreeCoinGem;
@@ -51,6 +52,11 @@ MenuPrizes& BuildPrizes(engine::ui::Parent parent, MenuTopBar* topBar);
 
 // The missions screen: the mission set on one tab, the daily word and its streak on the other.
 MenuMissions& BuildMissions(engine::ui::Parent parent, MenuTopBar* topBar);
+
+// The daily word, its five day tabs, today's prize and the time left for today's word: the
+// missions screen's tab, and the main menu's pop-up. The panel's component goes on `owner` when
+// one is given (the object a screen shows and hides), and on the tab otherwise.
+DailyTaskPanel& DailyWordTab(engine::ui::Parent parent, engine::GameObject* owner = nullptr);
 
 // The mission-complete screen, whose places are those of its rows on a board scaled up.
 MissionCompleteMenu& BuildMissionComplete(engine::ui::Parent parent, MenuTopBar* topBar);

@@ -11,6 +11,7 @@
 #include "engine/ui/items/Button.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "menus/effects/LogoWobble.h"
 #include "menus/effects/TweenSpriteAlpha.h"
 #include "platform/PreferenceStore.h"
 #include "runner/camera/CutsceneCameraTransform.h"
@@ -23,10 +24,6 @@
 #include "track/csVelloway.h"
 
 namespace {
-
-// The logo's wobble: a little bigger and back.
-constexpr float kWobbleScale = 1.1f;
-constexpr float kWobbleTime = 0.15f;
 
 NMenuManager* Menus() { return NMenuManager::Manager.Get(); }
 
@@ -159,18 +156,7 @@ engine::Routine MenuMain::RideWhenChosen(bool isGirl) {
 }
 
 void MenuMain::OnLogoClick() {
-    if (!TitleObject) return;
-    engine::TweenScale& wobble = engine::TweenScale::Begin(
-        *TitleObject, kWobbleTime, engine::Vec3{kWobbleScale},
-        {.Curve = engine::Ease::InOut, .Loop = engine::TweenLoop::PingPong});
-    wobble.SetEnabled(true);
-    const engine::Handle<engine::GameObject> title = TitleObject;
-    StartRoutine([title]() -> engine::Routine {
-        AWAIT(engine::Wait(2 * kWobbleTime));
-        if (!title) co_return;
-        if (auto* tween = title->GetComponent<engine::TweenScale>()) tween->SetEnabled(false);
-        title->GetTransform().SetLocalScale(engine::Vec3{1});
-    });
+    if (TitleObject) WobbleLogo(*this, *TitleObject);
 }
 
 void MenuMain::SettingsButtonOnClick() {

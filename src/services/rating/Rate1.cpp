@@ -79,13 +79,17 @@ std::string Rate2::MyEscapeURL(std::string_view text) {
 
 void Rate2::EmailClick() {
     CloseClick();
+    platform::Links::Open(SupportMailLink());
+}
+
+std::string Rate2::SupportMailLink() {
     const std::string subject =
         MyEscapeURL(fmt::format("What I think of {}", platform::Program::ProductName()));
     const std::string body =
         MyEscapeURL(fmt::format("{}{}\nversion:{}", kBodyLead, engine::Screen::DeviceModel(),
                                 platform::Program::Version()));
-    platform::Links::Open(fmt::format("mailto:{}?subject={}&body={}",
-                                      PluginInterface::GetKey("Links/Support"), subject, body));
+    return fmt::format("mailto:{}?subject={}&body={}", PluginInterface::GetKey("Links/Support"),
+                       subject, body);
 }
 
 void Rate2::CloseClick() { Owner().SetActive(false); }

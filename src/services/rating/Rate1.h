@@ -45,6 +45,8 @@ public:
 
     // The text as a mail link carries it: blanks as %20, never as "+".
     static std::string MyEscapeURL(std::string_view text);
+    // The pre-filled support mail, as this pop-up and the options screen open it.
+    static std::string SupportMailLink();
 
     engine::Handle<engine::ui::Button> EmailUsBtn;
     engine::Handle<engine::ui::Button> NotNowBtn;
