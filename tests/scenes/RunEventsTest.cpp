@@ -62,6 +62,32 @@ TEST(RunEvents, ThePauseScreenFreezesThePetsGallopAndTheBirdsWingsUntilPlayGoesO
     EXPECT_GT(ClipTime(flock, "idle"), wings);
 }
 
+// The tutorial stops the runner before its first jump until the player swipes up: the pet
+// stands still there rather than galloping on the spot, and gallops again once it jumps.
+TEST(RunEvents, ThePetStandsStillWhereTheTutorialWaitsForItsJump) {
+    RealRun run{{.Tiles = R"({"Tiles": [{"Name": "Tutorial Slow Jumping", "Type": "Run"}]})",
+                 .Segments = R"({"Segments": [{"Name": "Lesson", "location": "Tutorial",
+                     "Tiles": ["Tutorial Slow Jumping", "Tutorial Slow Jumping"],
+                     "MinSpawnDistance": "0", "MaxSpawnDistance": "10",
+                     "TimeUntilNextAllowed": "0"}]})",
+                 .TutorialDone = false}};
+    run.PlayRunning();
+    // The slow-down closes on its stopping point without ever quite reaching it.
+    constexpr float kAllButStopped = 1e-3f;
+    ASSERT_TRUE(run.Game.RunUntil([] { return TempData::TutorialSpeed < kAllButStopped; }, 30));
+    const engine::GameObject& pet = *run.Runner().m_PlayerObject.Get();
+    const float waiting = ClipTime(pet, "run");
+    run.Game.Run(1);
+    EXPECT_NEAR(ClipTime(pet, "run"), waiting, kAllButStopped) << "no gallop on the spot";
+
+    run.Swipe(Direction::Up);
+    ASSERT_TRUE(run.Game.RunUntil([] { return TempData::TutorialSpeed == 1; }, 3));
+    run.Game.Run(1.5);  // the jump and its landing, and the gallop again
+    const float landed = ClipTime(pet, "run");
+    run.Game.Run(0.5);
+    EXPECT_GT(ClipTime(pet, "run"), landed + 0.25f);
+}
+
 TEST(RunEvents, EachPowerUpOfTheTrackStartsItsTimerWhenThePetRunsThroughIt) {
     RealRun run;
     run.PlayRunning();
