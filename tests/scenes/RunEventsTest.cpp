@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "menus/NMenuManager.h"
 #include "runner/motion/PlayerMovement.h"
 #include "save/SaveData.h"
@@ -112,6 +115,15 @@ TEST(RunEvents, AShieldOrASuperBoostCarriesThePetThroughTheWorldsObstacles) {
     run.Game.PressKey(platform::Key::Space);  // the desktop's double tap spends a shield
     run.Game.Frames(2);
     ASSERT_GT(TempData::InvincibilityTimeRemaining, 0);
+    // The rainbow bubble that every run pet wears shows through the runner's shield material.
+    const std::shared_ptr<engine::Material> shield = run.Runner().rainbowMaterial;
+    ASSERT_NE(shield, nullptr);
+    EXPECT_FLOAT_EQ(shield->GetFloat("_Alpha"), 0.9f);
+    const auto renderers =
+        run.Runner().m_PlayerObject.Get()->GetComponentsInChildren<engine::MeshRenderer>();
+    EXPECT_TRUE(std::ranges::any_of(renderers, [&](const engine::MeshRenderer* renderer) {
+        return std::ranges::count(renderer->Materials(), shield) > 0;
+    })) << "the pet wears the bubble";
     run.PlaceObstacle(Kind::POST_BOX, {run.Pet().x, 0, run.Pet().z + 15});
     ASSERT_TRUE(run.RunTo(run.Pet().z + 25));
     EXPECT_EQ(SaveData::Helmet(), 0);
