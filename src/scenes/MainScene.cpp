@@ -178,9 +178,6 @@ void BuildTrack() {
     // Touches are read before the run controller steps the runner, so a swipe turns the pet in
     // the frame in which it is made.
     GameObject::Create("Input").AddComponent<InputManager>();
-    // Freezes the pet, the birds and the pickups under the pause screen, and slows them with
-    // the tutorial.
-    holder.AddComponent<AnimationSpeedController>();
     // Last, so everything it starts with has woken before it starts.
     auto& controller = GameObject::Create("Run Controller").AddComponent<csVelloway>();
     controller.HollywoodPack.Sky = world::PlayAtmosphere();
@@ -189,6 +186,10 @@ void BuildTrack() {
     controller.m_CoinManager = &coins;
     controller.RainbowObject = &rainbow;
     controller.m_GamePlayer = &BuildRunner();
+    // After the run controller, so it has the last word on the clips' speeds in a frame: it
+    // freezes the pet, the birds and the pickups under the pause screen, and slows them with
+    // the tutorial's slow-downs, down to a standstill where the runner waits.
+    GameObject::Create("Animation Speed").AddComponent<AnimationSpeedController>();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "menus/NMenuManager.h"
 #include "runner/motion/PlayerMovement.h"
 #include "save/SaveData.h"
@@ -62,6 +65,32 @@ TEST(RunEvents, ThePauseScreenFreezesThePetsGallopAndTheBirdsWingsUntilPlayGoesO
     EXPECT_GT(ClipTime(flock, "idle"), wings);
 }
 
+// The tutorial stops the runner before its first jump until the player swipes up: the pet
+// stands still there rather than galloping on the spot, and gallops again once it jumps.
+TEST(RunEvents, ThePetStandsStillWhereTheTutorialWaitsForItsJump) {
+    RealRun run{{.Tiles = R"({"Tiles": [{"Name": "Tutorial Slow Jumping", "Type": "Run"}]})",
+                 .Segments = R"({"Segments": [{"Name": "Lesson", "location": "Tutorial",
+                     "Tiles": ["Tutorial Slow Jumping", "Tutorial Slow Jumping"],
+                     "MinSpawnDistance": "0", "MaxSpawnDistance": "10",
+                     "TimeUntilNextAllowed": "0"}]})",
+                 .TutorialDone = false}};
+    run.PlayRunning();
+    // The slow-down closes on its stopping point without ever quite reaching it.
+    constexpr float kAllButStopped = 1e-3f;
+    ASSERT_TRUE(run.Game.RunUntil([] { return TempData::TutorialSpeed < kAllButStopped; }, 30));
+    const engine::GameObject& pet = *run.Runner().m_PlayerObject.Get();
+    const float waiting = ClipTime(pet, "run");
+    run.Game.Run(1);
+    EXPECT_NEAR(ClipTime(pet, "run"), waiting, kAllButStopped) << "no gallop on the spot";
+
+    run.Swipe(Direction::Up);
+    ASSERT_TRUE(run.Game.RunUntil([] { return TempData::TutorialSpeed == 1; }, 3));
+    run.Game.Run(1.5);  // the jump and its landing, and the gallop again
+    const float landed = ClipTime(pet, "run");
+    run.Game.Run(0.5);
+    EXPECT_GT(ClipTime(pet, "run"), landed + 0.25f);
+}
+
 TEST(RunEvents, EachPowerUpOfTheTrackStartsItsTimerWhenThePetRunsThroughIt) {
     RealRun run;
     run.PlayRunning();
@@ -86,6 +115,15 @@ TEST(RunEvents, AShieldOrASuperBoostCarriesThePetThroughTheWorldsObstacles) {
     run.Game.PressKey(platform::Key::Space);  // the desktop's double tap spends a shield
     run.Game.Frames(2);
     ASSERT_GT(TempData::InvincibilityTimeRemaining, 0);
+    // The rainbow bubble that every run pet wears shows through the runner's shield material.
+    const std::shared_ptr<engine::Material> shield = run.Runner().rainbowMaterial;
+    ASSERT_NE(shield, nullptr);
+    EXPECT_FLOAT_EQ(shield->GetFloat("_Alpha"), 0.9f);
+    const auto renderers =
+        run.Runner().m_PlayerObject.Get()->GetComponentsInChildren<engine::MeshRenderer>();
+    EXPECT_TRUE(std::ranges::any_of(renderers, [&](const engine::MeshRenderer* renderer) {
+        return std::ranges::count(renderer->Materials(), shield) > 0;
+    })) << "the pet wears the bubble";
     run.PlaceObstacle(Kind::POST_BOX, {run.Pet().x, 0, run.Pet().z + 15});
     ASSERT_TRUE(run.RunTo(run.Pet().z + 25));
     EXPECT_EQ(SaveData::Helmet(), 0);

@@ -28,6 +28,8 @@ constexpr std::array kOtherClips{"crash1",           "stumble",         "head tu
                                  "idle_anim",        "SelectYes",       "SelectNo"};
 // The pet whose clips and cosmetics the sheets show.
 constexpr int kModelPet = 0;
+constexpr int kDonkey = 2;
+constexpr int kReindeer = 8;
 constexpr Vec3 kHelmetOffset{0, 0.25f, -0.1f};
 // A sandy track under the pets, the colour of the park's path.
 constexpr Vec4 kGroundColor{0.93f, 0.74f, 0.52f, 1};
@@ -228,6 +230,17 @@ std::vector<Shot> SaddleAndManeShots() {
                              StageCamera({1.2f, 1.0f, -1.7f}, {0, 0.6f, 0}, 30);
                              StagePet(pet.TitleModel, "idle", 0.3f, {0, 0, item.Index});
                          }});
+    }
+    // The one mane mesh cut to each shape, on the donkey's brush and the reindeer's ruff too,
+    // from behind as the play camera sees it.
+    for (const int other : {kDonkey, kReindeer}) {
+        const scenes::PetModels& wearer = scenes::ShippedPets()[std::size_t(other)];
+        for (const scenes::CosmeticItem& item : Catalogue().Manes)
+            shots.push_back({fmt::format("{} {}", wearer.Name, item.Index + 1), [&wearer, &item] {
+                                 StageScene();
+                                 StageCamera({-1.3f, 1.4f, -1.6f}, {0, 0.6f, 0.1f}, 30);
+                                 StagePet(wearer.RunModel, "run", 0.3f, {0, 0, item.Index});
+                             }});
     }
     return shots;
 }

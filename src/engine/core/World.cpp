@@ -92,10 +92,9 @@ void World::StartPending() {
     for (const Handle<Component>& handle : pending) {
         Component* component = handle.Get();
         if (!component || component->m_Started || component->m_Destroying) continue;
-        if (!component->m_Live) {
-            m_PendingStart.push_back(handle);  // starts once it is enabled and active
-            continue;
-        }
+        // One that is disabled or inactive waits outside the list: Enable queues it again once
+        // it is live, so the hidden screens of a big interface cost nothing frame by frame.
+        if (!component->m_Live) continue;
         component->m_Started = true;
         Call(*component, "Start", [&] { component->Start(); });
     }

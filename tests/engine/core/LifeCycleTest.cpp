@@ -89,6 +89,24 @@ TEST(LifeCycle, AnInactiveObjectWakesOnlyWhenFirstActivated) {
                 ElementsAre("s:Awake", "s:OnEnable", "s:Start", "s:Update", "s:LateUpdate"));
 }
 
+// A component that is woken but not live (disabled, or its object switched off before the first
+// frame) waits out of the start list, and still starts before its first update once it is live.
+TEST(LifeCycle, AComponentLeftOffAtItsWakeStartsWhenItIsFirstLive) {
+    GameObject& object = GameObject::Create("Switch");
+    Recorder& disabled = AddRecorder(object, "d");
+    disabled.SetEnabled(false);
+    GameObject& panel = GameObject::Create("Panel");
+    AddRecorder(panel, "p");
+    panel.SetActive(false);
+    for (int i = 0; i < 3; ++i) Frame();
+    g_Calls.clear();
+    disabled.SetEnabled(true);
+    panel.SetActive(true);
+    Frame();
+    EXPECT_THAT(g_Calls, ElementsAre("d:OnEnable", "p:OnEnable", "d:Start", "p:Start", "d:Update",
+                                     "p:Update", "d:LateUpdate", "p:LateUpdate"));
+}
+
 TEST(LifeCycle, DestroyWaitsForTheFrameEndAndEmptiesHandles) {
     GameObject& parent = GameObject::Create("Parent");
     GameObject& child = GameObject::Create("Child", &parent.GetTransform());
