@@ -50,8 +50,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kTitleFrames = 120;      // two seconds on the title before the run starts
 constexpr int kCutsceneFrames = 600;   // the longest the run's opening camera move may take
-constexpr int kPlayFrames = 60 * 60;   // a minute at the top speed: every area comes by
-constexpr int kDeathFrames = 180;      // the crash and the death screen
+constexpr int kPlayFrames = 60 * 60;   // a minute at the top speed
+constexpr int kCrashFrameLimit = 900;  // at the top speed the pet meets something sooner
 constexpr int kLoadFrameLimit = 3000;  // a game scene that has not come by then never will
 constexpr double kTopOfTheRamp = 200;  // seconds of running after which the speed is the most
 // A frame that takes this many times the run's median stands out to a player as a stutter.
@@ -87,9 +87,10 @@ public:
             if (m_Seen.insert(thing).second) news.push_back(std::move(thing));
         };
         see(fmt::format("scene {}", engine::SceneManager::Active().Name()));
-        if (NMenuManager::Manager && !NMenuManager::Manager->MenuStack.empty())
-            if (const IMenu* top = NMenuManager::Manager->MenuStack.back().Get())
-                see(fmt::format("screen {}", top->Owner().Name()));
+        engine::World::Instance().ForEachObject([&](engine::GameObject& object) {
+            if (const auto* menu = object.GetComponent<IMenu>(); menu && menu->IsPanelShowing())
+                see(fmt::format("screen {}", object.Name()));
+        });
         if (TempData::GameState == GameState::Playing)
             see(fmt::format("area {}", MemberName(TempData::CurrentSubTheme)));
         if (csVelloway::Instance)
@@ -193,6 +194,7 @@ void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRe
     const double stutter = std::max(usual * kHitchFactor, 1000 * kFrameTime);
     const FrameRecord* worst = nullptr;
     int sightings = 0, hitches = 0;
+    double worstMainThread = 0;
     for (const FrameRecord& frame : all) {
         if (frame.News.empty()) continue;
         ++sightings;
@@ -204,8 +206,10 @@ void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRe
                        frame.News);
         }
         if (!worst || frame.Milliseconds > worst->Milliseconds) worst = &frame;
+        worstMainThread = std::max(worstMainThread, frame.MainThreadMilliseconds);
     }
     Report("first_sights", sightings);
+    Report("first_sight_main_thread_ms_max", fmt::format("{:.2f}", worstMainThread));
     Report("first_sight_hitches", hitches);
     if (worst) {
         Report("first_sight_ms_max", fmt::format("{:.2f}", worst->Milliseconds));
@@ -276,7 +280,9 @@ int BenchDisplay() {
     Report("render_run_speed", fmt::format("{:.3f}", TempData::PlayerRunSpeed));
     Report("render_metres", TempData::DistanceThisRun);
     csVelloway::Instance->IsInvincible = false;
-    for (int i = 0; i < kDeathFrames; ++i) all.push_back(session.Frame());
+    for (int i = 0; i < kCrashFrameLimit && IsAlive(GamePlayer::m_GamePlayer->currentPlayerState);
+         ++i)
+        all.push_back(session.Frame());
 
     ReportFrames(all, play);
     Report("rss_mb", fmt::format("{:.0f}", PeakResidentMegabytes()));
