@@ -6,16 +6,15 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "RunBench.h"
 #include "engine/Systems.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -25,8 +24,6 @@
 #include "menus/IMenu.h"
 #include "menus/NMenuManager.h"
 #include "platform/Clock.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
 #include "platform/Memory.h"
 #include "platform/OffscreenGpu.h"
 #include "runner/GamePlayer.h"
@@ -154,14 +151,6 @@ double PeakResidentMegabytes() {
     return 0;
 }
 
-std::filesystem::path FreshFolder() {
-    std::random_device seed;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        fmt::format("scamperly-bench-{:08x}", std::uint32_t(seed()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRecord>& play) {
     std::vector<double> playTimes, mainThreadTimes;
     double playTotal = 0, processorTotal = 0;
@@ -229,13 +218,8 @@ int BenchDisplay() {
         return 0;
     }
     Report("render_gpu", gpu->RendererName());
-    const std::filesystem::path data = FreshFolder();
     platform::DrivenClock clock;
-    platform::Clock::Install(clock);
-    platform::DataFolder::UseRoot(data);
-    Log::SetTerminalLevel(Log::Level::Error);
-    engine::Random::Seed(1);
-    engine::Systems::Install();
+    const std::filesystem::path data = StartBenchGame(clock);
     engine::Screen::Set({kWidth, kHeight, 0, platform::ScreenOrientation::Portrait, "Bench"});
     engine::Input::Device().SetScreenSize({kWidth, kHeight});
     const auto renderer = engine::Systems::StartDrawing([&gpu] {

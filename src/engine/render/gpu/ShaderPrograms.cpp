@@ -27,6 +27,20 @@ vec3 Encode(vec3 c) {
     return mix(c * 12.92, curve, step(0.0031308, c));
 }
 
+// Light, then haze over it: the same steps whether a corner or a pixel takes them.
+vec4 Shade(vec4 c, vec3 light, float haze, vec3 hazeColor) {
+#ifdef LIT
+    c.rgb *= light;
+#endif
+#ifdef HAZE
+    c.rgb = mix(c.rgb, hazeColor, haze);
+#endif
+#ifdef HAZE_FADES
+    c.a *= 1.0 - haze;
+#endif
+    return c;
+}
+
 // Quick to leave the horizon, slow to reach the top: a bright band low in the sky.
 vec3 SkyColor(vec3 direction, vec3 top, vec3 horizon, vec3 bottom) {
     float up = normalize(direction).y;
@@ -120,16 +134,7 @@ void main() {
               u_SunColor * max(dot(n, -u_SunDirection), 0.0);
 #endif
 #ifdef SHADE_PER_VERTEX
-    vec4 c = u_Color * v_Color;
-#ifdef LIT
-    c.rgb *= v_Light;
-#endif
-#ifdef HAZE
-    c.rgb = mix(c.rgb, u_HazeColor, v_Haze);
-#endif
-#ifdef HAZE_FADES
-    c.a *= 1.0 - v_Haze;
-#endif
+    vec4 c = Shade(u_Color * v_Color, v_Light, v_Haze, u_HazeColor);
     v_Color = vec4(Encode(c.rgb), c.a);
 #endif
 #endif
@@ -186,15 +191,7 @@ void main() {
 #ifdef CUTOUT
     if (c.a < u_Cutoff) discard;
 #endif
-#ifdef LIT
-    c.rgb *= v_Light;
-#endif
-#ifdef HAZE
-    c.rgb = mix(c.rgb, u_HazeColor, v_Haze);
-#endif
-#ifdef HAZE_FADES
-    c.a *= 1.0 - v_Haze;
-#endif
+    c = Shade(c, v_Light, v_Haze, u_HazeColor);
     o_Color = vec4(Encode(c.rgb), c.a);
 #endif
 }
