@@ -115,9 +115,9 @@ struct FrameRecord {
     std::string News;
 };
 
-class Session final {
+class FrameDriver final {
 public:
-    Session(platform::DrivenClock& clock, engine::Renderer& renderer)
+    FrameDriver(platform::DrivenClock& clock, engine::Renderer& renderer)
         : m_Clock(clock), m_Renderer(renderer) {}
 
     FrameRecord Frame() {
@@ -230,32 +230,31 @@ int BenchDisplay() {
     engine::World& world = engine::World::Instance();
     world.LoadNow(scenes::kFirstScene);
 
-    Session session{clock, *renderer};
+    FrameDriver driver{clock, *renderer};
     std::vector<FrameRecord> all, play;
-    session.Frame();
+    driver.Frame();
     Report("first_frame_s", fmt::format("{:.3f}", Seconds(processStart)));
 
     // The boot scene waits its fixed time, then loads the game scene in the background.
     const double bootStart = engine::Time::GameTime();
-    while (engine::Time::GameTime() - bootStart < LoadGame::kWaitBeforeLoading) session.Frame();
+    while (engine::Time::GameTime() - bootStart < LoadGame::kWaitBeforeLoading) driver.Frame();
     const auto loadStart = Stopwatch::now();
     int loadFrames = 0;
     while (engine::SceneManager::Active().Name() != scenes::kMainScene &&
            ++loadFrames < kLoadFrameLimit)
-        session.Frame();
-    all.push_back(session.Frame());
+        driver.Frame();
+    all.push_back(driver.Frame());
     Report("main_load_s", fmt::format("{:.3f}", Seconds(loadStart)));
     Report("main_load_frames", loadFrames);
 
-    for (int i = 0; i < kTitleFrames; ++i) all.push_back(session.Frame());
+    for (int i = 0; i < kTitleFrames; ++i) all.push_back(driver.Frame());
     NMenuManager::Manager->PlayGame();
-    for (int i = 0; i < kCutsceneFrames && TempData::InCutscene; ++i)
-        all.push_back(session.Frame());
+    for (int i = 0; i < kCutsceneFrames && TempData::InCutscene; ++i) all.push_back(driver.Frame());
     // The development switch keeps the pet running into everything at the top speed.
     csVelloway::Instance->IsInvincible = true;
     GamePlayer::m_GamePlayer->timeRunning = kTopOfTheRamp;
     for (int i = 0; i < kPlayFrames; ++i) {
-        play.push_back(session.Frame());
+        play.push_back(driver.Frame());
         all.push_back(play.back());
     }
     if (const char* shot = std::getenv("BENCH_SHOT"))
@@ -266,7 +265,7 @@ int BenchDisplay() {
     csVelloway::Instance->IsInvincible = false;
     for (int i = 0; i < kCrashFrameLimit && IsAlive(GamePlayer::m_GamePlayer->currentPlayerState);
          ++i)
-        all.push_back(session.Frame());
+        all.push_back(driver.Frame());
 
     ReportFrames(all, play);
     Report("rss_mb", fmt::format("{:.0f}", PeakResidentMegabytes()));
