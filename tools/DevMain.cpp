@@ -20,7 +20,8 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"bench", "measures collision rays, drawing and a run at top speed, headless",
+    Command{"bench",
+            "measures the game drawn offscreen, collision rays and a headless run at top speed",
             tools::Bench},
     Command{"gallery",
             "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",

@@ -60,24 +60,24 @@ void WriteLevel(const std::filesystem::path& resources) {
         fmt::join(names, ","));
 }
 
-std::filesystem::path FreshFolder() {
+}  // namespace
+
+std::filesystem::path StartBenchGame(platform::DrivenClock& clock) {
     std::random_device seed;
     const auto folder = std::filesystem::temp_directory_path() /
                         fmt::format("scamperly-bench-{:08x}", std::uint32_t(seed()));
     std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
-
-int BenchRun() {
-    const std::filesystem::path data = FreshFolder();
-    platform::DrivenClock clock;
     platform::Clock::Install(clock);
-    platform::DataFolder::UseRoot(data);
+    platform::DataFolder::UseRoot(folder);
     Log::SetTerminalLevel(Log::Level::Error);
     engine::Random::Seed(1);
     engine::Systems::Install();
+    return folder;
+}
+
+int BenchRun() {
+    platform::DrivenClock clock;
+    const std::filesystem::path data = StartBenchGame(clock);
     WriteLevel(platform::DataFolder::ResourcesFolder());
     SaveData::SetCompletedTutorial(true);
 

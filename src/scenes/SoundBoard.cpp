@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -85,16 +86,33 @@ bool WireSlot(Board& board, const std::string& name, const nlohmann::json& value
     return false;
 }
 
+// The list as an object; nothing (with a warning) when it is missing or not a list.
+nlohmann::json ReadList() {
+    const auto text = engine::Resources::Load<engine::TextAsset>(kSoundBoard);
+    if (!text) return {};
+    auto list = nlohmann::json::parse(text->Text, nullptr, false);
+    if (list.is_object()) return list;
+    Log::Warning("{}: not a list of clips", kSoundBoard);
+    return {};
+}
+
+void CollectPaths(const nlohmann::json& value, std::vector<std::string>& paths) {
+    if (value.is_string()) paths.push_back(value.get<std::string>());
+    if (value.is_structured())
+        for (const auto& inner : value) CollectPaths(inner, paths);
+}
+
 }  // namespace
 
+std::vector<std::string> SoundBoardClips() {
+    std::vector<std::string> paths;
+    CollectPaths(ReadList(), paths);
+    return paths;
+}
+
 void WireSoundBoard(GameAudioController& board, AudioManager& player) {
-    const auto text = engine::Resources::Load<engine::TextAsset>(kSoundBoard);
-    if (!text) return;
-    const auto list = nlohmann::json::parse(text->Text, nullptr, false);
-    if (!list.is_object()) {
-        Log::Warning("{}: not a list of clips", kSoundBoard);
-        return;
-    }
+    const nlohmann::json list = ReadList();
+    if (!list.is_object()) return;
     if (const auto slots = list.find("GameAudioController"); slots != list.end())
         for (const auto& [name, value] : slots->items())
             if (!WireSlot(board, name, value))

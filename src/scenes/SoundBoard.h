@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class AudioManager;
 class GameAudioController;
 
@@ -11,5 +14,7 @@ inline constexpr const char* kSoundBoard = "Sound/SoundBoard";
 // Gives the board and the player the clips the list names. A slot the list names that neither
 // knows, or a clip that does not load, is left empty with a warning.
 void WireSoundBoard(GameAudioController& board, AudioManager& player);
+// Every clip path the list names, for decoding them before the game scene wants them.
+std::vector<std::string> SoundBoardClips();
 
 }  // namespace scenes

@@ -1,7 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -10,13 +16,70 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file) {
+const std::vector<std::string> kExtensions{".ogg", ".wav"};
+
+std::optional<platform::SoundData> DecodeFile(const std::filesystem::path& file) {
     std::ifstream in{file, std::ios::binary};
-    if (!in) return nullptr;
+    if (!in) return std::nullopt;
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>{in}, {}};
-    const std::string name = file.stem().string();
-    const auto sound = platform::DecodeSound(bytes, name);
-    return sound ? std::make_shared<AudioClip>(name, *sound) : nullptr;
+    return platform::DecodeSound(bytes, file.stem().string());
+}
+
+// The files being decoded ahead, and what has come of those not yet loaded. The decoder only
+// reads files and decodes; the sound device is touched on the main thread alone.
+class DecoderAhead final {
+public:
+    static DecoderAhead& Instance() {
+        static DecoderAhead decoder;
+        return decoder;
+    }
+
+    ~DecoderAhead() {
+        if (m_Worker.joinable()) m_Worker.join();
+    }
+
+    void Start(std::vector<std::filesystem::path> files) {
+        if (m_Worker.joinable()) m_Worker.join();
+        {
+            const std::scoped_lock lock{m_Mutex};
+            m_Pending.insert(files.begin(), files.end());
+        }
+        m_Worker = std::thread{[this, files = std::move(files)] {
+            for (const std::filesystem::path& file : files) {
+                std::optional<platform::SoundData> sound = DecodeFile(file);
+                const std::scoped_lock lock{m_Mutex};
+                m_Done[file] = std::move(sound);
+            }
+            m_Ready.notify_all();
+        }};
+    }
+
+    // False when the file was never sent ahead; otherwise waits for its samples (nothing when
+    // they could not be decoded) and takes them.
+    bool Take(const std::filesystem::path& file, std::optional<platform::SoundData>& sound) {
+        std::unique_lock lock{m_Mutex};
+        if (!m_Pending.contains(file)) return false;
+        m_Ready.wait(lock, [&] { return m_Done.contains(file); });
+        sound = std::move(m_Done[file]);
+        m_Done.erase(file);
+        m_Pending.erase(file);
+        return true;
+    }
+
+private:
+    DecoderAhead() = default;
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Ready;
+    std::set<std::filesystem::path> m_Pending;
+    std::map<std::filesystem::path, std::optional<platform::SoundData>> m_Done;
+    std::thread m_Worker;
+};
+
+std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file) {
+    std::optional<platform::SoundData> sound;
+    if (!DecoderAhead::Instance().Take(file, sound)) sound = DecodeFile(file);
+    return sound ? std::make_shared<AudioClip>(file.stem().string(), *sound) : nullptr;
 }
 
 }  // namespace
@@ -29,9 +92,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return Resources::Load<AudioClip>(path);
 }
 
+void AudioClip::DecodeAhead(const std::vector<std::string>& paths) {
+    RegisterLoader();
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : paths)
+        if (const auto file = Resources::Find(path, kExtensions)) files.push_back(*file);
+    DecoderAhead::Instance().Start(std::move(files));
+}
+
 void AudioClip::RegisterLoader() {
     static const bool registered = [] {
-        Resources::RegisterLoader<AudioClip>({".ogg", ".wav"}, &LoadFile);
+        Resources::RegisterLoader<AudioClip>(kExtensions, &LoadFile);
         return true;
     }();
     (void)registered;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/SoundData.h"
 #include "platform/SoundDevice.h"
@@ -20,6 +21,11 @@ public:
     // Lets Resources load and preload clips. Load does this itself; the app calls it before a
     // preload.
     static void RegisterLoader();
+    // Starts decoding the clips at these resource paths on a thread of its own, so that loading
+    // them later only hands their samples to the sound device: decoding the music and the sound
+    // board took most of the game scene's loading. A later load of one of them waits for it if
+    // the decoder has not got there yet; paths with no file are passed over.
+    static void DecodeAhead(const std::vector<std::string>& paths);
 
     const std::string& Name() const { return m_Name; }
     double Length() const { return m_Buffer->Seconds(); }

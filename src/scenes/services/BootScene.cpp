@@ -1,5 +1,6 @@
 #include "scenes/services/BootScene.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "scenes/InterfaceArt.h"
 #include "scenes/InterfaceKit.h"
+#include "scenes/SoundBoard.h"
 #include "services/boot/LoadGame.h"
 #include "services/notifications/NotificationsManager.h"
 
@@ -39,6 +41,8 @@ ui::RectTransform& LoadingBar(Parent parent, ui::Slider*& slider) {
 }
 
 void BuildBoot() {
+    // The game scene's sounds decode while the boot scene waits, instead of while it loads.
+    engine::AudioClip::DecodeAhead(SoundBoardClips());
     ui::Canvas& canvas = ui::MakeCanvas("Boot");
     ScreenWash(canvas, "Sky", kSky);
     ui::Image(canvas, "Logo", kInterfacePictures[0], kLogoSize, Anchor::Center, {0, 2.4f});

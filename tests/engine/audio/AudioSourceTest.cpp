@@ -184,5 +184,27 @@ TEST(AudioClip, LoadsByResourcePath) {
     EXPECT_FALSE(AudioClip::Load("Sounds/Missing"));
 }
 
+// Clips decoded ahead come out as if loaded on the spot, and a damaged one still says so.
+TEST(AudioClip, DecodedAheadLoadsTheSameAsOnTheSpot) {
+    rig::GameRig game;
+    const std::filesystem::path sounds = game.DataFolder() / "resources/Sounds";
+    std::filesystem::create_directories(sounds);
+    std::filesystem::copy_file(TESTS_DIR "/platform/data/Tone440.ogg", sounds / "Coin.ogg");
+    std::filesystem::copy_file(TESTS_DIR "/platform/data/Tone440.ogg", sounds / "Gem.ogg");
+    std::ofstream{sounds / "Broken.wav"} << "RIFF....WAVEjunk";
+
+    AudioClip::DecodeAhead({"Sounds/Coin", "Sounds/Broken", "Sounds/Missing"});
+    const auto ahead = AudioClip::Load("Sounds/Coin");
+    const auto onTheSpot = AudioClip::Load("Sounds/Gem");
+    ASSERT_TRUE(ahead);
+    ASSERT_TRUE(onTheSpot);
+    EXPECT_EQ(ahead->Name(), "Coin");
+    EXPECT_EQ(ahead->Length(), onTheSpot->Length());
+    EXPECT_EQ(ahead->Channels(), onTheSpot->Channels());
+    EXPECT_FALSE(AudioClip::Load("Sounds/Broken"));
+    EXPECT_TRUE(game.Logged("\"Broken\" cannot be read"));
+    EXPECT_FALSE(AudioClip::Load("Sounds/Missing"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -90,6 +90,37 @@ TEST_F(RendererTest, LitCubeStandsAgainstTheSkyAndFarThingsFadeIntoHaze) {
     EXPECT_GT(Distance(far, air.HazeColor), 1 / 255.0f) << "but has not swallowed it yet";
 }
 
+// Untextured surfaces are shaded at their corners, textured ones pixel by pixel; under light and
+// haze the two must not drift apart, or a texture of plain white would change a colour.
+TEST_F(RendererTest, AWhiteTextureLooksTheSameAsNone) {
+    Sun({40, 30, 0});
+    Camera& camera = AddCamera({0, 2, -6}, {0, 0.5f, 0});
+    camera.SetFieldOfView(45);
+    const Vec4 color{0.3f, 0.7f, 0.45f, 1};
+    const auto white = Texture::Solid(Vec4{1});
+    struct Pair {
+        Vec3 Plain, Textured, Size;
+    };
+    // Near, and far into the haze.
+    for (const Pair& pair :
+         {Pair{{-1, 0.5f, 0}, {1, 0.5f, 0}, Vec3{1}}, Pair{{-12, 6, 80}, {12, 6, 80}, Vec3{10}}}) {
+        Cube(pair.Plain, color, pair.Size);
+        GameObject& textured = Cube(pair.Textured, color, pair.Size);
+        auto look = Lit(color);
+        look->SetMainTexture(white);
+        textured.GetComponent<MeshRenderer>()->SetMaterial(look);
+    }
+
+    const auto picture = Shoot("white-texture");
+
+    for (const Pair& pair :
+         {Pair{{-1, 0.5f, -0.5f}, {1, 0.5f, -0.5f}, {}}, Pair{{-12, 6, 75}, {12, 6, 75}, {}}}) {
+        const Vec4 plain = PixelFromBottom(*picture, camera.WorldToScreenPoint(pair.Plain));
+        const Vec4 textured = PixelFromBottom(*picture, camera.WorldToScreenPoint(pair.Textured));
+        EXPECT_LT(Distance(plain, textured), kClose) << "at " << pair.Plain.z;
+    }
+}
+
 TEST_F(RendererTest, CameraDrawsOnlyTheLayersInItsMask) {
     Camera& camera = FlatCamera();
     camera.SetCullingMask(1u << 9);

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/MipChain.h"
 #include "engine/render/gpu/ShaderPrograms.h"
 
 namespace engine::gpu {
@@ -79,6 +80,17 @@ void Upload(const Mesh& mesh, GpuMesh& gpu) {
     gpu.Version = mesh.Version();
 }
 
+void UploadMipmaps(const Texture& texture) {
+    MipLevel level{texture.Width(), texture.Height(), {}};
+    const std::uint8_t* above = texture.Pixels().data();
+    for (int index = 1; level.Width > 1 || level.Height > 1; ++index) {
+        level = MipLevel::HalfOf(above, level.Width, level.Height);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_SRGB8_ALPHA8, level.Width, level.Height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.Pixels.data());
+        above = level.Pixels.data();
+    }
+}
+
 void Upload(const Texture& texture, unsigned& name) {
     if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -90,7 +102,7 @@ void Upload(const Texture& texture, unsigned& name) {
     const GLint magnify = nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
     if (texture.Mipmaps()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipmaps(texture);
         minify = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);

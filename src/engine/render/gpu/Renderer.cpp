@@ -148,6 +148,8 @@ Renderer::~Renderer() = default;
 
 const RenderStats& Renderer::LastFrame() const { return m_Impl->Stats; }
 
+void Renderer::Finish() const { glFinish(); }
+
 void Renderer::Render(const RenderTarget& target) {
     Impl& impl = *m_Impl;
     glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
@@ -261,6 +263,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, gpu::Drawables& drawables,
 
     std::size_t next = 0;
     DrawItems(list.Opaque, next);
+    if (camera.ClearFlags() == CameraClear::Sky) DrawSky();
     if (!list.Shadows.empty() && Use(*ShadowLook, false)) {
         SetState(*ShadowLook, false);
         glEnable(GL_POLYGON_OFFSET_FILL);
@@ -276,9 +279,8 @@ void Renderer::Impl::Clear(const Camera& camera) {
     glDepthMask(GL_TRUE);  // a masked depth buffer would not clear
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     switch (camera.ClearFlags()) {
-        case CameraClear::Sky:
+        case CameraClear::Sky:  // drawn after the opaque things, only where they left a gap
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky();
             break;
         case CameraClear::SolidColor: {
             const Vec4 color = camera.BackgroundColor();
@@ -301,21 +303,26 @@ void Renderer::Impl::DrawSky() {
         const Mat4 inverse = glm::inverse(Eye.ViewProjection);
         glUniformMatrix4fv(program->InverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
     }
-    glDisable(GL_DEPTH_TEST);
+    // The sky lies on the far plane: the depth test keeps it to the pixels nothing else covers.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(EmptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(gpu::kSkyTriangles * 3));
     ++Stats.DrawCalls;
-    ++Stats.Triangles;
+    Stats.Triangles += gpu::kSkyTriangles;
 }
 
 gpu::Program* Renderer::Impl::Use(const Material& look, bool skinned, bool fullScreenSky) {
+    // Particles without a texture of their own are soft dots.
+    const bool textured = look.MainTexture() || look.GetShader() == Shader::Particle;
     gpu::Program* program = Programs.Get({.Kind = look.GetShader(),
                                           .Skinned = skinned,
                                           .Cutout = look.Blend() == BlendMode::Cutout,
-                                          .FullScreenSky = fullScreenSky});
+                                          .FullScreenSky = fullScreenSky,
+                                          .Textured = textured});
     if (!program) return nullptr;
     glUseProgram(program->Id);
     if (program->Pass != Pass) SetPassUniforms(*program);

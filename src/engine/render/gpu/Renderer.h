@@ -48,6 +48,9 @@ public:
     // the window (or a test) keeps equal to the target's.
     void Render(const RenderTarget& target);
     const RenderStats& LastFrame() const;
+    // Waits until the GPU has carried out everything sent to it, so a timing counts the drawing
+    // too and not only its sending.
+    void Finish() const;
     // Draws the pictures over what the target holds, back to front, blended by their alpha (the
     // advert network's views lie over the game this way).
     void DrawOverFrame(const RenderTarget& target, const std::vector<ScreenPicture>& pictures);

@@ -11,7 +11,44 @@ namespace {
 
 // One source for every built-in shader; the defines pick the parts each one needs. Light and haze
 // are worked out per vertex: the art is chunky and flat-shaded, and software GL pays per pixel.
-// Haze follows the depth along the view, which interpolates exactly across a triangle.
+// Haze follows the depth along the view, which interpolates exactly across a triangle. Where no
+// texture is read (SHADE_PER_VERTEX, most of the world) nothing else changes across a triangle
+// either, so the corners carry the finished colour and the pixels only copy it: software GL spends
+// most of a frame in the pixel shaders, and this halves them.
+constexpr const char* kShared = R"(
+// Linear to sRGB. Software GL calls the C library for every pow, which cost a sixth of a frame;
+// three square roots fit the curve to within half a step of eight bits.
+vec3 Encode(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    vec3 curve = 0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3;
+    return mix(c * 12.92, curve, step(0.0031308, c));
+}
+
+// Light, then haze over it: the same steps whether a corner or a pixel takes them.
+vec4 Shade(vec4 c, vec3 light, float haze, vec3 hazeColor) {
+#ifdef LIT
+    c.rgb *= light;
+#endif
+#ifdef HAZE
+    c.rgb = mix(c.rgb, hazeColor, haze);
+#endif
+#ifdef HAZE_FADES
+    c.a *= 1.0 - haze;
+#endif
+    return c;
+}
+
+// Quick to leave the horizon, slow to reach the top: a bright band low in the sky.
+vec3 SkyColor(vec3 direction, vec3 top, vec3 horizon, vec3 bottom) {
+    float up = normalize(direction).y;
+    float away = 1.0 - (1.0 - abs(up)) * (1.0 - abs(up));
+    return mix(horizon, up >= 0.0 ? top : bottom, away);
+}
+)";
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -33,6 +70,13 @@ uniform vec3 u_GroundLight;
 uniform vec3 u_SunColor;
 uniform vec3 u_SunDirection;
 uniform vec3 u_Haze;  // start, 1 / (end - start), 1 when on
+#if defined(SHADE_PER_VERTEX) || defined(FULLSCREEN_SKY)
+uniform vec4 u_Color;
+uniform vec3 u_HazeColor;
+uniform vec3 u_SkyTop;
+uniform vec3 u_SkyHorizon;
+uniform vec3 u_SkyBottom;
+#endif
 
 #ifdef SKINNED
 layout(std140) uniform Joints { mat4 u_Joints[64]; };
@@ -44,13 +88,25 @@ out vec3 v_Light;
 out float v_Haze;
 out vec3 v_Direction;
 
+#ifdef FULLSCREEN_SKY
+// The sky is a grid over the screen with its colour worked out at the corners: it changes slowly
+// everywhere, and a pixel shader for it alone would cost as much as the rest of the world.
+const int kSkyColumns = 8;
+const int kSkyRows = 48;
+const vec2 kQuadCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                                     vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
+#endif
+
 void main() {
 #ifdef FULLSCREEN_SKY
-    const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
-    vec2 corner = corners[gl_VertexID];
+    int quad = gl_VertexID / 6;
+    vec2 cell = vec2(float(quad % kSkyColumns), float(quad / kSkyColumns)) +
+                kQuadCorners[gl_VertexID % 6];
+    vec2 corner = cell / vec2(float(kSkyColumns), float(kSkyRows)) * 2.0 - 1.0;
     gl_Position = vec4(corner, 1.0, 1.0);
     vec4 far = u_InverseViewProjection * vec4(corner, 1.0, 1.0);
     v_Direction = far.xyz / far.w;
+    v_Color = vec4(Encode(SkyColor(v_Direction, u_SkyTop, u_SkyHorizon, u_SkyBottom)), 1.0);
 #else
     vec4 local = vec4(a_Position, 1.0);
     vec3 normal = a_Normal;
@@ -77,24 +133,30 @@ void main() {
     v_Light = mix(u_GroundLight, u_SkyLight, n.y * 0.5 + 0.5) +
               u_SunColor * max(dot(n, -u_SunDirection), 0.0);
 #endif
+#ifdef SHADE_PER_VERTEX
+    vec4 c = Shade(u_Color * v_Color, v_Light, v_Haze, u_HazeColor);
+    v_Color = vec4(Encode(c.rgb), c.a);
+#endif
 #endif
 }
 )";
 
 constexpr const char* kFragmentShader = R"(
-precision mediump float;
-
 uniform sampler2D u_MainTex;
-uniform vec4 u_Color;
 uniform float u_Cutoff;
+#if !defined(SHADE_PER_VERTEX) && !defined(FULLSCREEN_SKY)
+uniform vec4 u_Color;
 uniform vec3 u_HazeColor;
+#endif
 uniform vec4 u_FaceColor;
 uniform vec4 u_OutlineColor;
 uniform float u_OutlineWidth;
 uniform float u_Softness;
+#if defined(SKY) && !defined(FULLSCREEN_SKY)
 uniform vec3 u_SkyTop;
 uniform vec3 u_SkyHorizon;
 uniform vec3 u_SkyBottom;
+#endif
 
 in vec4 v_Color;
 in vec2 v_TexCoord;
@@ -104,18 +166,14 @@ in highp vec3 v_Direction;
 
 out vec4 o_Color;
 
-vec3 Encode(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
-}
-
 void main() {
-#if defined(SKY)
-    // Quick to leave the horizon, slow to reach the top: a bright band low in the sky.
-    float up = normalize(v_Direction).y;
-    float away = 1.0 - (1.0 - abs(up)) * (1.0 - abs(up));
-    vec3 sky = mix(u_SkyHorizon, up >= 0.0 ? u_SkyTop : u_SkyBottom, away);
-    o_Color = vec4(Encode(sky), 1.0);
+#if defined(FULLSCREEN_SKY) || defined(SHADE_PER_VERTEX)
+#ifdef CUTOUT
+    if (v_Color.a < u_Cutoff) discard;
+#endif
+    o_Color = v_Color;
+#elif defined(SKY)
+    o_Color = vec4(Encode(SkyColor(v_Direction, u_SkyTop, u_SkyHorizon, u_SkyBottom)), 1.0);
 #elif defined(TEXT)
     float distance = texture(u_MainTex, v_TexCoord).a;
     float edge = max(fwidth(distance) * 0.5, 1e-4) + u_Softness * 0.5;
@@ -133,15 +191,7 @@ void main() {
 #ifdef CUTOUT
     if (c.a < u_Cutoff) discard;
 #endif
-#ifdef LIT
-    c.rgb *= v_Light;
-#endif
-#ifdef HAZE
-    c.rgb = mix(c.rgb, u_HazeColor, v_Haze);
-#endif
-#ifdef HAZE_FADES
-    c.a *= 1.0 - v_Haze;
-#endif
+    c = Shade(c, v_Light, v_Haze, u_HazeColor);
     o_Color = vec4(Encode(c.rgb), c.a);
 #endif
 }
@@ -172,6 +222,10 @@ std::string Defines(const ProgramKey& key) {
     if (key.Skinned) defines += "#define SKINNED\n";
     if (key.Cutout) defines += "#define CUTOUT\n";
     if (key.FullScreenSky) defines += "#define FULLSCREEN_SKY\n";
+    // Text and the sky have ways of their own; everything else without a texture is finished at
+    // its corners.
+    if (!key.Textured && key.Kind != Shader::Text && key.Kind != Shader::Sky)
+        defines += "#define SHADE_PER_VERTEX\n";
     return defines;
 }
 
@@ -198,8 +252,10 @@ unsigned Compile(GLenum stage, const std::string& source, std::string& log) {
 
 unsigned Link(const ProgramKey& key, std::string& log) {
     const std::string defines = Defines(key);
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, defines + kVertexShader, log);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, defines + kFragmentShader, log);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, defines + kShared + kVertexShader, log);
+    const GLuint fragment =
+        Compile(GL_FRAGMENT_SHADER,
+                defines + "precision mediump float;\n" + kShared + kFragmentShader, log);
     GLuint program = 0;
     if (vertex && fragment) {
         program = glCreateProgram();

@@ -8,16 +8,18 @@
 
 namespace engine::gpu {
 
-// Which build of a built-in shader: with bones, with alpha cut-out, or the sky behind a camera.
+// Which build of a built-in shader: with bones, with alpha cut-out, reading a texture, or the sky
+// behind a camera.
 struct ProgramKey {
     Shader Kind = Shader::Lit;
     bool Skinned = false;
     bool Cutout = false;
     bool FullScreenSky = false;
+    bool Textured = true;
 
     friend bool operator<(const ProgramKey& a, const ProgramKey& b) {
-        return std::tie(a.Kind, a.Skinned, a.Cutout, a.FullScreenSky) <
-               std::tie(b.Kind, b.Skinned, b.Cutout, b.FullScreenSky);
+        return std::tie(a.Kind, a.Skinned, a.Cutout, a.FullScreenSky, a.Textured) <
+               std::tie(b.Kind, b.Skinned, b.Cutout, b.FullScreenSky, b.Textured);
     }
 };
 
@@ -61,6 +63,8 @@ enum Attribute : unsigned {
 };
 
 constexpr int kMaxJoints = 64;
+// The sky's grid over the screen, as its vertex shader lays it out: 8 columns of 48 rows.
+constexpr int kSkyTriangles = 8 * 48 * 2;
 constexpr unsigned kJointBlockBinding = 0;
 
 // Builds each program the first time it is asked for and keeps it for the context's life.
