@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,16 @@ DesktopGame::DesktopGame(const rig::VirtualDisplay& display, const std::filesyst
     }
     variables.push_back("DISPLAY=" + display.Name());
     variables.push_back("XDG_DATA_HOME=" + home.string());
+#if defined(__SANITIZE_ADDRESS__)
+    // The window system's OpenGL driver is loaded and unloaded at run time, and what it keeps
+    // until the end is reported against a library that is gone by then, so no suppression can
+    // name it. The game's own code is checked for leaks by every headless test; here the
+    // sanitizer still ends the program on any fault of memory.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    std::erase_if(variables, [](const std::string& v) { return v.starts_with("ASAN_OPTIONS="); });
+    variables.push_back(
+        fmt::format("ASAN_OPTIONS={}{}detect_leaks=0", options ? options : "", options ? ":" : ""));
+#endif
     auto argv = Pointers(arguments);
     auto envp = Pointers(variables);
 
@@ -148,6 +159,16 @@ void DesktopGame::Drag(glm::vec2 from, glm::vec2 to) {
 void DesktopGame::PressKey(std::string_view key) {
     // The key goes where the pointer is: there is no window manager to give out the focus.
     Input({"keydown", std::string{key}, "sleep", kHold, "keyup", std::string{key}});
+}
+
+void DesktopGame::HideWindow() { Input({"windowunmap", "--sync", m_Window}); }
+void DesktopGame::ShowWindow() { Input({"windowmap", "--sync", m_Window}); }
+
+void DesktopGame::Kill() {
+    if (m_Id <= 0 || Gone()) return;
+    kill(m_Id, SIGKILL);
+    waitpid(m_Id, nullptr, 0);
+    m_ExitCode = -SIGKILL;
 }
 
 bool DesktopGame::Gone() {

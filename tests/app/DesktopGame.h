@@ -41,10 +41,17 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to);
     // A key by its X name: "Escape", "p", "Left".
     void PressKey(std::string_view key);
+    // Takes the window off the screen and puts it back, as minimising it and coming back to it
+    // do.
+    void HideWindow();
+    void ShowWindow();
 
     // Asks the program to quit, as the desktop does when its session ends, and returns its exit
     // code once it has gone.
     int Close();
+    // Ends the program at once, as the system ends a game in the background that it needs the
+    // memory of: nothing more reaches the disk.
+    void Kill();
     // Everything the program has logged so far.
     std::string Log() const;
 

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,17 @@ int StoredInt(const std::filesystem::path& home, std::string_view key) {
     return store.GetInt(key, -1);
 }
 
+// Waits until the game's store on the disk holds the value, reading it as a second program
+// would while the game runs.
+bool WaitForStored(const std::filesystem::path& home, std::string_view key, int value) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    while (StoredInt(home, key) != value) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds{50});
+    }
+    return true;
+}
+
 class DesktopGameTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -69,21 +83,8 @@ protected:
             GTEST_SKIP() << "no X server for the game: " << m_Display.Failure();
     }
 
-    rig::VirtualDisplay m_Display{kScreen};
-    rig::TempFolder m_Home;
-    Layout m_Layout;
-};
-
-// A fresh install, played with the mouse: the boot scene hands over to the game scene, which
-// asks the player's age first. The age given is in the data folder once the game has been
-// closed, and the next start, on the same folder, asks no more and uses it at once.
-TEST_F(DesktopGameTest, TheAgeGivenAtTheFirstLaunchIsKeptForTheNext) {
-    {
-        DesktopGame game{m_Display, m_Home.Path()};
-        ASSERT_TRUE(game.Started());
-        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
-        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << "no game scene:\n" << game.Log();
-
+    // Gives the oldest age there is, by mouse, and goes on.
+    void PassTheGate(DesktopGame& game) const {
         // The back key does not get past the gate: it has no way out but an age.
         game.PressKey("Escape");
         // From the middle of the slider to past its right end: the oldest age it gives.
@@ -97,6 +98,24 @@ TEST_F(DesktopGameTest, TheAgeGivenAtTheFirstLaunchIsKeptForTheNext) {
         }
         ASSERT_TRUE(aged) << game.Log();
         game.Click(m_Layout.PlaceOf(*m_Layout.Gate().continueBtn));
+    }
+
+    rig::VirtualDisplay m_Display{kScreen};
+    rig::TempFolder m_Home;
+    Layout m_Layout;
+};
+
+// A fresh install, played with the mouse and the keyboard: the boot scene hands over to the game
+// scene, which asks the player's age first. The age given is in the data folder once the game has
+// been closed, and the next start, on the same folder, asks no more and uses it at once.
+TEST_F(DesktopGameTest, TheAgeGivenAtTheFirstLaunchIsKeptForTheNext) {
+    {
+        DesktopGame game{m_Display, m_Home.Path()};
+        ASSERT_TRUE(game.Started());
+        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
+        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << "no game scene:\n" << game.Log();
+
+        PassTheGate(game);
         // With no services on this machine the region stays unknown: no consent question.
         ASSERT_TRUE(game.WaitForLog("| OVER 12")) << game.Log();
         EXPECT_EQ(game.Close(), 0) << game.Log();
@@ -110,6 +129,24 @@ TEST_F(DesktopGameTest, TheAgeGivenAtTheFirstLaunchIsKeptForTheNext) {
         << "the adverts are asked for with the stored age:\n"
         << again.Log();
     EXPECT_EQ(again.Close(), 0) << again.Log();
+}
+
+// Minimising the window puts the game's store on the disk at once: the system may end a game
+// in the background without a word, and the player's choices must outlive that.
+TEST_F(DesktopGameTest, AMinimisedGameHasSavedWhenTheSystemEndsIt) {
+    {
+        DesktopGame game{m_Display, m_Home.Path()};
+        ASSERT_TRUE(game.Started());
+        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
+        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << game.Log();
+        PassTheGate(game);
+        ASSERT_TRUE(game.WaitForLog("| OVER 12")) << game.Log();
+        game.HideWindow();
+        EXPECT_TRUE(WaitForStored(m_Home.Path(), ConsentKeys::kAgeSet, 1)) << game.Log();
+        game.ShowWindow();
+        game.Kill();
+    }
+    EXPECT_EQ(StoredInt(m_Home.Path(), ConsentKeys::kPlayerAge), AgeVerificationMenu::kMaxAge);
 }
 
 }  // namespace

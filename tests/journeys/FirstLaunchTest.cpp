@@ -70,6 +70,8 @@ TEST(FirstLaunch, TheGateAndTheTutorialByTouchAreBothBehindThePlayerAfterAQuit) 
     const bool firstLaunch = rig::InFreshProcess([&] {
         Journey game{
             {.AsStored = true, .FromBoot = true, .ShippedLevel = true, .DataRoot = save.Path()}};
+        // Everything the program loads on its way in is there, the boot scene's preloads too.
+        EXPECT_FALSE(game.Game.Logged("no resource"));
         AgeVerificationMenu& gate = *game.Menus().m_ageVerificationMenu;
         ASSERT_TRUE(gate.mainPanel->ActiveInHierarchy());
         EXPECT_FALSE(gate.continueBtn->Owner().ActiveInHierarchy()) << "no age yet";
