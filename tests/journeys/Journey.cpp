@@ -16,6 +16,7 @@
 #include "save/TempData.h"
 #include "scenes/MainScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/support/RealRun.h"
 #include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
 #include "services/ConsentKeys.h"
@@ -71,8 +72,10 @@ std::string PathOf(const engine::Component* item) {
 
 Journey::Journey(Options options) : Game(RigOn(options.DataRoot)) {
     if (!options.ShippedLevel) {
-        Game.WriteResource("JSON/LevelData/ServerData_tiles.json", kRoadTiles);
-        Game.WriteResource("JSON/LevelData/ServerData_segments.json", kRoadSegments);
+        Game.WriteResource("JSON/LevelData/ServerData_tiles.json",
+                           options.Tiles.empty() ? kRoadTiles : options.Tiles);
+        Game.WriteResource("JSON/LevelData/ServerData_segments.json",
+                           options.Segments.empty() ? kRoadSegments : options.Segments);
     }
     if (!options.AsStored) {
         platform::PreferenceStore::Shared().SetInt(ConsentKeys::kAgeSet, 1);
@@ -127,11 +130,7 @@ void Journey::DragOn(const engine::Component& item, engine::Vec2 from, engine::V
 }
 
 void Journey::Swipe(Swipe::SwipeDirection direction) {
-    const engine::Vec2 middle{float(engine::Screen::Width()) / 2,
-                              float(engine::Screen::Height()) / 2};
-    constexpr float kReach = 200;  // pixels: far past the swipe threshold in the first move
-    const engine::Vec2 moves[] = {{0, kReach}, {0, -kReach}, {-kReach, 0}, {kReach, 0}};
-    Game.Drag(middle, middle + moves[int(direction)], 2);
+    scenes_test::SwipeFromTheMiddle(Game, direction);
 }
 
 void Journey::DoubleTap() {

@@ -28,8 +28,10 @@ public:
         bool AsStored = false;
         // From the boot scene, as the program starts; otherwise straight into the game scene.
         bool FromBoot = false;
-        // The shipped level, or a plain road where a journey only needs somewhere to run.
+        // The shipped level, or a level of the journey's own (a plain road by default).
         bool ShippedLevel = false;
+        std::string Tiles;
+        std::string Segments;
         std::filesystem::path DataRoot;
     };
 

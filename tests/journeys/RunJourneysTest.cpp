@@ -11,12 +11,14 @@
 #include "journeys/Journey.h"
 #include "menus/NMenuManager.h"
 #include "menus/store/MenuNotEnoughCoins.h"
+#include "runner/GamePlayer.h"
 #include "save/Mission.h"
 #include "save/MissionPanel.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
+#include "screens/run/MenuResurrection.h"
 #include "support/FreshProcess.h"
 #include "support/TempFolder.h"
 
@@ -108,6 +110,45 @@ TEST(FocusJourney, LosingFocusMidRunPausesItAndItWaitsForResumeWhenFocusReturns)
     EXPECT_THAT(seen.Digits, testing::ElementsAre("3", "2", "1"));
     EXPECT_TRUE(seen.PetStoodStill);
     EXPECT_TRUE(RunsOn(game));
+}
+
+// A road that a wall of post boxes closes across all three lanes.
+constexpr std::string_view kWallTiles = R"({"Tiles": [{"Name": "Road", "Type": "Run"},
+    {"Name": "Wall", "Type": "Run", "Obstacles": [
+      {"type": "POST_BOX", "locationNodes": ["-1.5,0,0"], "activationDistance": "0",
+       "rotationActivationDistance": "0", "speed": "0"},
+      {"type": "POST_BOX", "locationNodes": ["0,0,0"], "activationDistance": "0",
+       "rotationActivationDistance": "0", "speed": "0"},
+      {"type": "POST_BOX", "locationNodes": ["1.5,0,0"], "activationDistance": "0",
+       "rotationActivationDistance": "0", "speed": "0"}]}]})";
+constexpr std::string_view kWallSegments = R"({"Segments": [{"Name": "Walled",
+    "Tiles": ["Road", "Wall"], "MinSpawnDistance": "0", "MaxSpawnDistance": "10",
+    "TimeUntilNextAllowed": "0"}]})";
+
+// The revive offer waits for the player: losing the focus while it shows pushes no pause screen
+// over it, and the free first revive, tapped after the focus is back, sends the pet on.
+TEST(FocusJourney, LosingFocusWhileTheReviveOfferWaitsPausesNothingAndTheReviveRunsOn) {
+    Journey game{{.Tiles = std::string{kWallTiles}, .Segments = std::string{kWallSegments}}};
+    SaveData::SetCompletedResTutorial(false);  // so the first revive is the free one
+    game.Play();
+    game.SettleIntoRun();
+    MenuResurrection& offer = *game.Menus().m_MenuResurrection;
+    ASSERT_TRUE(game.Game.RunUntil([&] { return offer.IsOpen(); }, 60)) << "the pet never fell";
+    game.Game.Run(0.5);
+    engine::World& world = engine::World::Instance();
+    world.RaiseFocus(false);
+    game.Game.Frames();
+    EXPECT_FALSE(game.Pause().IsPanelShowing());
+    EXPECT_EQ(game.Menus().TopMenu(), static_cast<IMenu*>(&offer));
+    world.RaiseFocus(true);
+    game.Game.Run(1);
+    ASSERT_TRUE(offer.IsOpen());
+    game.TapOn(*offer.ButtonSaveMeBig);
+    ASSERT_TRUE(game.Game.RunUntil([&] { return IsAlive(game.Runner().currentPlayerState); }));
+    ASSERT_TRUE(game.Game.RunUntil([] { return TempData::GameState == GameState::Playing; }));
+    game.Game.Run(0.5);  // the revive lays a fresh track and puts the pet at its start
+    EXPECT_TRUE(RunsOn(game));
+    EXPECT_FALSE(game.Pause().IsPanelShowing());
 }
 
 TEST(MissionJourney, ASkipOnThePauseScreenCostsExactlyItsPriceAndOutlivesTheGame) {

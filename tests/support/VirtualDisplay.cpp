@@ -2,9 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
-#include <thread>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -13,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/ChildProcess.h"
+
 extern char** environ;
 
 namespace rig {
@@ -20,7 +20,7 @@ namespace {
 
 // Far beyond any start or stop of the server on this machine, sanitizers and all.
 constexpr int kStartTimeoutMs = 30'000;
-constexpr auto kStopTimeout = std::chrono::seconds{10};
+constexpr std::chrono::milliseconds kStopTimeout{10'000};
 // The descriptor on which the server tells its display number.
 constexpr int kNumberDescriptor = 3;
 
@@ -39,22 +39,6 @@ int Collect(pid_t id) {
     while (waitpid(id, &status, 0) < 0)
         if (errno != EINTR) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-// Stops a child as a terminal would, and ends it when it will not stop.
-void Stop(pid_t id) {
-    if (id <= 0) return;
-    kill(id, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + kStopTimeout;
-    int status = 0;
-    while (waitpid(id, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(id, SIGKILL);
-            waitpid(id, &status, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
 }
 
 std::string ReadLine(int from, int timeoutMs) {
@@ -98,14 +82,14 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 size) {
     close(number[0]);
     if (display.empty()) {
         m_Failure = "Xvfb started but never named its display";
-        Stop(m_Server);
+        StopProgram(m_Server, kStopTimeout);
         m_Server = -1;
         return;
     }
     m_Name = ":" + display;
 }
 
-VirtualDisplay::~VirtualDisplay() { Stop(m_Server); }
+VirtualDisplay::~VirtualDisplay() { StopProgram(m_Server, kStopTimeout); }
 
 std::string RunOnDisplay(const VirtualDisplay& display, std::vector<std::string> arguments,
                          int* exitCode) {

@@ -54,4 +54,7 @@ public:
     rig::GameRig Game;
 };
 
+// A quick swipe from the middle of the screen, as a player makes one.
+void SwipeFromTheMiddle(rig::GameRig& game, Swipe::SwipeDirection direction);
+
 }  // namespace scenes_test
