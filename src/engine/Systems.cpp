@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/MousePicking.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "platform/AdvertProvider.h"
 #include "platform/DataFolder.h"
 #include "platform/Image.h"
@@ -101,6 +102,7 @@ void Systems::Install() {
     Texture::RegisterLoader();
     Model::RegisterLoader();
     AudioClip::RegisterLoader();
+    ui::SpriteAtlas::RegisterLoader();
     World& world = World::Instance();
     world.AddHook(FramePhase::Input, [] {
         Input::BeginFrame();

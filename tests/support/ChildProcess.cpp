@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -95,6 +96,22 @@ void LiftFileSizeLimit() {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+int StopProgram(pid_t id, std::chrono::milliseconds patience) {
+    if (id <= 0) return -1;
+    kill(id, SIGTERM);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (waitpid(id, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(id, SIGKILL);
+            waitpid(id, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    return ExitCodeOf(status);
 }
 
 int RunProgram(const std::vector<std::string>& arguments,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -49,6 +50,10 @@ private:
 // process being stopped by the system.
 void LimitFileSize(std::size_t bytes);
 void LiftFileSizeLimit();
+
+// Asks a child program to stop as a terminal would (SIGTERM), ends it when it has not within
+// `patience`, and returns its exit code, or minus the signal that ended it.
+int StopProgram(pid_t id, std::chrono::milliseconds patience);
 
 // Runs a program with these arguments, no shell between, and returns its exit code. With an
 // output file, what the program writes to standard error lands there.

@@ -1,16 +1,14 @@
 #include "support/ServicesProcess.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <thread>
 
 #include <poll.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Program.h"
+#include "support/ChildProcess.h"
 #include "support/FreshProcess.h"
 
 extern char** environ;
@@ -83,21 +81,10 @@ void ServicesProcess::Kill() {
 int ServicesProcess::Stop() {
     if (m_Id <= 0) return -1;
     fresh::CancelAtExit(m_Finisher);
-    kill(m_Id, SIGTERM);
-    int status = 0;
     // A program that does not stop when asked is ended, so a test never waits for ever.
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds{kStopTimeoutMs};
-    while (waitpid(m_Id, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(m_Id, SIGKILL);
-            waitpid(m_Id, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds{1});
-    }
+    const int code = StopProgram(m_Id, std::chrono::milliseconds{kStopTimeoutMs});
     m_Id = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return code;
 }
 
 }  // namespace rig

@@ -48,10 +48,13 @@ std::optional<SpriteFrame> SpriteAtlas::Find(std::string_view name) const {
     return SpriteFrame{m_Picture, it->second.Pixels, it->second.Borders};
 }
 
+void SpriteAtlas::RegisterLoader() {
+    Resources::RegisterLoader<SpriteAtlas>({".atlas"}, ReadAtlas);
+}
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     static std::once_flag registered;
-    std::call_once(registered,
-                   [] { Resources::RegisterLoader<SpriteAtlas>({".atlas"}, ReadAtlas); });
+    std::call_once(registered, [] { RegisterLoader(); });
     return Resources::Load<SpriteAtlas>(path);
 }
 

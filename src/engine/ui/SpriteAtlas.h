@@ -37,6 +37,8 @@ public:
 
     // The atlas resource of that path, or nullptr (with a warning).
     static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
+    // Lets Resources load and preload atlases before anything has asked for one.
+    static void RegisterLoader();
 
 private:
     struct Entry {

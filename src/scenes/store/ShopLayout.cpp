@@ -50,8 +50,9 @@ RowParts Row(ui::Parent list, int index) {
     ui::Button& buy =
         SmallPillButton(*parts.Row, "Buy", {.Colour = "green", .Glyph = "coin", .Label = "0"},
                         {2.8f, 1.5f}, Anchor::Right, {-0.2f, 0.3f});
+    // Its panel hands the button's clicks on when it starts; a second hand-over here would
+    // make every tap buy twice.
     parts.Buy = buy.GetComponent<ZQSpriteButton>();
-    parts.Buy->AddExtraOnClickEvent();
     parts.Price = LabelOf(buy);
     parts.Coin = &PictureOf(buy)->Owner();
     return parts;

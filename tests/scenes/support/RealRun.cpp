@@ -71,13 +71,15 @@ engine::Vec3 RealRun::Pet() const {
     return pet ? pet->Position() : engine::Vec3{0};
 }
 
-void RealRun::Swipe(Swipe::SwipeDirection direction) {
+void SwipeFromTheMiddle(rig::GameRig& game, Swipe::SwipeDirection direction) {
     const engine::Vec2 middle{float(engine::Screen::Width()) / 2,
                               float(engine::Screen::Height()) / 2};
     constexpr float kReach = 200;  // pixels: far past the swipe threshold in the first move
     const engine::Vec2 moves[] = {{0, kReach}, {0, -kReach}, {-kReach, 0}, {kReach, 0}};
-    Game.Drag(middle, middle + moves[int(direction)], 2);
+    game.Drag(middle, middle + moves[int(direction)], 2);
 }
+
+void RealRun::Swipe(Swipe::SwipeDirection direction) { SwipeFromTheMiddle(Game, direction); }
 
 stCell& RealRun::CellAt(float z) const {
     for (const auto& cell : Track().m_cells)

@@ -58,4 +58,7 @@ private:
     void WriteLevel(const Options& options);
 };
 
+// A quick swipe from the middle of the screen, as a player makes one.
+void SwipeFromTheMiddle(rig::GameRig& game, Swipe::SwipeDirection direction);
+
 }  // namespace scenes_test
