@@ -1,10 +1,12 @@
 #include "support/ServicesProcess.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Program.h"
