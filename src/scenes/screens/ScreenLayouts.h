@@ -9,6 +9,8 @@ class MenuPause;
 class MenuNotEnoughCoins;
 class MenuNotEnoughGems;
 class MenuResurrection;
+class MenuDeath;
+class MenuHighScore;
 
 // The layouts of the game's screens: each builds its screen on the interface canvas, with every
 // part the screen's code reads set on it, and returns the screen.
@@ -19,5 +21,7 @@ MenuPause& BuildPause(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 MenuNotEnoughCoins& BuildNotEnoughCoins(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 MenuNotEnoughGems& BuildNotEnoughGems(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 MenuResurrection& BuildRevive(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuDeath& BuildEndOfRun(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuHighScore& BuildNewBest(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 
 }  // namespace scenes
