@@ -26,6 +26,7 @@
 #include "scenes/SoundBoard.h"
 #include "scenes/TrackLook.h"
 #include "scenes/WorldLook.h"
+#include "scenes/screens/Interface.h"
 #include "track/GameCoinManager.h"
 #include "track/PetTitleCharacterManager.h"
 #include "track/PoolingManager.h"
@@ -63,7 +64,7 @@ void BuildAir() {
     sun.AddComponent<engine::SceneLighting>().SetSettings(world::PlayAtmosphere());
 }
 
-void BuildCamera() {
+engine::AudioListener& BuildCamera() {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag(engine::Camera::kMainCameraTag);
     // The title's pose, across the start tile; the run's follow rig takes over at a run's start.
@@ -73,8 +74,9 @@ void BuildCamera() {
     camera.SetClipPlanes(kNearClip, kFarClip);
     camera.SetCullingMask(engine::Camera::kEverything & ~(1u << engine::ui::kLayer));
     eye.AddComponent<engine::AudioSource>();  // the music plays here
-    eye.AddComponent<engine::AudioListener>();
+    auto& listener = eye.AddComponent<engine::AudioListener>();
     eye.AddComponent<csSmoothFollow>();
+    return listener;
 }
 
 void BuildSound() {
@@ -86,10 +88,12 @@ void BuildSound() {
     WireSoundBoard(board, player);
 }
 
-void BuildMenus() {
-    GameObject& menus = GameObject::Create("Menus");
-    menus.AddComponent<NMenuManager>();
-    menus.AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
+// The interface with every screen on it, and its menu manager, which muffles the game's sound
+// through the camera's listener behind the screens that ask for it.
+void BuildMenus(engine::AudioListener& listener) {
+    NMenuManager& menus = *BuildInterface().Menus;
+    menus.lowPassFilter = &listener;
+    menus.Owner().AddComponent<DailyTaskManager>().LetterTemplate = track::LetterTemplate();
     GameObject& pets = GameObject::Create("Pets");
     pets.AddComponent<SpokeCharaceBikeManager>();
     pets.AddComponent<PetTitleCharacterManager>();
@@ -190,9 +194,9 @@ engine::SceneRecipe MainScene() {
     RegisterPetModels(ShieldMaterial);
     return {.Preload = track::TrackModels(), .Build = [] {
                 BuildAir();
-                BuildCamera();
+                engine::AudioListener& listener = BuildCamera();
                 BuildSound();
-                BuildMenus();
+                BuildMenus(listener);
                 BuildTrack();
             }};
 }
