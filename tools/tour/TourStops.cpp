@@ -214,6 +214,7 @@ std::vector<TourStop> TourStops() {
     const std::vector<TourStop> services = ServiceStops();
     stops.insert(stops.end(), services.begin(), services.end());
     for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : EndOfRunStops()) stops.push_back(std::move(stop));
     return stops;
 }
 
