@@ -125,6 +125,37 @@ TEST(RunJourney, FreeFirstReviveThenDoublingPricesThenTooFewGemsThenResultsThenA
     EXPECT_EQ(SaveData::TotalDistance(), banked);
 }
 
+TEST(RunJourney, HoweverTheOfferEndsTheRunIsBankedOnce) {
+    enum class End { Clock, BackKey, CrossTapped };
+    for (const End end : {End::Clock, End::BackKey, End::CrossTapped}) {
+        Journey trip;
+        SaveData::SetCompletedResTutorial(true);
+        const int runsBefore = SaveData::TotalRuns();  // the save's statics outlive each rig
+        trip.Start();
+        trip.Crash();
+        if (end == End::BackKey) trip.run.Game.PressKey(platform::Key::Escape);
+        if (end == End::CrossTapped) trip.run.TapOn(*trip.offer.SpeedUp);
+        trip.Decline();
+        ASSERT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun")) << int(end);
+        const std::int32_t distance = SaveData::TotalDistance();
+        const int coins = SaveData::Coins();
+        // Late asks to end it again: the offer's own decline, and the runner's end of the run.
+        trip.offer.BackButtonOnClick();
+        trip.run.Runner().SendToDeathMenu();
+        trip.run.Game.Run(1);
+        EXPECT_EQ(SaveData::TotalRuns(), runsBefore + 1) << int(end);
+        EXPECT_EQ(SaveData::TotalDistance(), distance) << int(end);
+        EXPECT_EQ(SaveData::Coins(), coins) << int(end);
+        EXPECT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun")) << int(end);
+        int shown = 0;
+        for (const platform::AnalyticsEvent& event : trip.run.Game.Analytics())
+            for (const auto& [name, value] : event.Parameters)
+                shown += name == "screen" && std::holds_alternative<std::string>(value) &&
+                         std::get<std::string>(value) == "Run_Finished";
+        EXPECT_EQ(shown, 1) << int(end);
+    }
+}
+
 TEST(RunJourney, ANewBestShowsItsScreenFirstAndATapGoesOnToTheResults) {
     Journey trip{0, 0};
     SaveData::SetCompletedResTutorial(true);

@@ -19,6 +19,7 @@
 #include "runner/pet/PetDressing.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
+#include "screens/PetStand.h"
 #include "screens/ScreenText.h"
 #include "services/BrackwellAdManager.h"
 #include "services/NativeManager.h"
@@ -135,14 +136,11 @@ void MenuDeath::ShowPet() {
     if (!characterBikeManager)
         characterBikeManager = engine::FindObjectOfType<PetTitleCharacterManager>(true);
     PetTitleCharacterManager* registry = characterBikeManager.Get();
-    if (!petHolder) return;  // nowhere to stand it
-    SpokeCharacterAssetData* entry =
-        registry ? registry->GetCharacter(SaveData::CurrentCharacter(), 0) : nullptr;
-    if (!entry) return;
-    if (!entry->IsLoaded()) entry->Load();
-    const engine::Template model = entry->ObjectData();
-    if (!model) return;
-    engine::GameObject& pet = model.Instantiate(&petHolder->GetTransform());
+    if (!registry || !petHolder) return;  // nowhere to stand it
+    engine::GameObject* shown =
+        screens::StandPet(*registry, SaveData::CurrentCharacter(), 0, *petHolder);
+    if (!shown) return;
+    engine::GameObject& pet = *shown;
     engine::Transform& place = pet.GetTransform();
     place.SetLocalPosition(kPetPlace);
     place.SetLocalScale(kPetScale);

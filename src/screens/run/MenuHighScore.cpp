@@ -13,6 +13,7 @@
 #include "menus/NMenuManager.h"
 #include "runner/GamePlayer.h"
 #include "save/TempData.h"
+#include "screens/PetStand.h"
 #include "screens/ScreenText.h"
 #include "services/ZQConsentForm.h"
 #include "track/SpokeCharaceBikeManager.h"
@@ -37,13 +38,12 @@ void MenuHighScore::ShowPet() {
     SpokeCharaceBikeManager* registry = characterManager.Get();
     if (!registry || !CharacterHolder) return;  // nowhere to stand it
     registry->ClearCharacters();
-    SpokeCharacterAssetData* entry =
-        registry->GetCharacter(TempData::CharacterUsedOnRun, TempData::CharacterCostumeUsedOnRun);
-    if (!entry) return;
-    if (!entry->IsLoaded()) entry->Load();
-    const engine::Template model = entry->ObjectData();
-    if (!model) return;  // the registry has said which model is missing; the score still shows
-    engine::GameObject& pet = model.Instantiate(&CharacterHolder->GetTransform());
+    // Without its model the new best still shows its score.
+    engine::GameObject* shown =
+        screens::StandPet(*registry, TempData::CharacterUsedOnRun,
+                          TempData::CharacterCostumeUsedOnRun, *CharacterHolder);
+    if (!shown) return;
+    engine::GameObject& pet = *shown;
     engine::Transform& place = pet.GetTransform();
     place.SetLocalPosition(kPetPlace);
     place.SetLocalEulerAngles(kPetTurn);

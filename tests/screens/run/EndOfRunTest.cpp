@@ -27,6 +27,7 @@
 #include "services/NativeManager.h"
 #include "services/ZQConsentForm.h"
 #include "services/houseads/ZQHouseAdManager.h"
+#include "services/rating/Rate1.h"
 #include "support/AdvertNetwork.h"
 #include "track/PetTitleCharacterManager.h"
 #include "track/SpokeCharaceBikeManager.h"
@@ -85,6 +86,15 @@ struct Results {
         Menus().OnDeathMenuShow();
         stage.game.Run(IMenu::TWEEN_POSITION_TIME + 0.1);
     }
+    // The scene's fourth run, online, with a full-screen advert in the feed.
+    void EndRunUnderTheHouseAdvert() {
+        platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
+        StockFullScreenAdvert();
+        SaveData::SetTotalRuns(10);
+        death.GameCount = MenuDeath::kHouseAdvertTurn - 1;
+        EndRun();
+    }
+    ~Results() { platform::ForceReachability(std::nullopt); }
     // Leaves the results the way the home button does, without a track to end.
     void Leave() {
         Menus().PopMenu(false);
@@ -177,16 +187,11 @@ TEST(EndOfRun, TheThirdRunAsksForARatingAndOtherwiseThreeRunsInFourBringAnInters
     PluginInterface::NativeInstance().hasRated = true;
     const AdvertTurn rated = showing(2, true);
     EXPECT_FALSE(rated.ratingPrompt);
-    platform::ForceReachability(std::nullopt);
 }
 
 TEST(EndOfRun, BackClosesTheHouseAdvertAndGoesHomeInTheSamePressButNotUnderTheConsentForm) {
     Results results;
-    platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
-    StockFullScreenAdvert();
-    SaveData::SetTotalRuns(10);
-    results.death.GameCount = 3;
-    results.EndRun();
+    results.EndRunUnderTheHouseAdvert();
     ASSERT_TRUE(Results::Shown(results.death.fullScreenHouseAd.Get()));
 
     ZQConsentForm::showing = true;
@@ -198,22 +203,31 @@ TEST(EndOfRun, BackClosesTheHouseAdvertAndGoesHomeInTheSamePressButNotUnderTheCo
     results.stage.PressBack();
     EXPECT_FALSE(Results::Shown(results.death.fullScreenHouseAd.Get()));
     EXPECT_FALSE(results.death.IsPanelShowing()) << "it went home in the same press";
-    platform::ForceReachability(std::nullopt);
+}
+
+TEST(EndOfRun, BackPutsAwayTheRatingPromptAndThenItsFeedbackBeforeGoingHome) {
+    Results results;
+    results.EndRun();
+    engine::GameObject* rate = results.death.Rate1.Get();
+    engine::GameObject* feedback = rate->GetComponent<Rate1>()->rate2.Get();
+    for (engine::GameObject* shown : {rate, feedback}) {
+        shown->SetActive(true);
+        results.stage.PressBack();
+        EXPECT_FALSE(shown->ActiveSelf());
+        EXPECT_TRUE(results.death.IsPanelShowing());
+    }
+    results.stage.PressBack();
+    EXPECT_FALSE(results.death.IsPanelShowing());
 }
 
 TEST(EndOfRun, ClosingTheHouseAdvertKeepsTheResults) {
     Results results;
-    platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
-    StockFullScreenAdvert();
-    SaveData::SetTotalRuns(10);
-    results.death.GameCount = 3;
-    results.EndRun(50);
+    results.EndRunUnderTheHouseAdvert();
     results.stage.TapOn(*results.death.fullScreenAdCloseButton);
     results.stage.game.Frames();
     EXPECT_FALSE(Results::Shown(results.death.fullScreenHouseAd.Get()));
     EXPECT_TRUE(results.death.IsPanelShowing());
     EXPECT_THAT(results.stage.Stack(), ElementsAre("EndOfRun"));
-    platform::ForceReachability(std::nullopt);
 }
 
 TEST(EndOfRun, AfterAPetTrialTheTriedPetShowsAndTheSavedPetIsTheOneChosenBefore) {
