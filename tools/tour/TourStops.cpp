@@ -216,6 +216,7 @@ std::vector<TourStop> TourStops() {
     stops.insert(stops.end(), services.begin(), services.end());
     for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : TitleTourStops()) stops.push_back(std::move(stop));
+    for (TourStop& stop : EndOfRunStops()) stops.push_back(std::move(stop));
     return stops;
 }
 

@@ -31,6 +31,8 @@ struct TourStop {
 std::vector<TourStop> TourStops();
 // The services' screens and the advert forms, among the stops.
 std::vector<TourStop> ServiceStops();
+// The end of a run: the results, their adverts and the new best.
+std::vector<TourStop> EndOfRunStops();
 // Loads a fresh tour scene.
 TourStage OpenTourScene();
 // Takes away what a stop left of the services: a covering advert, the banner, the age gate.

@@ -104,6 +104,8 @@ Interface BuildInterface() {
     BuildHeadsUp(canvas, topBar);
     MenuPause& pause = BuildPause(canvas, topBar);
     BuildRevive(canvas, topBar);
+    BuildNewBest(canvas, topBar);
+    BuildEndOfRun(canvas, topBar);
     MenuNotEnoughCoins& noCoins = BuildNotEnoughCoins(canvas, topBar);
     pause.notEnoughCoinsMenu = noCoins.Panel;
     BuildNotEnoughGems(canvas, topBar);

@@ -11,6 +11,8 @@ class MenuNotEnoughGems;
 class MenuResurrection;
 class MenuMain2;
 class MenuOptions;
+class MenuDeath;
+class MenuHighScore;
 
 // The layouts of the game's screens: each builds its screen on the interface canvas, with every
 // part the screen's code reads set on it, and returns the screen.
@@ -23,5 +25,7 @@ MenuNotEnoughGems& BuildNotEnoughGems(engine::ui::Canvas& canvas, MenuTopBar* to
 MenuResurrection& BuildRevive(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 MenuMain2& BuildMainMenu(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 MenuOptions& BuildOptions(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuDeath& BuildEndOfRun(engine::ui::Canvas& canvas, MenuTopBar* topBar);
+MenuHighScore& BuildNewBest(engine::ui::Canvas& canvas, MenuTopBar* topBar);
 
 }  // namespace scenes

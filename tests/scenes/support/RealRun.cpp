@@ -4,14 +4,20 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/items/Interactive.h"
 #include "menus/NMenuManager.h"
+#include "platform/PreferenceStore.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "scenes/MainScene.h"
 #include "scenes/Scenes.h"
+#include "services/AgeVerificationMenu.h"
 #include "track/csVelloway.h"
 #include "track/obstacles/WZObstacle.h"
 #include "track/stCell.h"
@@ -34,6 +40,7 @@ std::deque<WZObstacleDefinition>& Definitions() {
 RealRun::RealRun(Options options) : Game(options.Rig) {
     if (!options.ShippedLevel) WriteLevel(options);
     SaveData::SetCompletedTutorial(options.TutorialDone);
+    if (options.AgeSet) platform::PreferenceStore::Shared().SetInt(AgeVerificationMenu::kAgeSet, 1);
     scenes::RegisterAll();
     engine::World::Instance().LoadNow(scenes::kMainScene);
     Game.Frames(2);
@@ -80,6 +87,25 @@ void SwipeFromTheMiddle(rig::GameRig& game, Swipe::SwipeDirection direction) {
 }
 
 void RealRun::Swipe(Swipe::SwipeDirection direction) { SwipeFromTheMiddle(Game, direction); }
+void RealRun::TapOn(const engine::ui::Interactive& item) {
+    namespace ui = engine::ui;
+    ui::Canvas* canvas = engine::FindObjectOfType<ui::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "the scene has no interface";
+    const std::optional<ui::Rect> area = ui::LocalRectOf(item.Owner());
+    const engine::Vec2 middle = area ? area->Center() : engine::Vec2{0};
+    const engine::Vec2 inCanvas{canvas->GetTransform().InverseTransformPoint(
+        item.GetTransform().TransformPoint({middle, 0}))};
+    const ui::Interactive* top = canvas->ItemAt(inCanvas);
+    EXPECT_EQ(top, &item) << item.Owner().Name() << " is covered by "
+                          << (top ? top->Owner().Name() : "nothing");
+    Game.Tap(canvas->CanvasToScreen(inCanvas));
+}
+
+void RealRun::TapOn(const engine::Component& component) {
+    const auto* item = component.Owner().GetComponent<engine::ui::Interactive>();
+    ASSERT_NE(item, nullptr) << component.Owner().Name() << " takes no touches";
+    TapOn(*item);
+}
 
 stCell& RealRun::CellAt(float z) const {
     for (const auto& cell : Track().m_cells)

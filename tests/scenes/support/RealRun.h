@@ -11,6 +11,9 @@
 class csVelloway;
 class stCell;
 class WZObstacle;
+namespace engine::ui {
+class Interactive;
+}
 
 namespace scenes_test {
 
@@ -24,6 +27,8 @@ public:
         std::string Segments;
         bool ShippedLevel = false;  // the level in assets/, in place of the tiles and segments
         bool TutorialDone = true;
+        // The player has passed the age gate, so the interface opens on the title, not the gate.
+        bool AgeSet = false;
         rig::GameRig::Options Rig;
     };
 
@@ -42,6 +47,10 @@ public:
 
     // A quick swipe from the middle of the screen, as a player makes one.
     void Swipe(Swipe::SwipeDirection direction);
+    // A real touch at the middle of the item's place on the interface. It fails the test when
+    // something else lies over that place, so a covered button cannot pass for a working one.
+    void TapOn(const engine::ui::Interactive& item);
+    void TapOn(const engine::Component& component);
 
     // An obstacle of the kind as the track makes one, standing on the cell under `at`.
     WZObstacle& PlaceObstacle(WZObstacleType kind, engine::Vec3 at);
