@@ -18,9 +18,12 @@
 #include "menus/store/MenuShop.h"
 #include "menus/store/ShopBoosterPanel.h"
 #include "menus/store/ShopPowerUpPanel.h"
+#include "platform/PreferenceStore.h"
 #include "runner/GamePlayer.h"
 #include "runner/pet/CharacterAttachments.h"
 #include "save/SaveData.h"
+#include "services/NativeManager.h"
+#include "services/PluginInterface.h"
 #include "services/houseads/ZQHouseAdManager.h"
 #include "support/FreshProcess.h"
 #include "support/TempFolder.h"
@@ -187,10 +190,18 @@ void CloseShortfall(Journey& game, Currency currency) {
     game.Game.Run(kSettle);
 }
 
+// A player who has rated the game already: a bought pet would otherwise ask for a rating over
+// the next screen, which its own tests cover.
+void AlreadyRated() {
+    platform::PreferenceStore::Shared().SetInt(PluginInterface::NativeManager::kHasRated, 1);
+    PluginInterface::NativeInstance().hasRated = true;
+}
+
 TEST(Purchases, EveryKindAtItsPriceIsOwnedAfterARestartAndOneLessBuysNothing) {
     const rig::TempFolder save;
     const bool bought = rig::InFreshProcess([&] {
         Journey game{{.DataRoot = save.Path()}};
+        AlreadyRated();
         for (const Purchase& purchase : EveryKind()) {
             SCOPED_TRACE(purchase.What);
             purchase.Show(game);
@@ -233,6 +244,7 @@ TEST(Purchases, EveryKindAtItsPriceIsOwnedAfterARestartAndOneLessBuysNothing) {
 // shop row sells one level or one booster a tap, however many coins there are.
 TEST(Purchases, ADoubleTapPaysOnceForAOneOffAndOneTapBuysOneOfAnythingElse) {
     Journey game{{}};
+    AlreadyRated();
     for (const Purchase& purchase : EveryKind()) {
         SCOPED_TRACE(purchase.What);
         constexpr int kPlenty = 100'000;

@@ -65,7 +65,7 @@ struct Journey {
     void BackRunning() {
         ASSERT_TRUE(
             run.Game.RunUntil([&] { return run.Alive() && TempData::IsResurrectionActive; }, 3));
-        EXPECT_THAT(Stack(), ElementsAre("HeadsUp"));
+        EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp"));
     }
     // Declines the offer as the clock does, and lets the screens that follow settle.
     void Decline() {
@@ -103,7 +103,7 @@ TEST(RunJourney, FreeFirstReviveThenDoublingPricesThenTooFewGemsThenResultsThenA
     trip.run.Game.PressKey(platform::Key::Escape);  // away with the pop-up; the clock goes on
     trip.Decline();
 
-    ASSERT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun"));
+    ASSERT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun"));
     EXPECT_TRUE(trip.results.IsPanelShowing());
     EXPECT_EQ(SaveData::TotalRuns(), 1) << "the run is banked once";
     EXPECT_EQ(trip.results.ScoreValue->String(), screens::WithSeparators(TempData::ScoreThisRun));
@@ -118,7 +118,7 @@ TEST(RunJourney, FreeFirstReviveThenDoublingPricesThenTooFewGemsThenResultsThenA
     trip.run.TapOn(*pets.equipBtn);
     ASSERT_TRUE(trip.run.Game.RunUntil([] { return TempData::GameState == GameState::Playing; }));
     trip.run.Game.Run(0.5);
-    EXPECT_THAT(Stack(), ElementsAre("HeadsUp"));
+    EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp"));
     EXPECT_TRUE(Menus().m_MenuPlay->IsPanelShowing()) << "the next run has its display";
     EXPECT_TRUE(trip.run.Alive());
     EXPECT_EQ(SaveData::TotalRuns(), 1);
@@ -136,7 +136,7 @@ TEST(RunJourney, HoweverTheOfferEndsTheRunIsBankedOnce) {
         if (end == End::BackKey) trip.run.Game.PressKey(platform::Key::Escape);
         if (end == End::CrossTapped) trip.run.TapOn(*trip.offer.SpeedUp);
         trip.Decline();
-        ASSERT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun")) << int(end);
+        ASSERT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun")) << int(end);
         const std::int32_t distance = SaveData::TotalDistance();
         const int coins = SaveData::Coins();
         // Late asks to end it again: the offer's own decline, and the runner's end of the run.
@@ -146,7 +146,7 @@ TEST(RunJourney, HoweverTheOfferEndsTheRunIsBankedOnce) {
         EXPECT_EQ(SaveData::TotalRuns(), runsBefore + 1) << int(end);
         EXPECT_EQ(SaveData::TotalDistance(), distance) << int(end);
         EXPECT_EQ(SaveData::Coins(), coins) << int(end);
-        EXPECT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun")) << int(end);
+        EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun")) << int(end);
         int shown = 0;
         for (const platform::AnalyticsEvent& event : trip.run.Game.Analytics())
             for (const auto& [name, value] : event.Parameters)
@@ -165,13 +165,13 @@ TEST(RunJourney, ANewBestShowsItsScreenFirstAndATapGoesOnToTheResults) {
     trip.Decline();
 
     MenuHighScore& best = *Menus().m_MenuHighScore;
-    ASSERT_THAT(Stack(), ElementsAre("HeadsUp", "NewBest"));
+    ASSERT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "NewBest"));
     EXPECT_GT(TempData::BestScore, 0);
     EXPECT_EQ(best.HighScore->String(), std::to_string(TempData::BestScore));
     EXPECT_NE(best.PetShown(), nullptr);
     trip.run.TapOn(*best.TapToContinue);
     trip.run.Game.Run(IMenu::TWEEN_POSITION_TIME + 0.1);
-    EXPECT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun"));
+    EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun"));
     EXPECT_TRUE(trip.results.IsPanelShowing());
     EXPECT_EQ(SaveData::TotalRuns(), 1);
     EXPECT_EQ(SaveData::BestScore(), float(TempData::BestScore));
@@ -185,7 +185,8 @@ TEST(RunJourney, BoxesPickedUpInTheRunStackBeforeTheResultsAndOpenOneByOne) {
     trip.Crash();
     trip.run.Game.PressKey(platform::Key::Escape);
     trip.Decline();
-    ASSERT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun", "MenuGiftBox", "MenuGiftBox"));
+    ASSERT_THAT(Stack(),
+                ElementsAre("MainMenu", "HeadsUp", "EndOfRun", "MenuGiftBox", "MenuGiftBox"));
     for (int box = 0; box < 2; ++box) {
         MenuGiftBox& gift = *Menus().m_MenuGiftBox;
         ASSERT_TRUE(gift.IsPanelShowing());
@@ -194,7 +195,7 @@ TEST(RunJourney, BoxesPickedUpInTheRunStackBeforeTheResultsAndOpenOneByOne) {
         trip.run.TapOn(*gift.continueBtn);
         trip.run.Game.Run(IMenu::TWEEN_POSITION_TIME + 0.2);
     }
-    EXPECT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun"));
+    EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun"));
     EXPECT_TRUE(trip.results.IsPanelShowing());
     EXPECT_EQ(SaveData::TotalRuns(), 1);
 }
@@ -216,7 +217,7 @@ TEST(RunJourney, APetTrialIsUndoneAtTheResultsWhileThePetThatRanStillShows) {
     trip.Crash();
     trip.run.Game.PressKey(platform::Key::Escape);
     trip.Decline();
-    ASSERT_THAT(Stack(), ElementsAre("HeadsUp", "EndOfRun"));
+    ASSERT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun"));
     EXPECT_EQ(SaveData::CurrentCharacter(), 0) << "the tried pet is not kept";
     EXPECT_FALSE(trip.run.Runner().CharacterTrialRun);
     ASSERT_NE(trip.results.PetShown(), nullptr);

@@ -114,8 +114,9 @@ TEST(EndOfRun, ShowsTheRunsCountsWithSeparatorsOnceTheSlideStarts) {
     EXPECT_EQ(results.death.ScoreValue->String(), "1,235");
     EXPECT_EQ(results.death.DistanceValue->String(), "1,500m");
     EXPECT_EQ(results.death.CoinsValue->String(), "12");
-    EXPECT_EQ(results.stage.Reported("screen_shown", "screen"),
-              std::vector<std::string>{"Run_Finished"});
+    // The title reported itself when the stage opened; the results report once.
+    EXPECT_THAT(results.stage.Reported("screen_shown", "screen"),
+                testing::ElementsAre("Main", "Run_Finished"));
     // Seven digits still fit their rows.
     results.Leave();
     results.EndRun(9'876'543, 1'234'567, 7'654'321);
