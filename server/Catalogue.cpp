@@ -1,7 +1,11 @@
 #include "Catalogue.h"
 
+#include <fstream>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/Program.h"
 
 namespace server {
 namespace {
@@ -55,6 +59,26 @@ std::string MoreGamesFeed(std::string_view base, std::string_view ownPackage) {
 
 std::string RegionAnswer(bool inArea) {
     return nlohmann::json{{"is_request_in_eea_or_unknown", inArea}}.dump();
+}
+
+std::string GameSettingsFor(std::string_view base) {
+    nlohmann::json keys = nlohmann::json::object();
+    for (const auto& folder : platform::Program::ShippedDataFolders()) {
+        std::ifstream file{folder / "Keys.json"};
+        if (!file) continue;
+        keys = nlohmann::json::parse(file, nullptr, false);
+        if (!keys.is_object()) keys = nlohmann::json::object();
+        break;
+    }
+    const std::string address{base};
+    keys["HouseAds"]["AndroidLink"] = address + "/ads";
+    keys["MoreGames"]["Host"] = address;
+    keys["Consent"]["RegionHost"] = address;
+    keys["Links"]["Site"] = address;
+    keys["Links"]["Store"] = address;
+    keys["Links"]["Social"] = address + "/social";
+    keys["Editor"]["LevelServiceHost"] = address;
+    return keys.dump(2) + "\n";
 }
 
 std::string_view TitleOf(std::string_view package) {

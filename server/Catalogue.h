@@ -27,6 +27,8 @@ std::string HouseAdFeed(std::string_view base);
 std::string MoreGamesFeed(std::string_view base, std::string_view ownPackage);
 // The consent region's answer.
 std::string RegionAnswer(bool inArea);
+// The game's shipped settings ("Keys") with every address of these services at `base` in them.
+std::string GameSettingsFor(std::string_view base);
 // The title of the game of that package, or empty.
 std::string_view TitleOf(std::string_view package);
 

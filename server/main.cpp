@@ -11,18 +11,15 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "LevelService.h"
+#include "Catalogue.h"
 #include "Services.h"
 #include "platform/DataFolder.h"
-#include "platform/Program.h"
 
 namespace {
 
@@ -67,31 +64,11 @@ bool Parse(int argc, char** argv, Options& options) {
     return havePort && !options.Settings.Data.empty();
 }
 
-// The shipped settings with this server's addresses in them.
-std::string KeysFor(const std::string& base) {
-    nlohmann::json keys = nlohmann::json::object();
-    for (const auto& folder : platform::Program::ShippedDataFolders()) {
-        std::ifstream file{folder / "Keys.json"};
-        if (!file) continue;
-        keys = nlohmann::json::parse(file, nullptr, false);
-        if (!keys.is_object()) keys = nlohmann::json::object();
-        break;
-    }
-    keys["HouseAds"]["AndroidLink"] = base + "/ads";
-    keys["MoreGames"]["Host"] = base;
-    keys["Consent"]["RegionHost"] = base;
-    keys["Links"]["Site"] = base;
-    keys["Links"]["Store"] = base;
-    keys["Links"]["Social"] = base + "/social";
-    keys["Editor"]["LevelServiceHost"] = base;
-    return keys.dump(2) + "\n";
-}
-
 bool WriteKeysIfAbsent(const std::filesystem::path& file, const std::string& base) {
     if (file.empty() || std::filesystem::exists(file)) return true;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (!platform::WriteFileAtomically(file, KeysFor(base))) {
+    if (!platform::WriteFileAtomically(file, server::GameSettingsFor(base))) {
         fmt::print(stderr, "scamperly-services: cannot write the game's settings to {}\n",
                    file.string());
         return false;

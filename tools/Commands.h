@@ -10,5 +10,7 @@ int Gallery(std::span<const std::string> arguments);
 int Tour(std::span<const std::string> arguments);
 int Levels(std::span<const std::string> arguments);
 int Portraits(std::span<const std::string> arguments);
+int Soak(std::span<const std::string> arguments);
+int KillSave(std::span<const std::string> arguments);
 
 }  // namespace tools

@@ -34,6 +34,14 @@ constexpr std::array kCommands{
             tools::Portraits},
     Command{"levels", "proves every segment of the level can be got through, headless",
             tools::Levels},
+    Command{"soak",
+            "plays the whole game at random over flaky services and watches for faults "
+            "[--seed N] [--frames N] [--profile fresh|rich|de]",
+            tools::Soak},
+    Command{"killsave",
+            "kills the game at random moments of play and shopping and checks that its save "
+            "holds every flush [--kills N] [--seed N]",
+            tools::KillSave},
 };
 
 int Usage() {

@@ -21,6 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::function<void(const PreferenceStore&)>& FlushWatcher() {
+    static std::function<void(const PreferenceStore&)> watcher;
+    return watcher;
+}
+
 constexpr std::string_view kSharedName = "preferences.db";
 // Only another reader of the file could hold it, and then for moments.
 constexpr int kBusyMilliseconds = 2000;
@@ -31,6 +36,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for compilers that do not yet deduce an aggregate's arguments themselves.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // A failed SQLite call, with its result code so that a bad file can be told from a bad disk.
 class SqlError final : public std::runtime_error {
@@ -335,12 +343,33 @@ void PreferenceStore::DeleteAll() {
     m_Cleared = true;
 }
 
+std::string PreferenceStore::Describe() const {
+    std::string lines;
+    for (const auto& [key, value] : m_Values) {
+        lines += key;
+        if (const auto* whole = std::get_if<std::int32_t>(&value))
+            lines += fmt::format("=i:{}\n", *whole);
+        else if (const auto* number = std::get_if<float>(&value))
+            lines += fmt::format("=f:{}\n", *number);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            lines += fmt::format("=s:{}\n", *text);
+        else
+            lines += "=?\n";
+    }
+    return lines;
+}
+
+void PreferenceStore::WatchFlushes(std::function<void(const PreferenceStore&)> watcher) {
+    FlushWatcher() = std::move(watcher);
+}
+
 bool PreferenceStore::Flush() {
     if (m_Changed.empty() && !m_Cleared) return true;
     if (!m_Database) {
         Log::Error("the preferences were not saved: {} could not be opened", m_File.string());
         return false;
     }
+    if (FlushWatcher()) FlushWatcher()(*this);
     try {
         m_Database->Write(m_Values, m_Changed, m_Cleared);
     } catch (const SqlError& error) {

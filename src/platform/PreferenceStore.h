@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -53,6 +54,14 @@ public:
     bool Flush();
 
     const std::filesystem::path& File() const { return m_File; }
+
+    // Every value as a "key=value" line in key order, the type marked (i: whole number, f:
+    // float, s: text, ?: unreadable): what the disk holds once the next flush succeeds.
+    std::string Describe() const;
+    // Hears each flush of any store just before it writes its changes, with the store as it will
+    // be on the disk; for tools that kill the game and check what it kept. One watcher at a time;
+    // an empty function stops watching.
+    static void WatchFlushes(std::function<void(const PreferenceStore&)> watcher);
 
 private:
     // Stored, but as nothing this game reads: reads as the default whatever the type asked for.

@@ -121,6 +121,8 @@ void GamePlayer::OnSwipeReceived(InputManager* /*sender*/, Swipe::SwipeDirection
 }
 
 void GamePlayer::OnJump() {
+    // Leaving from the pause screen takes the pet off the track before the run's state is reset.
+    if (!m_PlayerObject) return;
     const bool onGround = IsOnGround();
     if (onGround || (playerPowerups->CanDoubleJump && canDoubleJump)) {
         GameAudioController::PlayJump();

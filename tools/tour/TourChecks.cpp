@@ -31,21 +31,6 @@ std::string PathOf(const engine::GameObject& object) {
     return path;
 }
 
-// The button's rectangle in the canvas's units, from its corners.
-ui::Rect CanvasRect(const ui::Canvas& canvas, const ui::Button& button, const ui::Rect& local) {
-    const std::array corners{local.Min, Vec2{local.Max.x, local.Min.y}, local.Max,
-                             Vec2{local.Min.x, local.Max.y}};
-    Vec2 low{1e9f};
-    Vec2 high{-1e9f};
-    for (const Vec2 corner : corners) {
-        const Vec2 at{canvas.GetTransform().InverseTransformPoint(
-            button.GetTransform().TransformPoint({corner, 0}))};
-        low = glm::min(low, at);
-        high = glm::max(high, at);
-    }
-    return {low, high};
-}
-
 // Faded out to nothing, the button cannot be seen even though it takes touches.
 bool Invisible(const ui::Button& button) {
     const auto* graphic = button.GetComponent<ui::Graphic>();
@@ -85,6 +70,21 @@ bool ClippedAway(const ui::Canvas& canvas, const ui::Button& button, Vec2 middle
 }
 
 }  // namespace
+
+ui::Rect CanvasRect(const ui::Canvas& canvas, const engine::Component& item,
+                    const ui::Rect& local) {
+    const std::array corners{local.Min, Vec2{local.Max.x, local.Min.y}, local.Max,
+                             Vec2{local.Min.x, local.Max.y}};
+    Vec2 low{1e9f};
+    Vec2 high{-1e9f};
+    for (const Vec2 corner : corners) {
+        const Vec2 at{canvas.GetTransform().InverseTransformPoint(
+            item.GetTransform().TransformPoint({corner, 0}))};
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low, high};
+}
 
 std::vector<std::string> CheckButtons(const ui::Canvas& canvas) {
     std::vector<std::string> faults;

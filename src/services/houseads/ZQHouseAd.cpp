@@ -70,7 +70,8 @@ engine::Routine DownloadPicture(std::string url, std::shared_ptr<engine::Texture
     std::shared_ptr<platform::WebRequest> request = engine::Systems::Web().Get(std::move(url));
     AWAIT(engine::WaitUntil([request] { return request->IsDone(); }));
     if (!request->Succeeded()) {
-        error = request->Error();
+        // Named with its address, as the other faults are, so the log says which picture.
+        error = fmt::format("{}: {}", request->Url(), request->Error());
         co_return;
     }
     picture = engine::ImageFile::Decode(request->Bytes());

@@ -68,13 +68,14 @@ public:
 
     static constexpr std::string_view kCacheFile = "HouseAds/advertCache.xml";
 
+    // The adverts of the feed text; nothing when it is no XML document.
+    static std::optional<AdList> ReadFeed(std::string_view xml);
+
 protected:
     void Update() override;
 
 private:
     void LoadXmlFromCache();
-    // The adverts of the feed text; nothing when it is no XML document.
-    static std::optional<AdList> ReadFeed(std::string_view xml);
     void ParseXmlFile();
     std::shared_ptr<engine::Texture> GetLocalImage(const std::string& path) const;
     engine::Routine DownloadXmlFromServer();

@@ -120,4 +120,16 @@ TEST(RunnerControls, ADoubleTapWithNoShieldsLeftStartsNothingButIsReported) {
     EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
 }
 
+// Found by the soak: a jump that reached the runner after leaving from the pause screen had taken
+// the pet off the track dereferenced the missing pet.
+TEST(RunnerControls, AJumpOnceThePetHasLeftTheTrackDoesNothing) {
+    RunStage run;
+    run.StartRunning();
+    run.runner->KillPlayer(true, nullptr, false);
+    ASSERT_EQ(run.runner->m_PlayerObject.Get(), nullptr);
+    run.runner->OnJump();
+    EXPECT_EQ(run.runner->m_PlayerObject.Get(), nullptr);
+    EXPECT_FLOAT_EQ(run.Movement().m_PlayerJumpVelocity, 0);
+}
+
 }  // namespace
