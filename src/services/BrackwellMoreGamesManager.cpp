@@ -197,6 +197,12 @@ engine::Routine BrackwellMoreGamesManager::DownloadFromServer() {
     isDownloadingNew = true;
     AWAIT(engine::Wait(kDownloadDelay));
     const std::string address = FeedAddress();
+    // No address is a setting, not a failure: the list simply stays away.
+    if (address.empty()) {
+        Log::Warning("KXMGManager: no games list address is set: no more games");
+        isDownloadingNew = false;
+        co_return;
+    }
     if (!settingUp) {
         settingUp = true;
         AWAIT(DownloadJSON(address));

@@ -44,7 +44,7 @@ TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBa
     EXPECT_EQ(engine::SceneManager::Active().Name(), kBootScene);
     EXPECT_FALSE(loader->op) << "nothing loads before four seconds";
     EXPECT_EQ(loader->loadingGO->Size().x, 0);
-    EXPECT_TRUE(game.Logged("ZQHouseAdManager: Xml download string was empty"))
+    EXPECT_TRUE(game.Logged("ZQHouseAdManager: no house-advert address is set: no house adverts"))
         << "no address is set, so the feed is not asked for";
 
     // The bar shows, in each frame, the progress the load had made by the frame before.

@@ -204,8 +204,8 @@ TEST(ServicesOffline, WithoutAddressesTheGameSaysSoAndPlaysOnWithoutAStall) {
     game.Run(5);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{5})
         << "five seconds of play take no waiting";
-    EXPECT_TRUE(game.Logged("ZQHouseAdManager: Xml download string was empty"));
-    EXPECT_TRUE(game.Logged("KXMGManager: Json download string was empty"));
+    EXPECT_TRUE(game.Logged("ZQHouseAdManager: no house-advert address is set: no house adverts"));
+    EXPECT_TRUE(game.Logged("KXMGManager: no games list address is set: no more games"));
     EXPECT_TRUE(game.Logged("GDPR | no consent region address is set"));
     EXPECT_FALSE(ZQConsentForm::downloadedEEALocation);
     ASSERT_TRUE(network.Settle(game));

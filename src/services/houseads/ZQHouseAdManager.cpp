@@ -141,11 +141,15 @@ engine::Routine Manager::DownloadXmlFromServer() {
     m_IsDownloadingNewXML = true;
     AWAIT(engine::Wait(kDownloadDelay));
     const std::string address = HouseAdUrls::GetUrlForCurrentPlatform();
-    Log::Info("ZQHouseAdManager: the feed is at {}", address);
-    AWAIT(DownloadXML(address + kFeedSuffix));
+    if (address.empty())
+        // No address is a setting, not a failure: there are simply no house adverts.
+        Log::Warning("ZQHouseAdManager: no house-advert address is set: no house adverts");
+    else
+        Log::Info("ZQHouseAdManager: the feed is at {}", address);
+    if (!address.empty()) AWAIT(DownloadXML(address + kFeedSuffix));
     if (!m_XmlSrc.empty())
         ParseXmlFile();
-    else
+    else if (!address.empty())
         Log::Error("Advert XML source was empty! From link: {}{}", address, kFeedSuffix);
     m_AdSlots.emplace();
     m_IsDownloadingNewXML = false;

@@ -131,7 +131,8 @@ TEST_F(Feeds, NoAddressSetMeansNoDownload) {
     m_Game.WriteResource("Keys.json", "{}");
     Fetch();
     EXPECT_FALSE(HouseAds().downloaded);
-    EXPECT_TRUE(m_Game.Logged("ZQHouseAdManager: Xml download string was empty"));
+    EXPECT_TRUE(
+        m_Game.Logged("ZQHouseAdManager: no house-advert address is set: no house adverts"));
     EXPECT_TRUE(m_Game.Logged("ZQHouseAdManager: XML Cache Not Found"));
 }
 
