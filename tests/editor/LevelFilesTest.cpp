@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -110,12 +111,16 @@ TEST(LevelFiles, WorkingFilesLoadBackOnceWithTheStandaloneBuildsAfterThem) {
 }
 
 // The level the game ships, through the editor and back: the same files, byte for byte.
+// The two level files the game ships.
+auto ShippedLevel() {
+    return std::pair{
+        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_tiles"),
+        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_segments")};
+}
+
 TEST(LevelFiles, TheShippedLevelsComeBackFromTheEditorAsTheyWent) {
     Editor editor;
-    const auto tiles =
-        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_tiles");
-    const auto segments =
-        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_segments");
+    const auto [tiles, segments] = ShippedLevel();
     ASSERT_TRUE(tiles && segments);
     editor.ReadTiles(tiles->Text);
     editor.ReadSegments(segments->Text);
@@ -125,10 +130,7 @@ TEST(LevelFiles, TheShippedLevelsComeBackFromTheEditorAsTheyWent) {
 
 TEST(LevelFiles, NoShippedSegmentTripsThePolyCountWarning) {
     Editor editor;
-    const auto tiles =
-        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_tiles");
-    const auto segments =
-        engine::Resources::Load<engine::TextAsset>("JSON/LevelData/ServerData_segments");
+    const auto [tiles, segments] = ShippedLevel();
     ASSERT_TRUE(tiles && segments);
     editor.ReadTiles(tiles->Text);
     editor.ReadSegments(segments->Text);

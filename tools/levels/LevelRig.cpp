@@ -176,22 +176,30 @@ Replay LevelRig::Run(const Case& run, const Plan& plan) {
     return replay;
 }
 
-std::vector<int> LevelRig::AutopilotRuns(int seeds) {
-    WZSegmentManager::Segments = m_Level;
-    WZSegmentManager::HasSortedLists = false;
-    m_Laid.reset();
+void LevelRig::StartAutopilotRun(std::uint64_t seed) {
     GamePlayer& runner = Runner();
-    runner.isAI = true;
-    runner.Owner().AddComponent<AIController>().AIPlayer = &runner;
+    if (!runner.isAI) {
+        WZSegmentManager::Segments = m_Level;
+        WZSegmentManager::HasSortedLists = false;
+        m_Laid.reset();
+        runner.isAI = true;
+        runner.Owner().AddComponent<AIController>().AIPlayer = &runner;
+    }
+    if (runner.PlayerTransform()) runner.KillPlayer(true, nullptr, true);
+    WZSegmentManager::ResetData();
+    TempData::GameState = GameState::MainMenu;
+    engine::Random::Seed(seed);
+    csVelloway::Instance->EndGame();
+    csVelloway::Instance->StartNewGame();
+    TempData::IsPaused = false;
+}
+
+std::vector<int> LevelRig::AutopilotRuns(int seeds) {
+    GamePlayer& runner = Runner();
+    csVelloway::Instance->IsInvincible = false;
     std::vector<int> metres;
     for (int seed = 1; seed <= seeds; ++seed) {
-        if (runner.PlayerTransform()) runner.KillPlayer(true, nullptr, true);
-        WZSegmentManager::ResetData();
-        TempData::GameState = GameState::MainMenu;
-        engine::Random::Seed(std::uint64_t(seed));
-        csVelloway::Instance->EndGame();
-        csVelloway::Instance->StartNewGame();
-        TempData::IsPaused = false;
+        StartAutopilotRun(std::uint64_t(seed));
         for (double t = 0; t < kAutopilotCap && runner.currentPlayerState != PlayerState::Dead;
              t += kFrame)
             Frame();
@@ -199,6 +207,35 @@ std::vector<int> LevelRig::AutopilotRuns(int seeds) {
     }
     TempData::GameState = GameState::MainMenu;
     return metres;
+}
+
+std::vector<LevelRig::Tally> LevelRig::ThreeMinuteRuns(int seeds) {
+    csVelloway& track = *csVelloway::Instance;
+    track.IsInvincible = true;
+    std::vector<Tally> tallies;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        StartAutopilotRun(std::uint64_t(seed));
+        while (TempData::InCutscene) Frame();
+        Tally tally;
+        const stCell* counted = nullptr;
+        for (double t = 0; t < kTallyTime; t += kFrame) {
+            Frame();
+            const stCell* cell = TempData::PlayerCurrentCell.get();
+            if (!cell || cell == counted) continue;
+            // A cell is dressed well before the pet gets to it, and has lost nothing yet.
+            counted = cell;
+            tally.CoinsLaid += int(cell->m_Coins.size());
+            tally.PowerUps += int(std::ranges::count_if(cell->PowerUps, [](const auto& powerUp) {
+                return powerUp.type != PowerUpType::DailyTaskLetter;
+            }));
+        }
+        tally.Coins = TempData::CoinsCollectedOnRun;
+        tallies.push_back(tally);
+    }
+    track.IsInvincible = false;
+    TempData::IsInvincible = false;
+    TempData::GameState = GameState::MainMenu;
+    return tallies;
 }
 
 }  // namespace tools::levels

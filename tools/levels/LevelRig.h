@@ -58,6 +58,16 @@ public:
     // crashes or a cap of play time: how far each got, in metres.
     std::vector<int> AutopilotRuns(int seeds);
 
+    // What three minutes of a run hold: the autopilot plays them with fatal hits ignored, so
+    // every run lasts, and counts what the cells it passes carried and what it collected.
+    struct Tally {
+        int Coins = 0;      // collected, the coin sprint's too
+        int CoinsLaid = 0;  // on the cells passed, the coin sprint's rings among them
+        int PowerUps = 0;   // laid on the cells passed: magnets, double scores, double jumps
+    };
+    static constexpr double kTallyTime = 180;
+    std::vector<Tally> ThreeMinuteRuns(int seeds);
+
     // The stretch of track the segment lies on in every case.
     static float SegmentStart();
     static float SegmentEnd(const Case& run);
@@ -71,6 +81,7 @@ public:
 
 private:
     void StartRun(const Case& run);
+    void StartAutopilotRun(std::uint64_t seed);
     void Frame();
 
     std::filesystem::path m_Scratch;

@@ -16,6 +16,7 @@
 #include "Report.h"
 #include "levels/LevelRig.h"
 #include "levels/PlanSearch.h"
+#include "track/stCell.h"
 
 namespace tools {
 namespace {
@@ -27,6 +28,7 @@ constexpr float kTopSpeed = 0.6f;    // the run speed stops growing here
 constexpr float kSpeedStep = 0.05f;  // between the speeds a segment is proven at
 constexpr int kReplayBudget = 1500;  // per case, by default: a fair segment needs far fewer
 constexpr int kAutopilotSeeds = 20;
+constexpr int kTallySeeds = 10;  // three-minute runs: their figures vary far less than distances
 
 struct Options {
     std::filesystem::path Level;  // a level folder instead of the shipped level
@@ -158,6 +160,57 @@ std::vector<Outcome> ProveInParallel(const Options& options) {
     return outcomes;
 }
 
+// How busy a segment keeps the player: the gestures of the way found through it, a second, on
+// the gentlest segments at the slowest speed (the start of a run) and on the hardest at the top.
+void ReportPace(const std::vector<Case>& cases, const std::vector<Outcome>& outcomes) {
+    const float gentlest = WZSegmentManager::spawnSpeeds[0];
+    double gentle[2] = {}, top[2] = {};  // gestures, seconds
+    for (const Outcome& outcome : outcomes) {
+        const Case& run = cases[outcome.Index];
+        if (!outcome.Solved) continue;
+        const double gestures =
+            outcome.Text.empty() ? 0 : double(std::ranges::count(outcome.Text, ',') + 1);
+        const double seconds =
+            (LevelRig::SegmentEnd(run) - LevelRig::SegmentStart()) / (run.Speed * stCell::kLength);
+        const bool onlyGentle =
+            run.Segment->MaxSpawnDistance > 0 && run.Segment->MaxSpawnDistance <= gentlest;
+        const bool onlyTop = run.Segment->MinSpawnDistance > WZSegmentManager::spawnSpeeds[1];
+        if (onlyGentle && run.Speed <= 0.3f + 1e-4f) {
+            gentle[0] += gestures;
+            gentle[1] += seconds;
+        }
+        if (onlyTop && run.Speed >= kTopSpeed - 1e-4f) {
+            top[0] += gestures;
+            top[1] += seconds;
+        }
+    }
+    Report("gestures_per_s_gentle",
+           fmt::format("{:.2f}", gentle[1] > 0 ? gentle[0] / gentle[1] : 0));
+    Report("gestures_per_s_top", fmt::format("{:.2f}", top[1] > 0 ? top[0] / top[1] : 0));
+}
+
+template <class T>
+T Median(std::vector<T> values) {
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+void ReportThreeMinutes(const std::vector<LevelRig::Tally>& tallies) {
+    std::vector<int> coins, laid, powerUps;
+    for (const LevelRig::Tally& tally : tallies) {
+        coins.push_back(tally.Coins);
+        laid.push_back(tally.CoinsLaid);
+        powerUps.push_back(tally.PowerUps);
+    }
+    Report("coins_3min", Median(coins));
+    Report("coins_laid_3min", Median(laid));
+    Report("powerups_3min", Median(powerUps));
+    const int median = Median(powerUps);
+    Report("powerup_interval_s",
+           fmt::format("{:.1f}", median > 0 ? LevelRig::kTallyTime / median : 0.0));
+}
+
 }  // namespace
 
 int Levels(std::span<const std::string> arguments) {
@@ -197,13 +250,12 @@ int Levels(std::span<const std::string> arguments) {
     Report("cases", cases.size());
     Report("unsolved", unsolved);
     Report("replays", replays);
+    ReportPace(cases, outcomes);
     if (options->Autopilot) {
         std::vector<int> metres = rig.AutopilotRuns(kAutopilotSeeds);
-        std::ranges::sort(metres);
-        const std::size_t half = metres.size() / 2;
-        Report("autopilot_median_m",
-               metres.size() % 2 ? metres[half] : (metres[half - 1] + metres[half]) / 2);
+        Report("autopilot_median_m", Median(metres));
         Report("autopilot_runs_m", fmt::format("{}", fmt::join(metres, ",")));
+        ReportThreeMinutes(rig.ThreeMinuteRuns(kTallySeeds));
     }
     return unsolved == 0 ? 0 : 1;
 }
