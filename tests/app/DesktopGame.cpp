@@ -29,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kLookEvery = std::chrono::milliseconds{20};
 // A press held this long spans several frames even of a slow build.
 constexpr const char* kHold = "0.15";
+// The presses and the gap of a double tap: each spans a few frames, and both well inside the
+// time that makes two taps one double tap.
+constexpr const char* kQuickTap = "0.06";
 // A drag moves in this many steps, each in a frame of its own.
 constexpr int kDragSteps = 8;
 constexpr const char* kDragStep = "0.04";
@@ -98,15 +101,20 @@ std::string DesktopGame::Log() const {
 }
 
 bool DesktopGame::WaitForLog(std::string_view fragment, double seconds) {
+    return WaitForLogLine(fragment, seconds).has_value();
+}
+
+std::optional<std::string> DesktopGame::WaitForLogLine(std::string_view fragment, double seconds) {
     const auto deadline = Deadline(seconds);
     for (;;) {
         const std::string log = Log();
         if (const std::size_t found = log.find(fragment, m_LogRead); found != std::string::npos) {
             const std::size_t end = log.find('\n', found);
             m_LogRead = end == std::string::npos ? log.size() : end + 1;
-            return true;
+            const std::size_t rest = found + fragment.size();
+            return log.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
         }
-        if (Clock::now() > deadline || Gone()) return false;
+        if (Clock::now() > deadline || Gone()) return std::nullopt;
         std::this_thread::sleep_for(kLookEvery);
     }
 }
@@ -141,6 +149,30 @@ void DesktopGame::Input(std::vector<std::string> arguments) const {
 void DesktopGame::Click(glm::vec2 point) {
     Input({"mousemove", "--window", m_Window, Coordinate(point.x), Coordinate(point.y), "sleep",
            kHold, "mousedown", "1", "sleep", kHold, "mouseup", "1"});
+}
+
+void DesktopGame::DoubleClick(glm::vec2 point) {
+    Input({"mousemove",
+           "--window",
+           m_Window,
+           Coordinate(point.x),
+           Coordinate(point.y),
+           "sleep",
+           kHold,
+           "mousedown",
+           "1",
+           "sleep",
+           kQuickTap,
+           "mouseup",
+           "1",
+           "sleep",
+           kQuickTap,
+           "mousedown",
+           "1",
+           "sleep",
+           kQuickTap,
+           "mouseup",
+           "1"});
 }
 
 void DesktopGame::Drag(glm::vec2 from, glm::vec2 to) {

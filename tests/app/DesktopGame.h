@@ -32,6 +32,9 @@ public:
     // Waits for a log line holding the fragment, among the lines after the one the last wait
     // found; false when the time runs out or the program ends first.
     bool WaitForLog(std::string_view fragment, double seconds = kPatience);
+    // The same wait, giving what follows the fragment on its line.
+    std::optional<std::string> WaitForLogLine(std::string_view fragment,
+                                              double seconds = kPatience);
     // Waits for the window to show, and returns its size in pixels; zero when it never did.
     glm::ivec2 WaitForWindow(double seconds = kPatience);
 
@@ -39,6 +42,8 @@ public:
     // is held for a few frames, as a finger's is.
     void Click(glm::vec2 point);
     void Drag(glm::vec2 from, glm::vec2 to);
+    // Two quick presses in one place.
+    void DoubleClick(glm::vec2 point);
     // A key by its X name: "Escape", "p", "Left".
     void PressKey(std::string_view key);
     // Takes the window off the screen and puts it back, as minimising it and coming back to it

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "app/DesktopGame.h"
@@ -16,6 +19,7 @@
 #include "menus/NMenuManager.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/screens/Interface.h"
+#include "screens/title/MenuMain2.h"
 #include "services/AgeVerificationMenu.h"
 #include "services/ConsentKeys.h"
 #include "support/GameRig.h"
@@ -26,6 +30,16 @@ namespace app_test {
 namespace {
 
 namespace ui = engine::ui;
+
+// Three seconds of frames at sixty a second: past every slide and grow the screens open with.
+constexpr int kSettleFrames = 180;
+// The longest a tutorial prompt waits for the next; the tutorial's tiles take a few seconds each.
+constexpr double kPromptPatience = 30;
+// How long a player waits for the tutorial to take a swipe before swiping again.
+constexpr double kAnswerAgain = 3;
+// What the game logs of its tutorial: "Tutorial asks: Sliding", then "Tutorial complete".
+constexpr std::string_view kTutorialSays = "Tutorial ";
+constexpr std::string_view kComplete = "complete";
 
 // The size every layout was made for; the game's window takes it on a screen of that size.
 constexpr glm::ivec2 kScreen{540, 960};
@@ -38,7 +52,8 @@ public:
         engine::SceneManager::Register(
             "Layout", {.Build = [this] { m_Interface = scenes::BuildInterface(); }});
         engine::World::Instance().LoadNow("Layout");
-        m_Game.Frames();
+        // Long enough for the title's buttons to have slid to where they rest.
+        m_Game.Frames(kSettleFrames);
     }
 
     // Window pixels from the top left of a point on an item, given from (0, 0) at its bottom left
@@ -54,6 +69,7 @@ public:
     }
 
     AgeVerificationMenu& Gate() const { return *m_Interface.Menus->m_ageVerificationMenu; }
+    MenuMain2& Title() const { return *m_Interface.Menus->m_MenuMain2; }
 
 private:
     rig::GameRig m_Game;
@@ -129,6 +145,78 @@ TEST_F(DesktopGameTest, TheAgeGivenAtTheFirstLaunchIsKeptForTheNext) {
         << "the adverts are asked for with the stored age:\n"
         << again.Log();
     EXPECT_EQ(again.Close(), 0) << again.Log();
+}
+
+// The key or the finger that answers a tutorial prompt, named by the prompt's tile; empty for a
+// prompt that asks for nothing. Swipes alternate between the arrow keys and real drags, so both
+// ways in are played.
+struct Answer {
+    std::string_view Prompt;
+    std::string_view Key;
+    glm::vec2 Drag{0};
+};
+
+constexpr std::array kAnswers{
+    Answer{"Swipe Left", "", {-200, 0}},   Answer{"Swipe Right", "", {200, 0}},
+    Answer{"Swipe Left 2", "", {-200, 0}}, Answer{"Jumping", "Up"},
+    Answer{"Jumping 2", "", {0, -250}},    Answer{"Sliding", "Down"},
+    Answer{"Sliding 2", "", {0, 250}},     Answer{"Invincibility", "double tap"},
+};
+
+// A fresh install played through its first launch as a player does: past the age gate, Play at
+// its place on the title, the tutorial by the swipes and taps its prompts ask for, read off the
+// log as they appear. Once the game has been closed, its store holds the finished tutorial.
+// Off for now: under the window system the pet has twice passed every prompt, but as often it
+// takes no lane change at the first "Swipe Left", drag or key, and the tutorial waits there.
+TEST_F(DesktopGameTest, DISABLED_TheFirstLaunchPlaysThroughTheTutorialAndKeepsIt) {
+    {
+        DesktopGame game{m_Display, m_Home.Path()};
+        ASSERT_TRUE(game.Started());
+        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
+        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << game.Log();
+        PassTheGate(game);
+        ASSERT_TRUE(game.WaitForLog("| OVER 12")) << game.Log();
+
+        // The title slides in after the gate; a tap before it rests may miss.
+        std::optional<std::string> prompt;
+        for (int attempt = 0; attempt < 5 && !prompt; ++attempt) {
+            game.Click(m_Layout.PlaceOf(*m_Layout.Title().TapToPlay));
+            prompt = game.WaitForLogLine(kTutorialSays, 10);
+        }
+        ASSERT_TRUE(prompt) << "no tutorial after Play:\n" << game.Log();
+
+        std::vector<std::string> asked;
+        const glm::vec2 middle = glm::vec2{kScreen} * 0.5f;
+        while (prompt && *prompt != kComplete) {
+            asked.push_back(*prompt);
+            const auto answer =
+                std::find_if(kAnswers.begin(), kAnswers.end(),
+                             [&](const Answer& a) { return prompt->starts_with(a.Prompt); });
+            // As a player does, a jump, a slide or a tap is given again while the tutorial still
+            // waits for it: one given while the pet is still in the air may not count. A lane
+            // change is not: a second would take the pet out of the lane the tutorial lays out.
+            const bool again = answer != kAnswers.end() && answer->Drag.x == 0;
+            std::optional<std::string> next;
+            for (double waited = 0; !next && waited < kPromptPatience; waited += kAnswerAgain) {
+                if (answer == kAnswers.end() || (waited > 0 && !again)) {
+                } else if (answer->Key == "double tap") {
+                    game.DoubleClick(middle);
+                } else if (!answer->Key.empty()) {
+                    game.PressKey(answer->Key);
+                } else {
+                    game.Drag(middle, middle + answer->Drag);
+                }
+                next = game.WaitForLogLine(kTutorialSays, kAnswerAgain);
+            }
+            prompt = next;
+        }
+        ASSERT_TRUE(prompt) << "the tutorial stopped after "
+                            << fmt::format("{}", fmt::join(asked, ", ")) << ":\n"
+                            << game.Log();
+        EXPECT_GE(asked.size(), 8u) << fmt::format("{}", fmt::join(asked, ", "));
+        EXPECT_EQ(game.Close(), 0) << game.Log();
+    }
+    EXPECT_EQ(StoredInt(m_Home.Path(), "CompTut"), 1);
 }
 
 // Minimising the window puts the game's store on the disk at once: the system may end a game

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/items/Button.h"
 #include "engine/ui/items/Interactive.h"
 #include "menus/NMenuManager.h"
 #include "platform/PreferenceStore.h"
@@ -19,6 +20,7 @@
 #include "scenes/support/RealRun.h"
 #include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
+#include "screens/title/MenuMain2.h"
 #include "services/ConsentKeys.h"
 
 namespace journeys {
@@ -140,7 +142,12 @@ void Journey::DoubleTap() {
     Game.Tap(middle);
 }
 
-void Journey::Play() { Menus().PlayGame(); }
+void Journey::Play() {
+    const engine::ui::Button& play = *Menus().m_MenuMain2->TapToPlay;
+    // The title slides its buttons in; the finger waits until Play can be reached.
+    ASSERT_TRUE(Game.RunUntil([&] { return Reachable(play); })) << "Play never came within reach";
+    TapOn(play);
+}
 
 void Journey::SettleIntoRun() {
     EXPECT_TRUE(Game.RunUntil([] { return !TempData::InCutscene; }));

@@ -18,8 +18,7 @@ namespace journeys {
 
 // The whole game as a player meets it, headless: the real scenes with the real interface, on a
 // data folder that a restart (InFreshProcess) finds again. Everything a journey does to it is a
-// touch at a button's place on the screen, a swipe or a key, except where a screen that the
-// journey passes is not in the game yet; those steps say so.
+// touch at a button's place on the screen, a swipe or a key.
 class Journey {
 public:
     struct Options {
@@ -52,8 +51,7 @@ public:
     void DoubleTap();
     void PressBack() { Game.PressKey(platform::Key::Escape); }
 
-    // The title's play button. The title screen is not in the game yet, so this is the menu
-    // manager's play, which that button calls.
+    // A touch on the title's Play button, once it has slid to where a finger reaches it.
     void Play();
     // Frames until the run is under way past its opening glide.
     void SettleIntoRun();

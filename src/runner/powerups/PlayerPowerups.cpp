@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "menus/NMenuManager.h"
 #include "platform/Analytics.h"
+#include "platform/Log.h"
 #include "runner/powerups/MagnetController.h"
 #include "save/DailyTaskManager.h"
 #include "save/Mission.h"
@@ -135,6 +136,7 @@ void PlayerPowerups::EndCoinSprint() {
         TempData::CurrentSubTheme = enCellSubTheme::Default;
         SaveData::SetCompletedTutorial(true);
         platform::Analytics::LogEvent("tutorial_complete", "step", "complete");
+        Log::Info("Tutorial complete");
         TempData::ShowEndTutorial = true;
     }
     WZSegmentManager::timeSinceTransition = 0;

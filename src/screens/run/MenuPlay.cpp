@@ -280,6 +280,10 @@ bool MenuPlay::ShowTutorialTile(std::string_view tileName) {
     for (const TutorialPrompt& prompt : kTutorialPrompts) {
         if (!tileName.ends_with(prompt.Suffix)) continue;
         if (TempData::PlayerTimer <= prompt.Gate) return false;
+        // Once a prompt, by its tile's name (the texts break lines): what a player was asked,
+        // and when, reads off the log.
+        if (tutorialText && tutorialText->String() != prompt.Text)
+            Log::Info("Tutorial asks: {}", prompt.Suffix);
         SetText(tutorialText.Get(), std::string{prompt.Text});
         if (prompt.Arrow) ShowTutArrow(prompt.Arrow->Angle, prompt.Arrow->Offset);
         if (prompt.TapHint) SetShown(tapClip.Get(), true);
