@@ -16,8 +16,8 @@
 
 #include <fmt/core.h>
 
-#include "LevelService.h"
 #include "Catalogue.h"
+#include "LevelService.h"
 #include "Services.h"
 #include "platform/DataFolder.h"
 

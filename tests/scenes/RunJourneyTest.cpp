@@ -118,7 +118,8 @@ TEST(RunJourney, FreeFirstReviveThenDoublingPricesThenTooFewGemsThenResultsThenA
     trip.run.TapOn(*pets.equipBtn);
     ASSERT_TRUE(trip.run.Game.RunUntil([] { return TempData::GameState == GameState::Playing; }));
     trip.run.Game.Run(0.5);
-    EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp"));
+    // The results' way back into a run drops every screen below them, the title's too.
+    EXPECT_THAT(Stack(), ElementsAre("HeadsUp"));
     EXPECT_TRUE(Menus().m_MenuPlay->IsPanelShowing()) << "the next run has its display";
     EXPECT_TRUE(trip.run.Alive());
     EXPECT_EQ(SaveData::TotalRuns(), 1);
