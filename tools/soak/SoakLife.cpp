@@ -51,8 +51,9 @@ constexpr std::int64_t kWalkHomeEvery = 20'000;  // frames
 constexpr int kWalkHomeFrames = 10 * 60 * 60;    // ten minutes of play
 constexpr int kWalkHomePace = 40;                // frames between the walk's gestures
 // Mostly the buttons in sight, and the back key every so often: pressed at every step, it would
-// close each question that a button had just asked. In a run the back key pauses it: a rich
-// player's shields and revives can keep a run going for longer than the walk may take.
+// close each question that a button had just asked. In a run after the tutorial the back key
+// pauses it: a rich player's shields and revives can keep a run going for longer than the walk
+// may take.
 constexpr int kWalkHomeBackEvery = 4;
 constexpr std::int64_t kReportEvery = 1000;  // frames
 // The advert network answers within this many milliseconds of real time.
@@ -240,8 +241,8 @@ bool Life::WalkHome() {
                 TempData::GameState == GameState::Playing && !TempData::IsPaused && !PopUpOpen();
             if (adverts && adverts->Covering())
                 m_Player->Tap(platform::LocalAdverts::CloseButton(screen));
-            else if (running && !back)
-                m_Player->PlayRun();  // plays on between the back presses that pause the run
+            else if (running && (!back || !SaveData::CompletedTutorial()))
+                m_Player->PlayRun();  // the tutorial goes on only by playing it
             else if (back)
                 m_Player->PressKey(platform::Key::Escape);
             else if (!places.empty())
