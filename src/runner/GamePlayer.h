@@ -219,6 +219,9 @@ private:
     void StartDeathSequence();
     void DecideAfterDeath();
     void ResetHeight();
+    void CheckSide(engine::Vec3 position, bool left);
+    // Ends the trail being drawn, if any: the pet has left the ground or jumped.
+    void EndActiveTrail();
     engine::Routine UnloadRecaurces();
     engine::Routine SpringPause();
     engine::Routine DeathAnimation();

@@ -182,27 +182,24 @@ void GamePlayer::CheckFrontRayTran(engine::Transform& frontRayTran, bool canHarm
     if (!TempData::IsInvincible) KillPlayer(false, obstacle ? obstacle : &frontRayTran, false);
 }
 
-void GamePlayer::CheckLeft(engine::Vec3 position) {
-    engine::RaycastHit hit;
-    const bool found = engine::Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE, Vec3Left(),
-                                                kSideRayLength, m_SideCheckCollisionMask, hit) ||
-                       engine::Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE2, Vec3Left(),
-                                                kSideRayLength, m_SideCheckCollisionMask, hit);
-    if (!found || hit.Distance >= kSideTouching) return;
-    if (m_MovingLeft) playerMovement->m_TargetTilt += PlayerMovement::kLaneOffset;
-    Stumble(true, true);
-    checkSides = false;
-}
+void GamePlayer::CheckLeft(engine::Vec3 position) { CheckSide(position, true); }
 
-void GamePlayer::CheckRight(engine::Vec3 position) {
+void GamePlayer::CheckRight(engine::Vec3 position) { CheckSide(position, false); }
+
+// A wall just beside the pet on that side: a lane change toward it is turned back, and either
+// way the pet stumbles.
+void GamePlayer::CheckSide(engine::Vec3 position, bool left) {
+    const engine::Vec3 side = left ? Vec3Left() : Vec3Right();
     engine::RaycastHit hit;
-    const bool found = engine::Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE, Vec3Right(),
+    const bool found = engine::Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE, side,
                                                 kSideRayLength, m_SideCheckCollisionMask, hit) ||
-                       engine::Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE2, Vec3Right(),
+                       engine::Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE2, side,
                                                 kSideRayLength, m_SideCheckCollisionMask, hit);
     if (!found || hit.Distance >= kSideTouching) return;
-    if (!m_MovingLeft) playerMovement->m_TargetTilt -= PlayerMovement::kLaneOffset;
-    Stumble(false, true);
+    if (m_MovingLeft == left)
+        playerMovement->m_TargetTilt +=
+            left ? PlayerMovement::kLaneOffset : -PlayerMovement::kLaneOffset;
+    Stumble(left, true);
     checkSides = false;
 }
 

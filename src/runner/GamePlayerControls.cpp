@@ -15,7 +15,6 @@
 #include "runner/camera/GameCamera.h"
 #include "runner/motion/PlayerAnimation.h"
 #include "runner/motion/PlayerMovement.h"
-#include "runner/motion/TrailEmitter.h"
 #include "runner/powerups/PlayerPowerups.h"
 #include "save/Mission.h"
 #include "save/SaveData.h"
@@ -70,11 +69,6 @@ void AnswerPrompt(ZQTile* tile, std::string_view endA, std::string_view endB) {
         tile->Name.clear();
 }
 
-void EndTrail(const engine::Handle<Trails::TrailEmitter>& trail) {
-    if (Trails::TrailEmitter* emitter = trail.Get(); emitter && emitter->Active())
-        emitter->EndTrail();
-}
-
 }  // namespace
 
 void GamePlayer::OnSwipeReceived(InputManager* /*sender*/, Swipe::SwipeDirection direction) {
@@ -126,7 +120,7 @@ void GamePlayer::OnJump() {
     const bool onGround = IsOnGround();
     if (onGround || (playerPowerups->CanDoubleJump && canDoubleJump)) {
         GameAudioController::PlayJump();
-        EndTrail(trailEmmiter);
+        EndActiveTrail();
         if (NoJumpZone::IsInNoJumpZone(m_PlayerObject->GetTransform().Position())) {
             Log::Info("Was in no jump zone!");
             return;
@@ -147,7 +141,7 @@ void GamePlayer::OnJump() {
 
 void GamePlayer::ApplyJumpForce(bool doubleJump, float jumpMod) {
     timeInAir = 0;
-    EndTrail(trailEmmiter);
+    EndActiveTrail();
     float& velocity = playerMovement->m_PlayerJumpVelocity;
     velocity = std::max(velocity, kJumpSpeed * jumpMod);
     playerMovement->m_PlayerSlide = 0;  // a jump ends a slide

@@ -81,7 +81,9 @@ void GamePlayer::KillPlayer(bool forceDeath, engine::Transform* hitObject, bool 
 
     TempData::AddDistanceToRun(std::int32_t(TempData::PlayerTimer * float(kCellMetres)));
     if (forceDeath) {
-        // Leaving from the pause screen: nothing is banked, and it is no early death.
+        // Leaving from the pause screen: nothing is banked, and it is no early death. The pause
+        // screen has already reset the run, so its distance would read short however far the
+        // pet had come, and every quit would count as dying in the first 100 m.
         m_Sequence.Stop();
         Mission::ResetOneRunMissions();
         ResetPlayerData();

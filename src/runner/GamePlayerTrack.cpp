@@ -56,11 +56,6 @@ std::optional<float> HeadingYaw(enCellDir direction) {
 
 bool IsCompass(enCellDir direction) { return HeadingYaw(direction).has_value(); }
 
-void EndTrail(const engine::Handle<Trails::TrailEmitter>& trail) {
-    if (Trails::TrailEmitter* emitter = trail.Get(); emitter && emitter->Active())
-        emitter->EndTrail();
-}
-
 }  // namespace
 
 engine::Vec3 GamePlayer::Vec3Forward() const { return ForwardOf(m_PlayerDirection); }
@@ -164,13 +159,18 @@ bool GamePlayer::ShouldInstaDrop() {
     return onSlide;
 }
 
+void GamePlayer::EndActiveTrail() {
+    if (Trails::TrailEmitter* emitter = trailEmmiter.Get(); emitter && emitter->Active())
+        emitter->EndTrail();
+}
+
 bool GamePlayer::IsOnGround() {
     if (!playerMovement) return true;
     const bool slideSurface = ShouldInstaDrop();
     const float limit = isAI ? kOnGroundAutopilot : slideSurface ? kOnSlideSurface : kOnGround;
     // A ground ray that met nothing reads as distance 0: standing.
     const bool grounded = playerMovement->m_GroundRayCast.Distance <= limit;
-    if (!grounded) EndTrail(trailEmmiter);
+    if (!grounded) EndActiveTrail();
     return grounded;
 }
 

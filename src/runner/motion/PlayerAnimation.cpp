@@ -62,6 +62,9 @@ void PlayerAnimation::CheckRightAnimationPlaying(bool isOnGround, PlayerState cu
         case AnimationState::STUMBLE_RIGHT:
             backToRun = isOnGround && !IsPlaying(STUMBLE_RIGHT);
             break;
+        case AnimationState::SUPER_BOOST:  // nothing enters this state at present
+            PlayBoost();
+            break;
         default:
             break;
     }

@@ -10,7 +10,7 @@ namespace Trails {
 
 // The runner's trail component, moved under the pet at each run start. The runner ends the
 // newest trail when the pet leaves the ground and asks whether one is being drawn; nothing in
-// the game starts a trail yet, so it stays idle through a run.
+// the game starts a trail, so it stays idle through a run.
 class TrailEmitter final : public engine::Component {
 public:
     struct Trail {

@@ -4,10 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "runner/camera/CutsceneCameraTransform.h"
 #include "runner/camera/GameCamera.h"
 #include "runner/camera/csSmoothFollow.h"
+#include "runner/support/RunStage.h"
 #include "save/TempData.h"
 #include "support/GameRig.h"
+#include "track/csVelloway.h"
 
 namespace {
 
@@ -117,6 +120,31 @@ TEST(CameraRig, AfterCleanupTheCameraStaysWhereItIs) {
     stage.game.Frames(10);
     EXPECT_EQ(stage.camera->GetTransform().Position(), engine::Vec3(7, 7, 7));
     stage.rigCamera.Cleanup();  // twice is harmless
+}
+
+// The menus' poses place the camera and turn it; the lens stays whatever the run or anything
+// else last made it, whichever pose the menus pick.
+TEST(CameraPoses, APoseMovesAndTurnsTheCameraButLeavesItsLens) {
+    runnertest::RunStage run;
+    run.StartRunning();
+    run.game.Run(2);
+    run.runner->SendToDeathMenu();  // as when the revive offer is declined
+    run.EndRun();
+    engine::Transform& view = run.camera->GetTransform();
+    const auto expectAt = [&](const CutsceneCameraTransform& pose, float lens) {
+        EXPECT_NEAR(glm::distance(view.Position(), pose.CamPosition), 0, 1e-4);
+        EXPECT_NEAR(std::abs(glm::dot(view.Rotation(), engine::Euler(pose.CamRotation))), 1, 1e-5);
+        EXPECT_FLOAT_EQ(run.camera->FieldOfView(), lens);
+    };
+    expectAt(CutsceneCameraTransform::WZR2_MAINMENU, GameCamera::runningFOV);
+    constexpr float kOtherLens = 30;
+    run.camera->SetFieldOfView(kOtherLens);
+    for (const CutsceneCameraTransform* pose :
+         {&CutsceneCameraTransform::WZR2_OPTIONS, &CutsceneCameraTransform::WZR2_MISSIONS,
+          &CutsceneCameraTransform::MAIN_MENU_FIRST_PLAY}) {
+        run.velloway->ApplyInstantCameraTransform(*pose, false);
+        expectAt(*pose, kOtherLens);
+    }
 }
 
 }  // namespace

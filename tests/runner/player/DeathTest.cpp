@@ -254,6 +254,34 @@ TEST(RunnerDeath, ARevivedOrNewPetIsSweptOnlyFromWhereItStands) {
     }
 }
 
+// A revive begun past the first part of its cell holds a grace for the rest of that cell: a
+// second crash there revives the pet at once, without the offer, and only leaving the cell counts
+// the revive and ends the grace.
+TEST(RunnerDeath, ACrashInTheReviveGraceRevivesAtOnceAndLeavingTheCellCountsTheRevive) {
+    RunStage run;
+    run.StartRunning();
+    DieAt(run, GamePlayer::kCellLength);  // half way through the second cell
+    ASSERT_TRUE(run.game.RunUntil([&] { return run.runner->m_IsInResurrectionMenu; }, 3));
+    ASSERT_GT(TempData::PlayerTimer, 0.3f);
+    run.runner->OnMenuResurrect();  // as the offer does when a revive is bought
+    ASSERT_TRUE(run.game.RunUntil([&] { return IsAlive(run.runner->currentPlayerState); }, 1));
+    run.game.Frames();
+    EXPECT_TRUE(TempData::IsResurrectionActive);
+    EXPECT_TRUE(TempData::PlayerCurrentCell->RezUsedOnCell);
+
+    const stCell* graceCell = TempData::PlayerCurrentCell.get();
+    DieAt(run, run.PetPosition().z + 5);
+    ASSERT_EQ(TempData::PlayerCurrentCell.get(), graceCell) << "the crash lies in the same cell";
+    ASSERT_TRUE(run.game.RunUntil([&] { return IsAlive(run.runner->currentPlayerState); }, 3));
+    EXPECT_FALSE(run.runner->m_IsInResurrectionMenu);
+    EXPECT_EQ(TempData::ResurrectionsThisRun, 0);
+
+    const stCell* revivedOn = TempData::PlayerCurrentCell.get();
+    ASSERT_TRUE(run.game.RunUntil([&] { return TempData::PlayerCurrentCell.get() != revivedOn; }));
+    EXPECT_EQ(TempData::ResurrectionsThisRun, 1);
+    EXPECT_FALSE(TempData::IsResurrectionActive);
+}
+
 TEST(RunnerDeath, ASuperBoostLastsFifteenSecondsAndFiveMoreForEachBoughtOnTop) {
     RunStage::Options options;
     RunStage run{options};

@@ -53,6 +53,26 @@ TEST(RunnerMovement, AJumpPeaksAboutOneUnitUpAndLastsFiveSixthsOfASecond) {
     EXPECT_FLOAT_EQ(run.PetPosition().y, 0);  // landed on the ground, not in it
 }
 
+// The shadow lies on the ground under the pet, as made while it stands and larger the higher it
+// is, so a jump reads as a height above the road.
+TEST(RunnerMovement, TheShadowStaysOnTheGroundUnderThePetAndGrowsWithItsHeight) {
+    Running run;
+    const engine::GameObject* shadow = engine::GameObject::Find("Shadow");
+    ASSERT_NE(shadow, nullptr);
+    const auto expectUnder = [&] {
+        const engine::Vec3 pet = run.PetPosition();
+        const engine::Transform& place = shadow->GetTransform();
+        EXPECT_NEAR(place.Position().x, pet.x, 1e-4);
+        EXPECT_NEAR(place.Position().z, pet.z, 1e-4);
+        EXPECT_NEAR(place.Position().y, 0.01f, 1e-4);
+        EXPECT_NEAR(place.LocalScale().x, 1 + pet.y, 1e-3);  // as made, on the ground
+    };
+    expectUnder();
+    run.Swipe(Direction::Up);
+    ASSERT_TRUE(run.game.RunUntil([&] { return run.PetPosition().y > 0.8f; }, 1));
+    expectUnder();
+}
+
 TEST(RunnerMovement, ASlideLastsAboutNineTenthsOfASecondAndEndsOnTheGround) {
     Running run;
     run.Swipe(Direction::Down);
