@@ -129,10 +129,14 @@ void FeedInput() {
     // The engine's mouse counts from the bottom left.
     const Vec2 mouse = Input::MousePosition();
     io.MousePos = {mouse.x, io.DisplaySize.y - mouse.y};
+    // A button pressed and let go between two frames is down for this one, or the GUI, which
+    // only sees what is held, would never hear of a quick click or key.
     for (int button = 0; button < int(MouseButton::Count); ++button)
-        io.MouseDown[button] = Input::GetMouseButton(MouseButton(button));
+        io.MouseDown[button] = Input::GetMouseButton(MouseButton(button)) ||
+                               Input::GetMouseButtonDown(MouseButton(button));
     io.MouseWheel = Input::MouseWheel();
-    for (const auto& [imKey, key] : kKeys) io.KeysDown[int(key)] = Input::GetKey(key);
+    for (const auto& [imKey, key] : kKeys)
+        io.KeysDown[int(key)] = Input::GetKey(key) || Input::GetKeyDown(key);
     io.KeyCtrl = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
     io.KeyShift = Input::ShiftHeld();
     io.KeySuper = Input::GetKey(Key::LeftCommand) || Input::GetKey(Key::RightCommand);
@@ -330,8 +334,35 @@ void Gui::Label(std::string_view text, const Style& style) {
     DrawText(at, text, style);
 }
 
+namespace {
+
+// Room left at either end of a line laid across a panel.
+constexpr float kLineMargin = 8;
+
+// Shrinks the current panel's text until one line of it fits across `width`; the width the line
+// then takes. A panel keeps its scale from frame to frame, so each measure starts afresh.
+float FitLineAcross(std::string_view text, const Style& style, float width) {
+    ImGui::SetWindowFontScale(1);
+    float textWidth = 0;
+    {
+        const Styled styled{style};
+        textWidth = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+    }
+    const float room = std::max(1.0f, width - 2 * kLineMargin);
+    if (textWidth <= room) return textWidth;
+    ImGui::SetWindowFontScale(room / textWidth);
+    return room;
+}
+
+}  // namespace
+
 void Gui::LabelAt(std::string_view id, Rect rect, std::string_view text, const Style& style) {
     BeginPanel(id, rect, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs, Vec2{0});
+    // Panels stack in the order they were first drawn, the first on top; a label that takes no
+    // touches stands over whatever control it names.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    const float textWidth = FitLineAcross(text, style, rect.Width);
+    ImGui::SetCursorPosX((rect.Width - textWidth) / 2);
     Label(text, style);
     ImGui::End();
 }
@@ -346,6 +377,7 @@ bool Gui::Button(std::string_view label, Vec2 size, const Style& style) {
 
 bool Gui::ButtonAt(std::string_view id, Rect rect, std::string_view label, const Style& style) {
     BeginPanel(id, rect, ImGuiWindowFlags_NoBackground, Vec2{0});
+    FitLineAcross(label, style, rect.Width);
     const bool clicked = Button(label, {rect.Width, rect.Height}, style);
     ImGui::End();
     return clicked;

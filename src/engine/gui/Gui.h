@@ -82,12 +82,14 @@ public:
 
     // ---- controls
     static void Label(std::string_view text, const Style& style = {});
-    // A label filling a part of the screen on its own.
+    // A label filling a part of the screen on its own: one line, centred across the part and
+    // shrunk until it fits, over any control that shares the part.
     static void LabelAt(std::string_view id, Rect rect, std::string_view text,
                         const Style& style = {});
     // True in the frame the button is clicked (pressed and released over it). A size of 0 along
     // an axis fits the label.
     static bool Button(std::string_view label, Vec2 size = Vec2{0}, const Style& style = {});
+    // A button filling a part of the screen, its label shrunk until it fits across.
     static bool ButtonAt(std::string_view id, Rect rect, std::string_view label,
                          const Style& style = {});
     // True when the player changed the value this frame.

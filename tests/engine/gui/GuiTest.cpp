@@ -55,6 +55,41 @@ TEST(Gui, AButtonAnswersATapOnItOnly) {
     EXPECT_FALSE(std::filesystem::exists("imgui.ini"));
 }
 
+// A click as quick as a tap on glass, pressed and let go between two frames, still counts.
+TEST(Gui, AClickWithinOneFrameStillClicks) {
+    rig::GameRig game;
+    int clicks = 0;
+    const Panel panel{[&] {
+        if (Gui::ButtonAt("play", Rect{100, 200, 200, 100}, "Play")) ++clicks;
+    }};
+    game.Frames(2);
+    platform::Input& device = engine::Input::Device();
+    device.OnMouseMove({150, 250});
+    device.OnMouseButton(platform::MouseButton::Left, true);
+    device.OnMouseButton(platform::MouseButton::Left, false);
+    game.Frames(3);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A line too long for its part of the screen is shrunk into it, not cut off; every line is centred.
+TEST(Gui, ALabelAcrossAPartOfTheScreenFitsAndIsCentred) {
+    rig::GameRig game;
+    const Rect part{100, 200, 120, 50};
+    constexpr std::string_view kLong = "Speed: a line far wider than its part";
+    const Panel panel{[&] {
+        Gui::LabelAt("long", part, kLong);
+        Gui::LabelAt("short", {100, 300, 120, 50}, "Hi");
+    }};
+    game.Frames(2);
+    for (const std::string_view text : {kLong, std::string_view{"Hi"}}) {
+        const std::optional<Rect> laid = Gui::Find(text);
+        ASSERT_TRUE(laid) << text;
+        EXPECT_GE(laid->X, part.X) << text;
+        EXPECT_LE(laid->X + laid->Width, part.X + part.Width) << text;
+        EXPECT_NEAR(laid->X + laid->Width / 2, part.X + part.Width / 2, 1) << text;
+    }
+}
+
 TEST(Gui, AFieldTakesTypingAndReturnEndsIt) {
     rig::GameRig game;
     std::string text = "1.5";
