@@ -1,6 +1,7 @@
 #include "services/BrackwellMoreGamesManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -197,9 +198,12 @@ engine::Routine BrackwellMoreGamesManager::DownloadFromServer() {
     isDownloadingNew = true;
     AWAIT(engine::Wait(kDownloadDelay));
     const std::string address = FeedAddress();
-    // No address is a setting, not a failure: the list simply stays away.
+    // No address is a setting, not a failure: the list simply stays away. Said once a start,
+    // though the list is asked for again and again.
     if (address.empty()) {
-        Log::Warning("KXMGManager: no games list address is set: no more games");
+        static bool told = false;
+        if (!std::exchange(told, true))
+            Log::Warning("KXMGManager: no games list address is set: no more games");
         isDownloadingNew = false;
         co_return;
     }

@@ -65,6 +65,9 @@ MenuResurrection& BuildRevive(ui::Canvas& canvas, MenuTopBar* topBar) {
     revive.ButtonSaveMeBig = &PillButton(
         card, "ButtonSaveMeBig", {.Colour = "green", .Glyph = "icon_play", .Label = "Free!"},
         {7.4f, 2.6f}, Anchor::Center, {0, -2.2f});
+    // The free first revive has no clock: a rainbow shield fills its place, shown and hidden with
+    // the big button.
+    Art(*revive.ButtonSaveMeBig, "Shield", "shield", {4.2f, 4.2f}, Anchor::Center, {0, 4.0f});
     ui::Sprite& finger =
         Art(card, "TapAnim", "tap_hint", {1.8f, 2.2f}, Anchor::Center, {2.6f, -3.4f});
     engine::TweenScale::Begin(finger.Owner(), 0.4f, Vec3{1.15f},
