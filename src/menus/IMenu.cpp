@@ -5,6 +5,7 @@
 #include "core/GameAudioController.h"
 #include "core/ZQUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/MenuTopBar.h"
 #include "menus/NMenuManager.h"
@@ -116,6 +117,11 @@ engine::RoutineHandle IMenu::SlideOutStandard(GameObject* mainPanel, GameObject*
 void IMenu::GrowIn(GameObject& scaleParent, float seconds) {
     scaleParent.GetTransform().SetLocalScale(Vec3{kPopUpStartScale});
     ZQUtility::TweenScaleEaseInOut(scaleParent, seconds, Vec3{1});
+}
+
+bool IMenu::EscapeDown() {
+    return engine::Input::GetKey(engine::Key::Escape) ||
+           engine::Input::GetKeyDown(engine::Key::Escape);
 }
 
 engine::RoutineHandle IMenu::GrowPopUp(GameObject* scaleParent, float seconds) {

@@ -104,6 +104,10 @@ protected:
     // The pop-up grow, holding taps back until it is done.
     engine::RoutineHandle GrowPopUp(engine::GameObject* scaleParent,
                                     float seconds = kPopUpGrowTime);
+    // Escape is down in this frame: held, or pressed and let go again since the last frame. The
+    // pop-ups that close on a held Escape use it, so a quick tap between two slow frames, which
+    // the stacked screen beneath still hears, cannot leave them standing.
+    static bool EscapeDown();
 
     bool m_Animating = false;
 

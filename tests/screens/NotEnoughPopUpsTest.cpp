@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
+#include "menus/IMenu.h"
 #include "menus/MenuTopBar.h"
 #include "menus/NMenuManager.h"
 #include "menus/store/MenuNotEnoughCoins.h"
@@ -65,6 +68,24 @@ TEST(NotEnoughGems, AHeldEscapeClosesItOnceTheGrowIsDone) {
     EXPECT_FALSE(popUp.IsPanelShowing());
     EXPECT_TRUE(stage.game.Logged("KEY PRESS: ESCAPE"));
     stage.game.HoldKey(platform::Key::Escape, false);
+}
+
+// A slow frame can take a whole key tap: down and up again before it looks. The screen beneath
+// hears that Escape, so the pop-up over it must too, or it stays up over wherever that led.
+TEST(NotEnoughPopUps, AnEscapeTappedBetweenTwoFramesClosesEither) {
+    screenstage::ScreenStage stage;
+    const std::vector<std::pair<void (NMenuManager::*)(int), IMenu*>> popUps{
+        {&NMenuManager::DisplayNotEnoughCoinsMenu, Menus().m_MenuNotEnoughCoins.Get()},
+        {&NMenuManager::DisplayNotEnoughGemsMenu, Menus().m_MenuNotEnoughGems.Get()}};
+    for (const auto& [display, popUp] : popUps) {
+        (Menus().*display)(250);
+        stage.game.Run(0.5);
+        ASSERT_TRUE(popUp->IsPanelShowing());
+        stage.game.HoldKey(platform::Key::Escape, true);
+        stage.game.HoldKey(platform::Key::Escape, false);
+        stage.game.Frames();
+        EXPECT_FALSE(popUp->IsPanelShowing());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "menus/store/MenuLastChar.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
@@ -56,7 +55,7 @@ void MenuLastChar::BuyOnClick() {
 void MenuLastChar::Update() {
     if (!IsPanelShowing()) return;
     if (SaveData::PetUnlocked(kSweetie)) ShowPurchased();
-    if (engine::Input::GetKey(engine::Key::Escape)) OnBackButtonPressed();
+    if (EscapeDown()) OnBackButtonPressed();
 }
 
 void MenuLastChar::OnBackButtonPressed() {

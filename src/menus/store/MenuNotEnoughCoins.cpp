@@ -4,7 +4,6 @@
 
 #include "core/GameAudioController.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
@@ -38,6 +37,6 @@ void MenuNotEnoughCoins::OnBackButtonPressed() {
 
 // Only the open pop-up hears Escape; holding it closes the pop-up as soon as the pop-in is done.
 void MenuNotEnoughCoins::Update() {
-    if (IsPanelShowing() && engine::Input::GetKey(engine::Key::Escape)) OnBackButtonPressed();
+    if (IsPanelShowing() && EscapeDown()) OnBackButtonPressed();
     m_Lift.Update(*this);
 }

@@ -4,7 +4,6 @@
 
 #include "core/GameAudioController.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
@@ -42,7 +41,7 @@ void MenuNotEnoughGems::OnBackButtonPressed() {
 }
 
 void MenuNotEnoughGems::Update() {
-    if (!IsPanelShowing() || !engine::Input::GetKey(engine::Key::Escape)) return;
+    if (!IsPanelShowing() || !EscapeDown()) return;
     Log::Info("KEY PRESS: ESCAPE");
     OnBackButtonPressed();
 }

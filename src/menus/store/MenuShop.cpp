@@ -71,8 +71,13 @@ void MenuShop::BindButtons() {
     bind(PrizeViewBtn, [this] { LeaveThen(&NMenuManager::DisplayPrizeMenu); });
     bind(FreeCoins, [this] { LeaveThen(&NMenuManager::DisplayFreeCoinsGemsMenu); });
     bind(PrizeBuyBtn, [this] { BuyGiftBox(); });
-    bind(freeCoinsButton, [] { VideoRewardHelper::Instance()->WatchVideoCoins(); });
-    bind(freeGemButton, [] { VideoRewardHelper::Instance()->WatchVideoGems(); });
+    // Like every button of the shop, the videos take no tap while it slides away.
+    bind(freeCoinsButton, [this] {
+        if (!m_Animating) VideoRewardHelper::Instance()->WatchVideoCoins();
+    });
+    bind(freeGemButton, [this] {
+        if (!m_Animating) VideoRewardHelper::Instance()->WatchVideoGems();
+    });
     bind(UpArrow, [this] { MoveList(-kArrowStep); });
     bind(DownArrow, [this] { MoveList(kArrowStep); });
 }

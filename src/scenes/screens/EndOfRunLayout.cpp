@@ -70,10 +70,13 @@ ui::Button& VideoButton(Parent card, std::string name, std::string_view colour,
     return button;
 }
 
+// The results and their buttons both rise over a bottom banner, which follows three runs in four
+// after the interstitial: the card stands low enough that its ribbon stays clear of the coin and
+// gem bar when it does.
+constexpr Vec2 kMainAt{0, 0.25f};
+constexpr float kButtonsLift = 0.55f;  // from the bottom edge, with no banner
+
 void Results(MenuDeath& death, Parent panel) {
-    // Low enough that the banner, which lifts the card with the buttons, leaves its ribbon clear
-    // of the top bar.
-    constexpr Vec2 kMainAt{0, 0.35f};
     ui::RectTransform& main = ui::Element(panel, "MainPanel", {11.2f, 13}, Anchor::Center, kMainAt);
     death.MainPanelParent = &main.Owner();
     ui::Sprite& card = Card(main, "Card", {11.2f, 12.6f});
@@ -98,7 +101,7 @@ void Results(MenuDeath& death, Parent panel) {
 
 void WaysOn(MenuDeath& death, Parent panel) {
     ui::RectTransform& bottom =
-        ui::Element(panel, "ButtonPanel", {11.6f, 2.9f}, Anchor::Bottom, {0, 1.0f});
+        ui::Element(panel, "ButtonPanel", {11.6f, 2.9f}, Anchor::Bottom, {0, kButtonsLift});
     death.ButtonPanel = &bottom.Owner();
     death.HomeButton =
         &RoundButton(bottom, "HomeButton", "blue", "icon_home", 1.9f, Anchor::Left, {0.1f, 0});
@@ -134,6 +137,7 @@ void HouseAdvert(MenuDeath& death, Parent panel) {
 MenuDeath& BuildEndOfRun(ui::Canvas& canvas, MenuTopBar* topBar) {
     MenuDeath& death = parts::Holder<MenuDeath>(canvas, topBar, "EndOfRun", parts::kCoverDepth);
     death.showTopBar = true;
+    death.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     ui::Parent panel{*death.Panel};
     parts::Shade(panel);
     Results(death, panel);

@@ -19,6 +19,7 @@ PopUp& ShortfallPopUp(ui::Canvas& canvas, MenuTopBar* topBar, std::string name,
                       std::string_view title, std::string_view picture) {
     PopUp& popUp = parts::Holder<PopUp>(canvas, topBar, std::move(name), parts::kPopUpDepth);
     popUp.showTopBar = true;
+    popUp.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     ui::Parent panel{*popUp.Panel};
     parts::Shade(panel);
     ui::RectTransform& content = ui::Element(panel, "Content", {0, 0}, Anchor::Fill);

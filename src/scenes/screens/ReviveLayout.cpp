@@ -17,6 +17,9 @@ using namespace kit;
 using engine::Vec3;
 
 constexpr float kClockSize = 4.0f;
+// Above the free revive's button, where the clock stands in the paid offers.
+constexpr float kFreeStarLift = 4.2f;
+constexpr float kFreeStarTurnTime = 6;  // seconds a half turn of its rays takes
 
 void Clock(MenuResurrection& revive, ui::Parent card) {
     ui::RectTransform& clock =
@@ -65,9 +68,14 @@ MenuResurrection& BuildRevive(ui::Canvas& canvas, MenuTopBar* topBar) {
     revive.ButtonSaveMeBig = &PillButton(
         card, "ButtonSaveMeBig", {.Colour = "green", .Glyph = "icon_play", .Label = "Free!"},
         {7.4f, 2.6f}, Anchor::Center, {0, -2.2f});
-    // The free first revive has no clock: a rainbow shield fills its place, shown and hidden with
-    // the big button.
-    Art(*revive.ButtonSaveMeBig, "Shield", "shield", {4.2f, 4.2f}, Anchor::Center, {0, 4.0f});
+    // The free revive has no clock; a star in its place keeps the card from looking empty.
+    ui::Sprite& rays = Art(*revive.ButtonSaveMeBig, "Rays", "starburst", Vec2{kClockSize * 1.3f},
+                           Anchor::Center, {0, kFreeStarLift});
+    rays.SetColor({1, 0.85f, 0.4f, 0.9f});
+    engine::TweenRotation::Begin(rays.Owner(), kFreeStarTurnTime, Vec3{0, 0, -179},
+                                 {.Loop = engine::TweenLoop::Repeat});
+    Art(*revive.ButtonSaveMeBig, "Star", "star", Vec2{kClockSize * 0.7f}, Anchor::Center,
+        {0, kFreeStarLift});
     ui::Sprite& finger =
         Art(card, "TapAnim", "tap_hint", {1.8f, 2.2f}, Anchor::Center, {2.6f, -3.4f});
     engine::TweenScale::Begin(finger.Owner(), 0.4f, Vec3{1.15f},

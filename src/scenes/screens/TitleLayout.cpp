@@ -56,8 +56,9 @@ void ShieldPopUp(MenuMain2& menu, Parent panel) {
     ui::Sprite& card = Card(window, "Card", {9.8f, 9.4f}, Anchor::Center, {0, 0.3f});
     Ribbon(card, "blue", "Rainbow Shield", 8.4f, Anchor::Top, {0, 0.6f});
     Art(card, "Shield", "shield", {3.0f, 3.0f}, Anchor::Top, {0, -1.4f});
-    Caption(card, "About", "Keeps you safe from one crash", {8.6f, 0.8f}, 0.5f, Anchor::Center,
-            {0, -0.35f});
+    // What a shield does, as the shop says it: it is no second life but a spell of invincibility.
+    Caption(card, "About", "Double tap while running to be\ninvincible for 30 seconds!",
+            {8.6f, 1.3f}, 0.5f, Anchor::Center, {0, -0.45f});
     menu.BuyShield = &PillButton(card, "Buy", {.Colour = "green", .Glyph = "coin", .Label = "300"},
                                  {4.2f, 1.7f}, Anchor::Bottom, {-2.3f, 0.8f});
     menu.WatchShieldVideo =
@@ -103,6 +104,7 @@ void ExitAdvert(MenuMain2& menu, Parent panel) {
 MenuMain2& BuildMainMenu(ui::Canvas& canvas, MenuTopBar* topBar) {
     MenuMain2& menu = parts::Holder<MenuMain2>(canvas, topBar, "MainMenu");
     menu.showTopBar = true;
+    menu.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     menu.showBanner = false;
     Parent panel{*menu.Panel};
 

@@ -60,6 +60,7 @@ void Reindeer(Menu12Days& calendar, ui::Parent stage) {
 Menu12Days& BuildCalendar(ui::Parent parent, MenuTopBar* topBar) {
     Menu12Days& calendar = AddScreen<Menu12Days>(parent, "Menu12Days", topBar);
     calendar.showTopBar = true;
+    calendar.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     ui::Sprite& card =
         MainCard(calendar, calendar.mainPanel, {11.2f, 14.6f}, {0, 0.2f}, "blue", "12 Days");
     ui::Label(card, "Hint", "Come back on 12 days to win the Reindeer!", BodyStyle(0.42f, kPlum),

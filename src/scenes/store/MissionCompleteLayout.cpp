@@ -90,6 +90,7 @@ MissionCompleteMenu& BuildMissionComplete(ui::Parent parent, MenuTopBar* topBar)
     MissionCompleteMenu& screen =
         AddScreen<MissionCompleteMenu>(parent, "MissionCompleteMenu", topBar);
     screen.showTopBar = true;
+    screen.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     ui::Sprite& card =
         Card(*screen.Panel, "Card", {11.0f, 10.4f}, {0, 0.3f}, "pink", "Mission Complete!");
     // Pieces wait to slide in far to the side; the card's window cuts them off meanwhile.

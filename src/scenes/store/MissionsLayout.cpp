@@ -85,6 +85,7 @@ DailyTaskPanel& DailyWordTab(ui::Parent parent, engine::GameObject* owner) {
 MenuMissions& BuildMissions(ui::Parent parent, MenuTopBar* topBar) {
     MenuMissions& screen = AddScreen<MenuMissions>(parent, "MenuMissions", topBar);
     screen.showTopBar = true;
+    screen.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     screen.showBanner = true;
     ui::Sprite& card =
         MainCard(screen, screen.mainPanel, {11.2f, 14.4f}, {0, 0.5f}, "purple", "Missions");

@@ -147,6 +147,7 @@ engine::GameObject& WheelColumn(ui::Parent parent, Vec2 at) {
 MenuPrizes& BuildPrizes(ui::Parent parent, MenuTopBar* topBar) {
     MenuPrizes& screen = AddScreen<MenuPrizes>(parent, "MenuPrizes", topBar);
     screen.showTopBar = true;
+    screen.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     ui::Sprite& card =
         MainCard(screen, screen.mainPanel, {11.4f, 15.2f}, {0, 0.3f}, "purple", "Prizes");
     ui::Label(card, "Hint",

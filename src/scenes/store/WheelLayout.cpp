@@ -48,6 +48,7 @@ void Face(MenuWheelSpin& wheel, ui::Sprite& face) {
 MenuWheelSpin& BuildWheel(ui::Parent parent, MenuTopBar* topBar) {
     MenuWheelSpin& wheel = AddScreen<MenuWheelSpin>(parent, "MenuWheelSpin", topBar);
     wheel.showTopBar = true;
+    wheel.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     ui::Sprite& rays = Art(*wheel.Panel, "Rays", "starburst", {15, 15}, Anchor::Center, kWheelAt);
     rays.SetColor({1, 1, 1, 0.7f});
     engine::TweenRotation::Begin(rays.Owner(), kRaysTurnTime / 2, engine::Vec3{0, 0, 179},

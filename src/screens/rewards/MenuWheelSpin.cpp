@@ -246,6 +246,8 @@ void MenuWheelSpin::Stopped() {
     } else {
         ShowButtons(true);  // the win's box cannot show, so nothing else would bring them back
     }
+    // The decoys are not drawn anew here but at the next spin or showing: repainting now would
+    // put some other prize under the pointer while the box announces the one won.
     if (TapToSpinText) TapToSpinText->SetActive(false);
     if (PrizeText) PrizeText->Owner().SetActive(true);
     StartRoutine(DelayedExit());

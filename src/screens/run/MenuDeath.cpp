@@ -287,6 +287,9 @@ engine::Routine MenuDeath::ShowPreAd() {
     StopAllRoutines();
 }
 
+// The coin-jar screen this once led to is gone, and asking the manager for it would throw inside
+// the slide, leaving the screen stuck in its slide-out; the manager's more-coins stop, which does
+// nothing, ends the slide cleanly instead.
 void MenuDeath::MoreCoinsButtonOnClick() {
     if (m_Animating) return;
     SlideOut({{MainPanelParent.Get(), engine::Vec3{0, Main_Panel_Y_Offset, 1}},

@@ -12,6 +12,8 @@
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "runner/GamePlayer.h"
+#include "runner/pet/AttachmentManager.h"
+#include "runner/pet/PetDressing.h"
 #include "save/TempData.h"
 #include "screens/PetStand.h"
 #include "screens/ScreenText.h"
@@ -50,6 +52,10 @@ void MenuHighScore::ShowPet() {
     if (auto* animation = pet.GetComponentInChildren<engine::Animation>())
         if (animation->State("run")) animation->Play("run");
     pet.SetLayerRecursively(GamePlayer::UI_LAYER);
+    // Dressed as it ran: the registry's model comes with every item of its slots showing.
+    const GamePlayer* runner = GamePlayer::m_GamePlayer.Get();
+    if (auto* slots = pet.GetComponentInChildren<AttachmentManager>(true); slots && runner)
+        DressPet(*slots, *runner, false);
     place.SetLocalScale(kPetScale);
     InitialPlayerPos = place.LocalPosition();
     place.SetLocalPosition(InitialPlayerPos + kPetStep);

@@ -254,13 +254,6 @@ void MenuMain2::EventClick() {
     });
 }
 
-void MenuMain2::CoinClick() {
-    if (m_Animating) return;
-    if (NMenuManager* menus = Menus()) menus->DisplayFreeCoinsGemsMenu();
-}
-
-void MenuMain2::GemClick() { CoinClick(); }
-
 void MenuMain2::ShieldClick() {
     SetShown(shieldWindow.Get(), true);
     if (shieldWindow) GrowIn(*shieldWindow);

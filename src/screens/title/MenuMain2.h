@@ -59,9 +59,6 @@ public:
     void Hide() override;
     void OnBackButtonPressed() override;
     void StartCameraTransition() override;
-    // The top bar's counters lead to free coins and gems, as on every other screen.
-    void CoinClick() override;
-    void GemClick() override;
 
     // ---- the buttons
     void TapToPlayOnClick();

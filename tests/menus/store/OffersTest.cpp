@@ -74,6 +74,15 @@ TEST(LastPetOffer, HoldingEscapeClosesIt) {
     EXPECT_FALSE(store.lastChar->IsPanelShowing());
 }
 
+TEST(LastPetOffer, AnEscapeTappedBetweenTwoFramesClosesItToo) {
+    StoreStage store;
+    OpenOffer(store);
+    store.menus.game.HoldKey(platform::Key::Escape, true);
+    store.menus.game.HoldKey(platform::Key::Escape, false);
+    store.Settle();
+    EXPECT_FALSE(store.lastChar->IsPanelShowing());
+}
+
 TEST(FreeGemsPopUp, GivesFiveGemsOnceAnInstallationAndNothingDuringItsGrow) {
     const rig::TempFolder save;
     EXPECT_TRUE(rig::InFreshProcess([&] {

@@ -10,6 +10,7 @@
 #include "engine/ui/items/ScrollArea.h"
 #include "engine/ui/text/Text.h"
 #include "menus/MenuTopBar.h"
+#include "menus/ZQMsgBox.h"
 #include "menus/buttons/ZQSpriteButton.h"
 #include "menus/store/MenuNotEnoughCoins.h"
 #include "menus/store/MenuShop.h"
@@ -218,6 +219,27 @@ TEST(Shop, TapsWhileTheShopSlidesOutBuyNothing) {
     store.menus.TapOn(*store.shop->powerUp1->buyBtn);
     EXPECT_EQ(SaveData::Coins(), 5000);
     EXPECT_EQ(SaveData::Magnet(), 0);
+    store.Settle();
+    EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu"));
+}
+
+TEST(Shop, AVideoButtonTappedWhileTheShopSlidesOutAsksForNoVideo) {
+    StoreStage store;
+    store.Open(&NMenuManager::DisplayShopMenu);
+    ZQMsgBox& box = *store.menus.box;
+    const auto asked = [&box] { return ZQMsgBox::IsShowingDialog() || box.QueuedCount() > 0; };
+    // Without a video to show, a tap at rest is answered with a box.
+    store.menus.TapOn(*store.shop->freeCoinsButton);
+    store.menus.game.Frames(2);
+    ASSERT_TRUE(asked());
+    store.menus.TapOn(*box.ButtonOk);
+    store.menus.game.Frames(2);
+    ASSERT_FALSE(asked());
+    store.menus.TapOn(*store.shop->Back);
+    store.menus.TapOn(*store.shop->freeCoinsButton);
+    store.menus.TapOn(*store.shop->freeGemButton);
+    store.menus.game.Frames(2);
+    EXPECT_FALSE(asked());
     store.Settle();
     EXPECT_THAT(store.menus.Stack(), ElementsAre("MainMenu"));
 }

@@ -17,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Reachability.h"
 #include "runner/GamePlayer.h"
+#include "runner/pet/AttachmentManager.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "scenes/store/PetLook.h"
@@ -297,6 +298,36 @@ TEST(NewBest, ShowsTheBestWithoutSeparatorsAndThePetOfTheRunGallopingBig) {
     Menus().DisplayHighScores(false);
     results.stage.game.Frames();
     EXPECT_EQ(results.best.CharacterHolder->GetTransform().ChildCount(), 1u);
+}
+
+// Which of a model's cosmetic slots show, tail, saddle and mane in turn.
+std::vector<bool> SlotsShown(const engine::GameObject& pet) {
+    const auto* slots = pet.GetComponentInChildren<AttachmentManager>(true);
+    if (!slots) return {};
+    std::vector<bool> shown;
+    for (const auto* slot : {&slots->Tail1, &slots->Tail2, &slots->Tail3, &slots->Saddle1,
+                             &slots->Saddle2, &slots->Saddle3, &slots->Mane})
+        shown.push_back(*slot && (*slot)->Owner().ActiveSelf());
+    return shown;
+}
+
+TEST(NewBest, ThePetWearsWhatItRanInAsOnTheResults) {
+    Results results;
+    SaveData::SetCurrentCharacter(0);
+    TempData::CharacterUsedOnRun = 0;
+    TempData::HitHighscore = true;
+    Menus().DisplayHighScores(false);
+    results.stage.game.Frames();
+    const engine::GameObject* best = results.best.PetShown();
+    ASSERT_NE(best, nullptr);
+    const std::vector<bool> worn = SlotsShown(*best);
+    ASSERT_FALSE(worn.empty());
+    results.stage.TapOn(*results.best.TapToContinue);
+    results.stage.game.Frames(2);
+    ASSERT_EQ(Menus().TopMenu(), &results.death);
+    const engine::GameObject* shown = results.death.PetShown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(worn, SlotsShown(*shown));
 }
 
 TEST(NewBest, TheMusicComesBackAfterTwoSecondsOfPlayUnlessMuted) {

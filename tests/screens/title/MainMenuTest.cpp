@@ -229,11 +229,17 @@ TEST(MainMenu, EveryButtonLeadsToItsScreenAndSaysWhichWasTapped) {
     }
 }
 
-TEST(MainMenu, TheCountersLeadToFreeCoinsAndGems) {
+// The title's counters lead nowhere, so they carry no plus buttons: the shop and its free coins
+// are reached through the shop, once the tutorial has opened it.
+TEST(MainMenu, TheCountersOnlyCountAndShowNoPlusButtons) {
     TitleStage title;
-    title.stage.TapOn(*title.menu.topBar->CoinBtn);
-    title.stage.game.Run(0.5);
-    EXPECT_EQ(NMenuManager::Manager->TopMenu(), NMenuManager::Manager->m_MenuFreeCoinGem.Get());
+    for (const auto& plus : title.menu.topBar->plusBtns) EXPECT_FALSE(plus->ActiveSelf());
+    ASSERT_TRUE(Shown(title.menu.topBar->CoinBtn.Get()));
+    for (const auto* counter : {&title.menu.topBar->CoinBtn, &title.menu.topBar->GemBtn}) {
+        title.stage.TapOn(**counter);
+        title.stage.game.Run(0.5);
+        EXPECT_EQ(NMenuManager::Manager->TopMenu(), &title.menu);
+    }
 }
 
 TEST(MainMenu, MoreGamesSaysWhyItCannotOpenOfflineOrWithoutAList) {
