@@ -17,7 +17,7 @@ public:
     std::int32_t Ignore = -1;  // the one collider that stays on; -1 for none
     bool ShouldFlip = true;    // whether a smashing hit records a flip
     bool beenHit = false;
-    // The flip a smashing hit records; nothing reads it yet.
+    // The flip a smashing hit records; nothing reads it.
     engine::Vec3 hitDirection{0};
     float hitRotationDirection = 0;
 

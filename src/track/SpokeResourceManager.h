@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "track/ZQSmartMaterial.h"
 
-// Loads and unloads lists of smart materials for the scene. Nothing in the game asks it to yet.
+// Loads and unloads lists of smart materials for the scene. Nothing in the game asks it to.
 class SpokeResourceManager final : public engine::Component {
 public:
     std::vector<ZQSmartMaterial> NewYorkMaterials;  // scene-set

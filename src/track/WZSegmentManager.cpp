@@ -88,11 +88,17 @@ void WZSegmentManager::SortSegments() {
 
 std::shared_ptr<WZSegmentManager::WZSegment> WZSegmentManager::DrawSegment(std::size_t tier) {
     for (;;) {
-        const SegmentList& list = TierList(ChooseLocation(), tier);
+        const Location location = ChooseLocation();
+        const SegmentList& list = TierList(location, tier);
         // A locked draw is made again, so the draw ends as long as one segment is free.
         const bool anyFree =
             std::ranges::any_of(list, [](const auto& segment) { return segment->CanUseSegment; });
-        if (!anyFree) return nullptr;
+        if (!anyFree) {
+            // A way out of the area with nothing free gives way to the area's own list, as a
+            // locked draw from it would: the timer has been reset, so the next pass draws there.
+            if (location != ListsOf(TempData::CurrentSubTheme).Normal) continue;
+            return nullptr;
+        }
         const auto& segment = list[std::size_t(engine::Random::Range(0, int(list.size())))];
         if (segment->CanUseSegment) return segment;
     }

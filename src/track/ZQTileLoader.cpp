@@ -110,8 +110,10 @@ bool ZQTileLoader::LoadNonStatic(std::string_view fileName) {
         }
         return true;
     } catch (const LevelFile::Error& error) {
-        m_Dict.clear();
-        Log::Error("ZQTileLoader: {}: {}; the track has no tiles", source.Path, error.what());
+        // The tiles read before the fault stay; the segment loader refuses any segment that
+        // names one of the rest.
+        Log::Error("ZQTileLoader: {}: {}; the tiles after it are not loaded", source.Path,
+                   error.what());
         return false;
     }
 }

@@ -16,8 +16,8 @@
 // of the loaded scene and do nothing without one.
 //
 // The file is read strictly. A file that is missing or will not read gives a logged error that
-// names the file and the tile at fault, and no tiles at all, so the track runs empty rather
-// than with half a level.
+// names the file and the tile at fault; the load stops there, and only the tiles before that
+// one are kept.
 class ZQTileLoader final : public engine::Component {
 public:
     using TileDictionary = std::unordered_map<std::string, std::shared_ptr<ZQTile>>;
@@ -30,7 +30,7 @@ public:
     // The tiles of the loaded scene's loader; nullptr when the scene has no loader.
     static const TileDictionary* tileList();
 
-    // False when the file failed to load; the error is logged and the dictionary left empty.
+    // False when the file failed to load; the error is logged.
     bool LoadNonStatic(std::string_view fileName);
 
     // The text forms of the tiles file, each the value or nothing when the text does not read.

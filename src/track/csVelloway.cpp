@@ -135,20 +135,22 @@ float CanvasUnitsPerPixel() {
     return canvas ? canvas->CanvasUnitsPerPixel() : 0;
 }
 
-float ToCanvas(float pixels) { return pixels * CanvasUnitsPerPixel(); }
-
-float Padded(float pixels) { return pixels > 0 ? ToCanvas(pixels + csVelloway::bannerPadding) : 0; }
-
 const PluginInterface::BrackwellAdManager::KXBanner& Banner() {
     return PluginInterface::AdsInstance().Banner;
 }
 
+float Padded(float size, float multiplier) {
+    return size > 0 ? size + csVelloway::bannerPadding * multiplier : 0;
+}
+
 }  // namespace
 
-float csVelloway::BannerHeight() { return ToCanvas(Banner().GetBannerHeight()); }
-float csVelloway::BannerWidth() { return ToCanvas(Banner().GetBannerWidth()); }
-float csVelloway::PaddedBannerHeight() { return Padded(Banner().GetBannerHeight()); }
-float csVelloway::PaddedBannerWidth() { return Padded(Banner().GetBannerWidth()); }
+float csVelloway::BannerHeightMultiplier() { return CanvasUnitsPerPixel(); }
+float csVelloway::BannerWidthMultiplier() { return CanvasUnitsPerPixel(); }
+float csVelloway::BannerHeight() { return BannerHeightMultiplier() * Banner().GetBannerHeight(); }
+float csVelloway::BannerWidth() { return BannerWidthMultiplier() * Banner().GetBannerWidth(); }
+float csVelloway::PaddedBannerHeight() { return Padded(BannerHeight(), BannerHeightMultiplier()); }
+float csVelloway::PaddedBannerWidth() { return Padded(BannerWidth(), BannerWidthMultiplier()); }
 
 // ---- life cycle
 
@@ -200,14 +202,14 @@ void csVelloway::Start() {
     else if (engine::Random::Range(0, 100) < kStartAreaRoll)
         TempData::CurrentSubTheme = enCellSubTheme::Park1;
     CreateCells();
-    engine::Time::SetTargetFrameRate(0);
+    engine::Time::SetTargetFrameRate(0);  // the boot's fixed rate gives way to the display's
     GameAudioController::PlayMainMusic();
     if (IsInvincible) TempData::IsInvincible = true;
 }
 
 void csVelloway::Update() {
-    WZSegmentManager::Update();
     if (!isOnline) isOnline = MoreGamesComplete();
+    WZSegmentManager::Update();
     if (engine::Input::ShiftHeld() && engine::Input::GetKeyDown(engine::Key::P)) {
         REMain::IsInTestingMode = false;
         if (engine::SceneManager::Has("Editor"))

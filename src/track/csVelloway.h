@@ -63,6 +63,9 @@ public:
     // The bottom banner's size in canvas units (a hundred to the interface unit); the padded
     // forms add bannerPadding screen pixels and are 0 while the banner has no size. Screens lift
     // their bottom panels by the padded height.
+    // Canvas units per screen pixel, up and across.
+    static float BannerHeightMultiplier();
+    static float BannerWidthMultiplier();
     static float BannerHeight();
     static float BannerWidth();
     static float PaddedBannerHeight();

@@ -61,7 +61,7 @@ public:
     std::vector<std::unique_ptr<WZObstacle>> m_ObstacleList;
     std::vector<std::shared_ptr<CoinCircleGenerator>> m_CoinCircles;
     std::vector<PowerUpObject> PowerUps;                        // power-ups and daily-word letters
-    engine::Handle<CarSceneryObjectManager> CarManager;         // nothing sets one yet
+    engine::Handle<CarSceneryObjectManager> CarManager;         // scenery cars; nothing sets one
     std::vector<engine::Handle<WZBreakableObject>> Breakables;  // inside the cell model
 
     bool Visited = false;        // the runner has stood on it

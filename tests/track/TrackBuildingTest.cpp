@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -6,7 +7,10 @@
 #include "editor/REMain.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "platform/Input.h"
+#include "runner/camera/CutsceneCameraTransform.h"
+#include "runner/support/MissionWatch.h"
 #include "track/TrackFixture.h"
 #include "track/WZSegmentManager.h"
 
@@ -227,7 +231,9 @@ TEST(TrackBuilding, PlacingFromAnEmptyQueueChangesNothing) {
 }
 
 TEST(TrackBuilding, LevelDataThatFailToLoadNameTheFileAndLeaveAnEmptyTrackThatRuns) {
-    TrackScene scene{{.Tiles = TilesFile({Tile("Road"), Tile("Broken", "Bridge")})}};
+    // The tile loading stops at the broken tile, so the road after it never loads and the
+    // segments that name the road are refused in turn.
+    TrackScene scene{{.Tiles = TilesFile({Tile("Broken", "Bridge"), Tile("Road")})}};
     EXPECT_TRUE(scene.Game.Logged("ServerData_tiles"));
     EXPECT_TRUE(scene.Game.Logged("\"Broken\""));
     EXPECT_TRUE(scene.Game.Logged("ServerData_segments"));
@@ -311,6 +317,43 @@ TEST(RunController, RunStartsAndEndsRebuildTheStartTrackForTheNextArea) {
     scene.Track->RunAgain();
     EXPECT_EQ(CoinsOn(*scene.Cells()[0]), 0u);
     EXPECT_EQ(TempData::GameState, GameState::Playing);
+}
+
+TEST(RunController, EveryRunStartBeforeTheTutorialIsDoneIsReportedAndSweetiesRunsCount) {
+    TrackScene scene{{.CompletedTutorial = false}};
+    const runnertest::MissionWatch missions{
+        {MissionType::RunAsSweetie, MissionType::Jumps, MissionType::Slide}};
+    const auto tutorialStarts = [&] {
+        const platform::AnalyticsEvent began{"tutorial_begin", {{"step", std::string{"began"}}}};
+        return std::ranges::count(scene.Game.Analytics(), began);
+    };
+    for (const auto& [pet, sweetieRuns] : {std::pair{6, 0.0f}, {7, 1.0f}, {0, 1.0f}}) {
+        SaveData::SetCurrentCharacter(pet);
+        scene.Track->StartNewGame();
+        EXPECT_EQ(missions.Progress(MissionType::RunAsSweetie), sweetieRuns) << pet;
+        EXPECT_EQ(TempData::CurrentSubTheme, enCellSubTheme::Tutorial);
+    }
+    EXPECT_EQ(tutorialStarts(), 3);
+    SaveData::SetCompletedTutorial(true);
+    scene.Track->StartNewGame();
+    EXPECT_EQ(tutorialStarts(), 3);
+}
+
+TEST(RunController, ACameraMoveForTheFramesEndLeavesTheCameraWhereItIsUntilThen) {
+    TrackScene scene;
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    scene.Game.Frames();
+    const CutsceneCameraTransform& title = CutsceneCameraTransform::WZR2_MAINMENU;
+    const CutsceneCameraTransform& shop = CutsceneCameraTransform::WZR2_STORE;
+    scene.Track->ApplyInstantCameraTransform(title, false);
+    EXPECT_EQ(eye.GetTransform().Position(), title.CamPosition);
+
+    scene.Track->ApplyInstantCameraTransform(shop, true);
+    EXPECT_EQ(eye.GetTransform().Position(), title.CamPosition);
+    scene.Game.Frames();
+    EXPECT_EQ(eye.GetTransform().Position(), shop.CamPosition);
 }
 
 }  // namespace

@@ -170,6 +170,23 @@ TEST(SegmentChooser, AnAreaWithNothingToDrawQueuesAnEmptyStraightInsteadOfHangin
     EXPECT_EQ(chooser.Draw(), "Straight empty");
 }
 
+TEST(SegmentChooser, ADueWayOutWithNothingFreeDrawsFromTheAreaItself) {
+    Chooser chooser;
+    TempData::CurrentSubTheme = enCellSubTheme::Park1;
+    chooser.Put(Location::Park, {MakeSegment("Lawn")});
+    chooser.Put(Location::FromPark, {MakeSegment("Gate", 0, 10, 60)});
+    WZSegmentManager::timeSinceTransition = 30;
+    EXPECT_EQ(chooser.Draw(), "Gate");  // now locked out
+    for (const float due : {30.0f, 45.0f}) {
+        WZSegmentManager::timeSinceTransition = due;
+        EXPECT_EQ(chooser.Draw(), "Lawn");
+        EXPECT_EQ(WZSegmentManager::timeSinceTransition, 0);
+    }
+    chooser.Put(Location::FromPark, {});  // a way out the level data left empty
+    WZSegmentManager::timeSinceTransition = 30;
+    EXPECT_EQ(chooser.Draw(), "Lawn");
+}
+
 TEST(SegmentChooser, AddingNoSegmentsStillSortsStaleLists) {
     Chooser chooser;
     chooser.Put(Location::City, {MakeSegment("City")});

@@ -228,13 +228,15 @@ void PrintTo(const Malformed& c, std::ostream* out) { *out << c.Error; }
 
 class TileLoaderRefuses : public testing::TestWithParam<Malformed> {};
 
-// Each fault costs the whole file: the good tile before it goes too, so the track runs empty
-// rather than with half a level, and the log says which file, which tile and what.
-TEST_P(TileLoaderRefuses, AMalformedTileWithAnErrorAndNoTilesAtAll) {
+// Each fault stops the load at its tile: the good tile before it stays, the bad one and every
+// later one are left out, and the log says which file, which tile and what.
+TEST_P(TileLoaderRefuses, AMalformedTileWithAnErrorKeepingOnlyTheTilesBeforeIt) {
     LevelFixture level;
-    level.WriteTiles(TilesFile({kBareTile, GetParam().Tile}));
+    level.WriteTiles(
+        TilesFile({kBareTile, GetParam().Tile, R"({"Name": "After", "Type": "Run"})"}));
     EXPECT_FALSE(level.Tiles.LoadNonStatic("ServerData_tiles"));
-    EXPECT_TRUE(ZQTileLoader::tileList()->empty());
+    ASSERT_EQ(ZQTileLoader::tileList()->size(), 1u);
+    EXPECT_EQ(TileNamed("Bare").Type, enCellType::CrossRoad);
     EXPECT_TRUE(level.LoggedError({kTilesPath, GetParam().Record, GetParam().Error}))
         << (level.Game.LogLines().empty() ? "" : level.Game.LogLines().back().Text);
 }
@@ -305,16 +307,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TileLoader, AFileThatWillNotReadIsReportedAndLoadsNoTiles) {
     LevelFixture level;
-    level.WriteTiles(TilesFile({kBareTile}));
-    level.Game.WriteResource("JSON/LevelData/Broken.json", R"({"Tiles": [{"Name": "A"},)");
-    ZQTileLoader::Load("ServerData_tiles");
+    level.Game.WriteResource("JSON/LevelData/Broken.json",
+                             R"({"Tiles": [{"Name": "A", "Type": "Run"},)");
     ZQTileLoader::Load("Missing");
     EXPECT_TRUE(ZQTileLoader::tileList()->empty());
     EXPECT_TRUE(
         level.LoggedError({"ZQTileLoader", "JSON/LevelData/Missing", "no such text resource"}));
 
-    ZQTileLoader::Load("ServerData_tiles");
-    ZQTileLoader::Load("Broken");
+    ZQTileLoader::Load("Broken");  // nothing is read from text that does not parse whole
     EXPECT_TRUE(ZQTileLoader::tileList()->empty());
     EXPECT_TRUE(level.LoggedError({"ZQTileLoader", "JSON/LevelData/Broken", "parse error"}));
 }

@@ -7,8 +7,9 @@
 // the model is given to a cell, so a reused model is put back together.
 class WZBreakableObject final : public engine::Component {
 public:
-    // Gravity of a flying part, in units per second squared.
-    static constexpr float kGravity = -7.38f;
+    // Gravity of a flying part, in units per second squared: the float just short of -7.38,
+    // which is the value the parts' flights were tuned with.
+    static constexpr float kGravity = -7.3799996f;
 
     bool IsActive = true;  // false while broken and flying
 

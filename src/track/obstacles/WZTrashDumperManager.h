@@ -17,7 +17,7 @@ class stCell;
 // A dumper truck that can drive down the track ahead of the runner: once the runner reaches its
 // start cell it drives four cells along the track and turns off to the side, throwing pieces of
 // trash behind it on short arcs that end in a puff of dust. The run controller updates it while
-// a run plays and releases it with the cells. Nothing in the game starts a truck yet, so the
+// a run plays and releases it with the cells. Nothing in the game starts a truck, so the
 // update and the release find none.
 class WZTrashDumperManager final : public engine::Component {
 public:

@@ -11,7 +11,7 @@ class BarkOnFrame final : public engine::Component {
 public:
     static constexpr const char* kTake = "Take 001";
 
-    std::vector<int> framesToBarkOn;         // scene-set; not acted on yet
+    std::vector<int> framesToBarkOn;         // scene-set; not acted on
     engine::Handle<engine::Animation> anim;  // scene-set
 
     void Bark() {}

@@ -16,8 +16,8 @@ struct CarSceneryObject {
     float Timer = 0;  // the car's place along its crossing, 0 to 1
 };
 
-// Cars that cross a cell in a loop, evenly spaced. Nothing in the game gives a cell traffic
-// yet; a cell that has a car manager hands it back when it is released.
+// Cars that cross a cell in a loop, evenly spaced. Nothing in the game gives a cell traffic;
+// a cell that has a car manager hands it back when it is released.
 class CarSceneryObjectManager final : public engine::Component {
 public:
     static constexpr float kCarSpeed = 0.3f;  // crossings a second: 3.3 s to cross

@@ -11,8 +11,8 @@
 #include "track/ZQManagedObject.h"
 
 // A pedestrian that walks towards the runner along its cell and, when smashed, flies off ahead
-// of the runner and shrinks away. Pedestrians are complete but nothing in the game places them
-// yet.
+// of the runner and shrinks away. Pedestrians are complete but nothing in the game places
+// them.
 class Chav final : public engine::Component {
 public:
     static constexpr float Speed = 1;               // units a second, towards the runner

@@ -10,7 +10,7 @@
 class stCell;
 
 // Keeps the pedestrians: those walking on the track and those waiting to be placed again. Its
-// pedestrians are complete but nothing in the game asks for one yet.
+// pedestrians are complete but nothing in the game asks for one.
 class ChavManager final : public engine::Component {
 public:
     static constexpr int kSlots = 5;  // places along a cell
