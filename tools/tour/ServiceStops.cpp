@@ -163,6 +163,12 @@ void Boot(TourStage& stage) {
 
 }  // namespace
 
+bool LetBannersShow(const TourStage& stage) {
+    if (!LoadAdverts(stage)) return false;
+    AdvertsAllowed();
+    return true;
+}
+
 std::vector<TourStop> ServiceStops() {
     return {
         {"boot", Boot, 0.1},

@@ -35,6 +35,9 @@ std::vector<TourStop> ServiceStops();
 std::vector<TourStop> EndOfRunStops();
 // Loads a fresh tour scene.
 TourStage OpenTourScene();
+// Loads the advert network and lets its banner show, as for a player outside the consent area
+// with the game online; false when the network never loaded.
+bool LetBannersShow(const TourStage& stage);
 // Takes away what a stop left of the services: a covering advert, the banner, the age gate.
 void ResetServices(glm::ivec2 screen);
 
