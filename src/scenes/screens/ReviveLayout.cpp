@@ -65,6 +65,12 @@ MenuResurrection& BuildRevive(ui::Canvas& canvas, MenuTopBar* topBar) {
     revive.ButtonSaveMeBig = &PillButton(
         card, "ButtonSaveMeBig", {.Colour = "green", .Glyph = "icon_play", .Label = "Free!"},
         {7.4f, 2.6f}, Anchor::Center, {0, -2.2f});
+    // The first revive is a gift, shown with its big button in the place of the clock.
+    constexpr float kGiftAbove = 4.9f;  // from the button's middle to the clock's
+    ui::Sprite& glow = Art(*revive.ButtonSaveMeBig, "FreeGlow", "starburst", Vec2{kClockSize + 1},
+                           Anchor::Center, {0, kGiftAbove});
+    glow.SetColor({1, 1, 1, 0.7f});
+    Art(glow, "FreeGift", "gift_box", Vec2{kClockSize * 0.75f});
     ui::Sprite& finger =
         Art(card, "TapAnim", "tap_hint", {1.8f, 2.2f}, Anchor::Center, {2.6f, -3.4f});
     engine::TweenScale::Begin(finger.Owner(), 0.4f, Vec3{1.15f},
