@@ -100,6 +100,8 @@ void ZQMsgBox::Open(ZQMsgBoxMessage message) {
     if (!IsReady()) return;
     const bool yesNo = message.MsgType == ZQMsgBoxType::YES_NO;
     MainTextLabel->SetText(message.Message);
+    // What the player was asked, and when, reads off the log.
+    Log::Info("ZQMsgBox: {}", message.Title);
     m_CurrentMessage = std::move(message);
     PanelParent->SetActive(true);
     ButtonOk->Owner().SetActive(!yesNo);

@@ -230,6 +230,8 @@ void Ads::KXInterstitial::Show(engine::GameObject* screenBlocker) {
     blocker = screenBlocker;
     if (!IsReady()) return;
     if (blocker) blocker->SetActive(true);
+    // Logged here: the advert's own "opened" arrives only once the game runs again.
+    Log::Info("Adverts: showing the interstitial");
     interstitial->Show();
 }
 

@@ -50,10 +50,19 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 std::string Coordinate(float value) { return std::to_string(int(value + 0.5f)); }
 
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in{file};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 DesktopGame::DesktopGame(const rig::VirtualDisplay& display, const std::filesystem::path& home)
-    : m_Display(display), m_LogFile(home / "game.log") {
+    : m_Display(display),
+      m_LogFile(home / "game.log"),
+      m_Reports(home / "scamperly" / "analytics.jsonl") {
     std::vector<std::string> arguments{
         (platform::Program::ExecutableFolder() / "scamperly").string()};
     std::vector<std::string> variables;
@@ -93,26 +102,31 @@ DesktopGame::~DesktopGame() {
     waitpid(m_Id, nullptr, 0);
 }
 
-std::string DesktopGame::Log() const {
-    std::ifstream in{m_LogFile};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string DesktopGame::Log() const { return ReadAll(m_LogFile); }
 
 bool DesktopGame::WaitForLog(std::string_view fragment, double seconds) {
     return WaitForLogLine(fragment, seconds).has_value();
 }
 
 std::optional<std::string> DesktopGame::WaitForLogLine(std::string_view fragment, double seconds) {
+    return WaitInFile(m_LogFile, m_LogRead, fragment, seconds);
+}
+
+bool DesktopGame::WaitForReport(std::string_view fragment, double seconds) {
+    return WaitInFile(m_Reports, m_ReportsRead, fragment, seconds).has_value();
+}
+
+std::optional<std::string> DesktopGame::WaitInFile(const std::filesystem::path& file,
+                                                   std::size_t& read, std::string_view fragment,
+                                                   double seconds) {
     const auto deadline = Deadline(seconds);
     for (;;) {
-        const std::string log = Log();
-        if (const std::size_t found = log.find(fragment, m_LogRead); found != std::string::npos) {
-            const std::size_t end = log.find('\n', found);
-            m_LogRead = end == std::string::npos ? log.size() : end + 1;
+        const std::string text = ReadAll(file);
+        if (const std::size_t found = text.find(fragment, read); found != std::string::npos) {
+            const std::size_t end = text.find('\n', found);
+            read = end == std::string::npos ? text.size() : end + 1;
             const std::size_t rest = found + fragment.size();
-            return log.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
+            return text.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
         }
         if (Clock::now() > deadline || Gone()) return std::nullopt;
         std::this_thread::sleep_for(kLookEvery);
@@ -209,6 +223,12 @@ bool DesktopGame::Gone() {
     if (m_Id <= 0 || waitpid(m_Id, &status, WNOHANG) != m_Id) return m_Id <= 0;
     m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     return true;
+}
+
+int DesktopGame::WaitForExit(double seconds) {
+    const auto deadline = Deadline(seconds);
+    while (!Gone() && Clock::now() < deadline) std::this_thread::sleep_for(kLookEvery);
+    return m_ExitCode.value_or(-1);
 }
 
 int DesktopGame::Close() {

@@ -35,6 +35,10 @@ public:
     // The same wait, giving what follows the fragment on its line.
     std::optional<std::string> WaitForLogLine(std::string_view fragment,
                                               double seconds = kPatience);
+    // Waits for a line holding the fragment in the game's analytics file in its data folder,
+    // among the lines after the one the last such wait found: the screens it showed
+    // ("\"class\":\"MenuDeath\"") and the events it reported, as a player's game keeps them.
+    bool WaitForReport(std::string_view fragment, double seconds = kPatience);
     // Waits for the window to show, and returns its size in pixels; zero when it never did.
     glm::ivec2 WaitForWindow(double seconds = kPatience);
 
@@ -54,6 +58,9 @@ public:
     // Asks the program to quit, as the desktop does when its session ends, and returns its exit
     // code once it has gone.
     int Close();
+    // Waits for the program to end on its own, as it does when the player quits, and returns
+    // its exit code; -1 when it is still running after `seconds`.
+    int WaitForExit(double seconds = kPatience);
     // Ends the program at once, as the system ends a game in the background that it needs the
     // memory of: nothing more reaches the disk.
     void Kill();
@@ -61,6 +68,9 @@ public:
     std::string Log() const;
 
 private:
+    // The wait of WaitForLogLine in any file the game appends to, from `read` on.
+    std::optional<std::string> WaitInFile(const std::filesystem::path& file, std::size_t& read,
+                                          std::string_view fragment, double seconds);
     // True once the program has ended; its exit code is kept.
     bool Gone();
     void Input(std::vector<std::string> arguments) const;
@@ -70,7 +80,9 @@ private:
     pid_t m_Id = -1;
     std::optional<int> m_ExitCode;
     std::string m_Window;
+    std::filesystem::path m_Reports;
     std::size_t m_LogRead = 0;  // the log up to here has been waited through
+    std::size_t m_ReportsRead = 0;
 };
 
 }  // namespace app_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DesktopGame.h"
+#include "core/ZQUtility.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -17,14 +18,18 @@
 #include "engine/ui/items/Button.h"
 #include "engine/ui/items/Slider.h"
 #include "menus/NMenuManager.h"
+#include "menus/ZQMsgBox.h"
+#include "platform/LocalAdverts.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/screens/Interface.h"
+#include "screens/run/MenuDeath.h"
 #include "screens/title/MenuMain2.h"
 #include "services/AgeVerificationMenu.h"
 #include "services/ConsentKeys.h"
 #include "support/GameRig.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
+#include "track/csVelloway.h"
 
 namespace app_test {
 namespace {
@@ -40,6 +45,9 @@ constexpr double kAnswerAgain = 3;
 // What the game logs of its tutorial: "Tutorial asks: Sliding", then "Tutorial complete".
 constexpr std::string_view kTutorialSays = "Tutorial ";
 constexpr std::string_view kComplete = "complete";
+constexpr std::string_view kAsks = "asks: ";
+// Taps given again before a step counts as stuck: each waits kAnswerAgain for the game to move.
+constexpr int kAttempts = 5;
 
 // The size every layout was made for; the game's window takes it on a screen of that size.
 constexpr glm::ivec2 kScreen{540, 960};
@@ -68,6 +76,14 @@ public:
         return {screen.x, float(engine::Screen::Height()) - screen.y};
     }
 
+    const scenes::Interface& Ui() const { return m_Interface; }
+    // Where Yes stands on a yes-or-no box once it has grown in: the box sets out its buttons
+    // only when it opens.
+    glm::vec2 YesOfAQuestion() {
+        ZQMsgBox::Show("", "?", ZQMsgBoxType::YES_NO);
+        m_Game.Frames(kSettleFrames);
+        return PlaceOf(*m_Interface.MessageBox->ButtonYes);
+    }
     AgeVerificationMenu& Gate() const { return *m_Interface.Menus->m_ageVerificationMenu; }
     MenuMain2& Title() const { return *m_Interface.Menus->m_MenuMain2; }
 
@@ -79,6 +95,16 @@ private:
 int StoredInt(const std::filesystem::path& home, std::string_view key) {
     const platform::PreferenceStore store{home / "scamperly" / "preferences.db"};
     return store.GetInt(key, -1);
+}
+
+// A whole number that the game keeps in its tamper-proof form: under a scrambled key, with a
+// scrambled copy beside it; -1 when the two do not agree.
+int StoredSecureInt(const std::filesystem::path& home, std::string_view key) {
+    const platform::PreferenceStore store{home / "scamperly" / "preferences.db"};
+    const int value = store.GetInt(ZQUtility::ScrambleStringFlip(key), -1);
+    const bool checked =
+        store.GetString(key) == ZQUtility::ScrambleStringFlip(std::to_string(value));
+    return checked ? value : -1;
 }
 
 // Waits until the game's store on the disk holds the value, reading it as a second program
@@ -163,12 +189,61 @@ constexpr std::array kAnswers{
     Answer{"Sliding 2", "", {0, 250}},     Answer{"Invincibility", "double tap"},
 };
 
+const Answer* AnswerTo(std::string_view line) {
+    if (!line.starts_with(kAsks)) return nullptr;
+    const std::string_view prompt = line.substr(kAsks.size());
+    // "Swipe Left 2" is answered as "Swipe Left" is: the first row that fits will do.
+    const auto answer = std::find_if(kAnswers.begin(), kAnswers.end(),
+                                     [&](const Answer& a) { return prompt.starts_with(a.Prompt); });
+    return answer == kAnswers.end() ? nullptr : &*answer;
+}
+
+// Plays the tutorial by the prompts that the log shows, as a player answers what the display
+// asks; returns the prompts asked, and whether the tutorial came to its end.
+bool FollowThePrompts(DesktopGame& game, std::optional<std::string> prompt,
+                      std::vector<std::string>& asked) {
+    const glm::vec2 middle = glm::vec2{kScreen} * 0.5f;
+    while (prompt && *prompt != kComplete) {
+        asked.push_back(*prompt);
+        const Answer* answer = AnswerTo(*prompt);
+        // As a player does, a jump, a slide or a tap is given again while the tutorial still
+        // waits for it: one given while the pet is still in the air may not count. A lane
+        // change is not: a second would take the pet out of the lane the tutorial lays out.
+        const bool again = answer && answer->Drag.x == 0;
+        std::optional<std::string> next;
+        for (double waited = 0; !next && waited < kPromptPatience; waited += kAnswerAgain) {
+            if (!answer || (waited > 0 && !again)) {
+            } else if (answer->Key == "double tap") {
+                game.DoubleClick(middle);
+            } else if (!answer->Key.empty()) {
+                game.PressKey(answer->Key);
+            } else {
+                game.Drag(middle, middle + answer->Drag);
+            }
+            next = game.WaitForLogLine(kTutorialSays, kAnswerAgain);
+        }
+        prompt = next;
+    }
+    return prompt.has_value();
+}
+
+// Does what a player does until the game shows what was asked for: a tap that lands while a
+// screen still slides or grows in is given again.
+template <class Act>
+bool Until(DesktopGame& game, std::string_view report, Act act) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        act();
+        if (game.WaitForReport(report, kAnswerAgain)) return true;
+    }
+    return false;
+}
+
 // A fresh install played through its first launch as a player does: past the age gate, Play at
 // its place on the title, the tutorial by the swipes and taps its prompts ask for, read off the
-// log as they appear. Once the game has been closed, its store holds the finished tutorial.
-// Off for now: under the window system the pet has twice passed every prompt, but as often it
-// takes no lane change at the first "Swipe Left", drag or key, and the tutorial waits there.
-TEST_F(DesktopGameTest, DISABLED_TheFirstLaunchPlaysThroughTheTutorialAndKeepsIt) {
+// log as they appear; on until the pet falls, the offer of a revive turned down, the new best
+// and the results, home to the title, and the quit prompt answered Yes. The data folder then
+// holds the one run counted, its coins, its best and the finished tutorial.
+TEST_F(DesktopGameTest, TheFirstLaunchPlaysThroughTheTutorialAndKeepsIt) {
     {
         DesktopGame game{m_Display, m_Home.Path()};
         ASSERT_TRUE(game.Started());
@@ -179,44 +254,60 @@ TEST_F(DesktopGameTest, DISABLED_TheFirstLaunchPlaysThroughTheTutorialAndKeepsIt
 
         // The title slides in after the gate; a tap before it rests may miss.
         std::optional<std::string> prompt;
-        for (int attempt = 0; attempt < 5 && !prompt; ++attempt) {
+        for (int attempt = 0; attempt < kAttempts && !prompt; ++attempt) {
             game.Click(m_Layout.PlaceOf(*m_Layout.Title().TapToPlay));
             prompt = game.WaitForLogLine(kTutorialSays, 10);
         }
         ASSERT_TRUE(prompt) << "no tutorial after Play:\n" << game.Log();
-
         std::vector<std::string> asked;
-        const glm::vec2 middle = glm::vec2{kScreen} * 0.5f;
-        while (prompt && *prompt != kComplete) {
-            asked.push_back(*prompt);
-            const auto answer =
-                std::find_if(kAnswers.begin(), kAnswers.end(),
-                             [&](const Answer& a) { return prompt->starts_with(a.Prompt); });
-            // As a player does, a jump, a slide or a tap is given again while the tutorial still
-            // waits for it: one given while the pet is still in the air may not count. A lane
-            // change is not: a second would take the pet out of the lane the tutorial lays out.
-            const bool again = answer != kAnswers.end() && answer->Drag.x == 0;
-            std::optional<std::string> next;
-            for (double waited = 0; !next && waited < kPromptPatience; waited += kAnswerAgain) {
-                if (answer == kAnswers.end() || (waited > 0 && !again)) {
-                } else if (answer->Key == "double tap") {
-                    game.DoubleClick(middle);
-                } else if (!answer->Key.empty()) {
-                    game.PressKey(answer->Key);
-                } else {
-                    game.Drag(middle, middle + answer->Drag);
-                }
-                next = game.WaitForLogLine(kTutorialSays, kAnswerAgain);
-            }
-            prompt = next;
-        }
-        ASSERT_TRUE(prompt) << "the tutorial stopped after "
-                            << fmt::format("{}", fmt::join(asked, ", ")) << ":\n"
-                            << game.Log();
+        ASSERT_TRUE(FollowThePrompts(game, prompt, asked))
+            << "the tutorial stopped after " << fmt::format("{}", fmt::join(asked, ", ")) << ":\n"
+            << game.Log();
         EXPECT_GE(asked.size(), 8u) << fmt::format("{}", fmt::join(asked, ", "));
-        EXPECT_EQ(game.Close(), 0) << game.Log();
+
+        // Left alone, the pet runs into something before long; the first revive ever is free
+        // and waits for an answer, and the back key turns it down.
+        ASSERT_TRUE(game.WaitForReport(R"("class":"MenuResurrection")")) << game.Log();
+        ASSERT_TRUE(Until(game, R"("event":"new_highscore")", [&] { game.PressKey("Escape"); }))
+            << game.Log();
+        // The first run is always the best yet: a tap anywhere goes on to the results.
+        const glm::vec2 middle = glm::vec2{kScreen} * 0.5f;
+        ASSERT_TRUE(Until(game, R"("class":"MenuDeath")", [&] { game.Click(middle); }))
+            << game.Log();
+        // The first run's results bring an advert, which the player closes by its cross.
+        ASSERT_TRUE(game.WaitForLog("Adverts: showing the interstitial")) << game.Log();
+        const glm::vec2 cross = platform::LocalAdverts::CloseButton(kScreen);
+        game.Click({cross.x, float(kScreen.y) - cross.y});
+        ASSERT_TRUE(game.WaitForLog("Adverts: the interstitial closed")) << game.Log();
+        // The advert's close brings the banner, and the results' buttons rise above it by its
+        // height; a tap that misses is given again where the button stands without it.
+        const MenuDeath& results = *m_Layout.Ui().Menus->m_MenuDeath;
+        const glm::vec2 home = m_Layout.PlaceOf(*results.HomeButton);
+        const float lift =
+            float(platform::LocalAdverts::BannerHeight(kScreen.x)) + csVelloway::bannerPadding;
+        int tap = 0;
+        ASSERT_TRUE(Until(game, R"("class":"MenuMain2")", [&] {
+            game.Click(home - glm::vec2{0, tap++ % 2 == 0 ? lift : 0});
+        })) << game.Log();
+
+        game.PressKey("Escape");
+        ASSERT_TRUE(game.WaitForLog("ZQMsgBox: ARE YOU SURE?")) << game.Log();
+        // The box grows in; a tap while Yes is still on its way to its place is given again.
+        const glm::vec2 yes = m_Layout.YesOfAQuestion();
+        int exitCode = -1;
+        for (int attempt = 0; attempt < kAttempts && exitCode < 0; ++attempt) {
+            game.Click(yes);
+            exitCode = game.WaitForExit(kAnswerAgain);
+        }
+        EXPECT_EQ(exitCode, 0) << game.Log();
     }
-    EXPECT_EQ(StoredInt(m_Home.Path(), "CompTut"), 1);
+    EXPECT_EQ(StoredSecureInt(m_Home.Path(), "TotalRuns"), 1);
+    const int coins = StoredInt(m_Home.Path(), "Coins");
+    EXPECT_GT(coins, 0) << "the tutorial lays coins in the pet's way";
+    EXPECT_EQ(StoredInt(m_Home.Path(), "TotalCoins"), coins);
+    EXPECT_GT(StoredInt(m_Home.Path(), "BestScore"), 0);
+    EXPECT_EQ(StoredInt(m_Home.Path(), ZQUtility::ScrambleStringFlip("CompTut")), 1)
+        << "the tutorial is behind the player";
 }
 
 // Minimising the window puts the game's store on the disk at once: the system may end a game

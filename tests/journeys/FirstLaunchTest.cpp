@@ -1,19 +1,30 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/items/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "journeys/Journey.h"
 #include "menus/NMenuManager.h"
+#include "menus/ZQMsgBox.h"
+#include "platform/AdvertProvider.h"
+#include "platform/LocalAdverts.h"
 #include "platform/PreferenceStore.h"
 #include "runner/GamePlayer.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
+#include "screens/ScreenText.h"
+#include "screens/run/MenuDeath.h"
+#include "screens/run/MenuHighScore.h"
 #include "screens/run/MenuPlay.h"
+#include "screens/run/MenuResurrection.h"
+#include "screens/title/MenuMain2.h"
 #include "services/AgeVerificationMenu.h"
 #include "services/ConsentKeys.h"
 #include "support/FreshProcess.h"
@@ -62,10 +73,53 @@ std::vector<std::string> FollowThePrompts(Journey& game) {
     return answered;
 }
 
+// Past every slide and grow that a screen opens with.
+constexpr double kSettle = 1;
+// Longer than a pet left to itself runs before it meets something.
+constexpr double kUntilItFalls = 120;
+
+// After the tutorial the pet is left to run into something: the first revive ever is free, and
+// taken; the next fall's offer runs out on its clock, as a player with no gems lets it. The first
+// run is always the best yet, and a tap on its screen goes on to the results.
+void RunOnToTheResults(Journey& game) {
+    MenuResurrection& offer = *game.Menus().m_MenuResurrection;
+    ASSERT_TRUE(game.Game.RunUntil([&] { return offer.IsOpen(); }, kUntilItFalls));
+    game.Game.Run(kSettle);
+    game.TapOn(*offer.ButtonSaveMeBig);
+    ASSERT_TRUE(game.Game.RunUntil([&] { return IsAlive(game.Runner().currentPlayerState); }));
+    ASSERT_TRUE(game.Game.RunUntil([&] { return offer.IsOpen(); }, kUntilItFalls));
+    MenuHighScore& newBest = *game.Menus().m_MenuHighScore;
+    ASSERT_TRUE(game.Game.RunUntil([&] { return newBest.IsPanelShowing(); },
+                                   MenuResurrection::TIME_ALLOWED + kSettle));
+    game.Game.Run(kSettle);
+    game.TapOn(*newBest.TapToContinue);
+    game.Game.Frames();
+    ASSERT_TRUE(game.Menus().m_MenuDeath->IsPanelShowing());
+    // The first run's results bring an advert over them, which the player closes by its cross.
+    const auto* adverts =
+        dynamic_cast<const platform::LocalAdverts*>(&platform::AdvertProvider::Current());
+    ASSERT_TRUE(adverts && adverts->Covering());
+    game.Game.Tap(
+        platform::LocalAdverts::CloseButton({engine::Screen::Width(), engine::Screen::Height()}));
+    game.Game.Run(kSettle);
+    EXPECT_FALSE(adverts->Covering());
+    // The advert network's word that it opened, which lifts the screen's blocker, and that it
+    // closed, which brings the banner the buttons rise over, come from its own thread once the
+    // game runs again.
+    const MenuDeath& results = *game.Menus().m_MenuDeath;
+    ASSERT_TRUE(game.Game.RunUntilReplied([&] {
+        return !results.screenBlock->ActiveSelf() &&
+               game.Game.Logged("Adverts: the interstitial closed");
+    }));
+    game.Game.Run(kSettle);
+    EXPECT_EQ(SaveData::TotalRuns(), 1);
+}
+
 // A fresh install from the program's first scene: the age gate by touch, the tutorial run by the
-// swipes and taps its prompts ask for, to its closing words; then the game is closed. The next
-// start finds the age and the finished tutorial, opens without the gate and runs no tutorial.
-TEST(FirstLaunch, TheGateAndTheTutorialByTouchAreBothBehindThePlayerAfterAQuit) {
+// swipes and taps its prompts ask for, to its closing words, on to the results and home, and out
+// by the title's quit prompt. The next start finds the age, the finished tutorial and the run's
+// coins and best, opens without the gate and runs no tutorial.
+TEST(FirstLaunch, FromTheGateThroughTheTutorialToTheResultsAndOutByTheQuitPromptAllIsKept) {
     const rig::TempFolder save;
     const bool firstLaunch = rig::InFreshProcess([&] {
         Journey game{
@@ -94,6 +148,22 @@ TEST(FirstLaunch, TheGateAndTheTutorialByTouchAreBothBehindThePlayerAfterAQuit) 
         game.Game.Frames();
         EXPECT_TRUE(game.HeadsUp().tutorial->ActiveInHierarchy());
         EXPECT_EQ(game.HeadsUp().tutorialText->String(), "Great! Let's Keep Running!");
+        RunOnToTheResults(game);
+        MenuDeath& results = *game.Menus().m_MenuDeath;
+        EXPECT_GT(SaveData::Coins(), 0) << "the tutorial lays coins in the pet's way";
+        EXPECT_EQ(SaveData::Coins(), TempData::CoinsCollectedOnRun);
+        EXPECT_EQ(SaveData::BestScore(), std::trunc(TempData::ScoreThisRun));
+        EXPECT_EQ(results.ScoreValue->String(), screens::WithSeparators(TempData::ScoreThisRun));
+
+        // Home, and the quit prompt answered Yes: the program's way out.
+        game.TapOn(*results.HomeButton);
+        game.Game.Run(kSettle);
+        ASSERT_TRUE(game.Menus().m_MenuMain2->IsPanelShowing());
+        game.PressBack();
+        game.Game.Run(kSettle);
+        ASSERT_TRUE(ZQMsgBox::IsShowingDialog()) << "the title asks before it lets the game go";
+        game.TapOn(*ZQMsgBox::_Instance->ButtonYes);
+        EXPECT_TRUE(engine::World::Instance().QuitRequested());
         game.Quit();
     });
     EXPECT_TRUE(firstLaunch);
@@ -104,6 +174,9 @@ TEST(FirstLaunch, TheGateAndTheTutorialByTouchAreBothBehindThePlayerAfterAQuit) 
         EXPECT_EQ(platform::PreferenceStore::Shared().GetInt(ConsentKeys::kPlayerAge),
                   AgeVerificationMenu::kMaxAge);
         EXPECT_TRUE(SaveData::CompletedTutorial());
+        EXPECT_EQ(SaveData::TotalRuns(), 1);
+        EXPECT_GT(SaveData::Coins(), 0);
+        EXPECT_GT(SaveData::BestScore(), 0);
         game.Play();
         game.SettleIntoRun();
         ASSERT_TRUE(game.Game.RunUntil([] { return !TileUnderPet().empty(); }));

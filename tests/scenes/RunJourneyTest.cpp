@@ -118,8 +118,8 @@ TEST(RunJourney, FreeFirstReviveThenDoublingPricesThenTooFewGemsThenResultsThenA
     trip.run.TapOn(*pets.equipBtn);
     ASSERT_TRUE(trip.run.Game.RunUntil([] { return TempData::GameState == GameState::Playing; }));
     trip.run.Game.Run(0.5);
-    // Leaving the results cleared the stack: the next run's display is all there is.
-    EXPECT_THAT(Stack(), ElementsAre("HeadsUp"));
+    // The results took the last run's screens with them, down to the title.
+    EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp"));
     EXPECT_TRUE(Menus().m_MenuPlay->IsPanelShowing()) << "the next run has its display";
     EXPECT_TRUE(trip.run.Alive());
     EXPECT_EQ(SaveData::TotalRuns(), 1);

@@ -15,6 +15,7 @@
 #include "save/TempData.h"
 #include "scenes/store/PetLook.h"
 #include "screens/run/MenuDeath.h"
+#include "services/BrackwellAdManager.h"
 #include "services/PluginInterface.h"
 #include "services/houseads/ZQHouseAd.h"
 #include "services/houseads/ZQHouseAdManager.h"
@@ -133,6 +134,17 @@ std::vector<TourStop> EndOfRunStops() {
              stage.Frames();
              platform::ForceReachability(std::nullopt);
              PluginInterface::HouseAdInstance().downloaded = false;
+         }},
+        {"results-over-banner",
+         [](TourStage& stage) {
+             EndLongRun(stage, 2);
+             NoAdvert();
+             if (!AllowBanner(stage)) return;
+             Menus().OnDeathMenuShow();
+             // As the close of the run's interstitial brings the banner back.
+             PluginInterface::AdsInstance().Banner.Show(
+                 PluginInterface::BrackwellAdManager::AdPosition::Bottom);
+             platform::ForceReachability(std::nullopt);
          }},
         {"new-best",
          [](TourStage& stage) {

@@ -145,23 +145,6 @@ void BannerOverPause(TourStage& stage) {
     Menus().DisplayPauseMenu();
 }
 
-// The two screens that lift more than a bottom row over the banner: the pets, whose list must
-// stay clear of their buttons, and the results, whose card must stay clear of the coin bar.
-void BannerOverPets(TourStage& stage) {
-    if (!LoadAdverts(stage)) return;
-    AdvertsAllowed();
-    Menus().DisplayCharacterSelect();
-}
-
-void BannerOverResults(TourStage& stage) {
-    if (!LoadAdverts(stage)) return;
-    AdvertsAllowed();
-    SaveData::SetTotalRuns(10);  // no rating prompt over the results
-    Menus().m_MenuDeath->GameCount = MenuDeath::kHouseAdvertTurn - 1;  // and no interstitial
-    Menus().OnDeathMenuShow();
-    Adverts().Banner.Show(PluginInterface::BrackwellAdManager::AdPosition::Bottom);
-}
-
 void Interstitial(TourStage& stage) {
     stage.Run(0.5);  // the title has slid in before the advert covers it
     if (LoadAdverts(stage)) Adverts().Interstitial.Show(nullptr);
@@ -206,8 +189,6 @@ std::vector<TourStop> ServiceStops() {
         {"rating-feedback", [](TourStage& stage) { ShowRating(stage, true); }},
         {"video-reward", ShowReward},
         {"banner-over-pause", BannerOverPause},
-        {"banner-over-pets", BannerOverPets},
-        {"banner-over-results", BannerOverResults},
         {"advert-interstitial", Interstitial, 0.2},
         {"advert-video", [](TourStage& stage) { Video(stage, 1); }, 0.1},
         {"advert-video-earned", [](TourStage& stage) { Video(stage, kPastTheVideo); }, 0.1},

@@ -121,7 +121,8 @@ TourStage OpenTourScene() {
 }
 
 // The screens that lift their bottom row over the bottom banner, photographed again with it up:
-// the lifted row must still clear what stands above it.
+// the lifted row must still clear what stands above it. The results have a stop of their own,
+// as their banner comes back when the run's advert closes.
 void AddBannerVariants(std::vector<TourStop>& stops) {
     static constexpr std::string_view kOverBanner[] = {
         "run",      "results",    "pets",    "dress-up-tails", "shop",
@@ -133,13 +134,9 @@ void AddBannerVariants(std::vector<TourStop>& stops) {
         if (std::ranges::find(kOverBanner, stop.Name) == std::end(kOverBanner)) continue;
         const std::string& name = *names.insert(fmt::format("{}-banner", stop.Name)).first;
         variants.push_back({name,
-                            [arrange = stop.Arrange, name = stop.Name](TourStage& stage) {
+                            [arrange = stop.Arrange](TourStage& stage) {
                                 AllowBanner(stage);
                                 arrange(stage);
-                                // The results bring the banner back once their advert closes.
-                                if (name == "results")
-                                    PluginInterface::AdsInstance().Banner.Show(
-                                        PluginInterface::BrackwellAdManager::AdPosition::Bottom);
                             },
                             stop.Settle + 0.5});
     }

@@ -54,7 +54,8 @@ ui::Text& ResultRow(Parent card, std::string name, std::string_view frame, std::
 // A video's reward: the video glyph, the amount and the thing it pays.
 ui::Button& VideoButton(Parent card, std::string name, std::string_view colour,
                         std::string_view amount, std::string_view thing, Vec2 at) {
-    constexpr Vec2 kSize{4.6f, 1.5f};
+    // A finger high once the card is scaled down.
+    constexpr Vec2 kSize{4.6f, 1.7f};
     ui::Button& button = SmallPillButton(card, std::move(name),
                                          {.Colour = colour, .Glyph = "icon_video", .Label = amount},
                                          kSize, Anchor::Bottom, at);
@@ -70,14 +71,16 @@ ui::Button& VideoButton(Parent card, std::string name, std::string_view colour,
     return button;
 }
 
-// The results and their buttons both rise over a bottom banner, which follows three runs in four
-// after the interstitial: the card stands low enough that its ribbon stays clear of the coin and
-// gem bar when it does.
-constexpr Vec2 kMainAt{0, 0.25f};
+// The card rises with the buttons over a banner by the banner's height. Held a little smaller
+// and just below the middle, its ribbon then stays clear of the coin and gem bar on the
+// squarest screen, where the banner is tallest against the screen.
+constexpr float kCardScale = 0.9f;
 constexpr float kButtonsLift = 0.55f;  // from the bottom edge, with no banner
 
 void Results(MenuDeath& death, Parent panel) {
+    constexpr Vec2 kMainAt{0, -0.1f};
     ui::RectTransform& main = ui::Element(panel, "MainPanel", {11.2f, 13}, Anchor::Center, kMainAt);
+    main.GetTransform().SetLocalScale({kCardScale, kCardScale, 1});
     death.MainPanelParent = &main.Owner();
     ui::Sprite& card = Card(main, "Card", {11.2f, 12.6f});
     Ribbon(card, "pink", "Great Run!", 7.6f, Anchor::Top, {0, 0.7f});
@@ -89,14 +92,14 @@ void Results(MenuDeath& death, Parent panel) {
     death.petHolder =
         &PetHolder(stage, {0, -3.75f, 3 * kResultsPetScale - kInFront}, kResultsPetScale, 0);
 
-    death.ScoreValue = &ResultRow(card, "Score", "panel_row_gold", "star", "Score", -0.5f);
-    death.CoinsValue = &ResultRow(card, "Coins", "panel_row", "coin", "Coins", -2.1f);
+    death.ScoreValue = &ResultRow(card, "Score", "panel_row_gold", "star", "Score", -0.3f);
+    death.CoinsValue = &ResultRow(card, "Coins", "panel_row", "coin", "Coins", -1.85f);
     death.DistanceValue =
-        &ResultRow(card, "Distance", "panel_row", "pet_horseShoe", "Distance", -3.7f);
+        &ResultRow(card, "Distance", "panel_row", "pet_horseShoe", "Distance", -3.4f);
 
     death.freeCoinsButton =
-        &VideoButton(card, "FreeCoins", "green", "+1000", "coin", {-2.45f, 0.55f});
-    death.freeGemsButton = &VideoButton(card, "FreeGems", "pink", "+1", "gem", {2.45f, 0.55f});
+        &VideoButton(card, "FreeCoins", "green", "+1000", "coin", {-2.45f, 0.3f});
+    death.freeGemsButton = &VideoButton(card, "FreeGems", "pink", "+1", "gem", {2.45f, 0.3f});
 }
 
 void WaysOn(MenuDeath& death, Parent panel) {

@@ -159,8 +159,11 @@ void Notice(MenuPlay& hud, ui::Parent top) {
 void Tutorial(MenuPlay& hud, ui::Parent panel) {
     ui::RectTransform& area = ui::Element(panel, "Tutorial", {0, 0}, Anchor::Fill);
     hud.tutorial = &area.Owner();
+    // The prompt hangs from the top edge just below where the drop-down notices come down to,
+    // over the far end of the street and above where obstacles come into sight.
+    constexpr float kPromptBelowTop = -kNoticeLowered.y + 1.25f;
     ui::Sprite& prompt =
-        Art(area, "Prompt", "panel_notice", {9.6f, 2.2f}, Anchor::Center, {0, 4.6f});
+        Art(area, "Prompt", "panel_notice", {9.6f, 2.2f}, Anchor::Top, {0, -kPromptBelowTop});
     hud.tutorialText = &Title(prompt, "Text", "", {8.8f, 1.8f}, 0.85f, kPlum);
     // The arrow's anchor stands over the road ahead of the pet; the arrow slides to it.
     GameObject& anchor = GameObject::Create("ArrowAnchor", &area.GetTransform());

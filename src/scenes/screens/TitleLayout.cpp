@@ -152,6 +152,9 @@ MenuOptions& BuildOptions(ui::Canvas& canvas, MenuTopBar* topBar) {
     options.bottomPanel = &card.Owner();
     Ribbon(card, "purple", "Options", 7.2f, Anchor::Top, {0, 0.6f});
 
+    // The two page buttons stand 2.9 either side of the middle: this wide, they keep inside the
+    // card's border with their shadows.
+    constexpr Vec2 kPageButton{4.3f, 1.5f};
     // The rows stand about the card's middle, where the screen puts them by region. The sound
     // row's holder lifts it above the consent button, whose place it shares.
     ui::RectTransform& rows = ui::Element(card, "Rows", {10, 10}, Anchor::Center, {0, 0.8f});
@@ -171,10 +174,10 @@ MenuOptions& BuildOptions(ui::Canvas& canvas, MenuTopBar* topBar) {
         {8.4f, 1.7f});
     options.PrivacyBtn = &SmallPillButton(
         rows, "PrivacyBtn", {.Colour = "pink", .Glyph = "icon_document", .Label = "Privacy"},
-        {4.8f, 1.5f});
+        kPageButton);
     options.TermsBtn = &SmallPillButton(
         rows, "TermsBtn", {.Colour = "pink", .Glyph = "icon_document", .Label = "Terms"},
-        {4.8f, 1.5f});
+        kPageButton);
     options.EmailBtn = &PillButton(card, "EmailBtn",
                                    {.Colour = "green", .Glyph = "icon_mail", .Label = "Email Us"},
                                    {6.4f, 1.7f}, Anchor::Bottom, {0, 1.5f});

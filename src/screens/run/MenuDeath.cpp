@@ -21,6 +21,7 @@
 #include "save/TempData.h"
 #include "screens/PetStand.h"
 #include "screens/ScreenText.h"
+#include "screens/title/MenuMain2.h"
 #include "services/BrackwellAdManager.h"
 #include "services/NativeManager.h"
 #include "services/VideoRewardHelper.h"
@@ -171,8 +172,6 @@ void MenuDeath::Hide() {
 
 // ---- the ways on
 
-// The run's heads-up display still lies under the results, hidden: it goes with them, or the
-// next run's push of it would find it on top already and never show it.
 void MenuDeath::Leave(void (*next)(NMenuManager&)) {
     if (m_Animating || !IsPanelShowing()) return;
     NMenuManager* menus = Menus();
@@ -181,9 +180,14 @@ void MenuDeath::Leave(void (*next)(NMenuManager&)) {
     next(*menus);
 }
 
+// The run's screens go with the results, down to the title at the foot of the stack. The heads-up
+// display still lies under the results, hidden, and the next run's push of it would find it on
+// top and never show it; and the title must stay beneath, or a later screen's back, which pops,
+// would find the stack empty and quit the game.
 void MenuDeath::DropRunScreens(NMenuManager& menus) {
-    menus.PopMenu(false);
-    menus.MenuStack.clear();
+    IMenu* title = menus.m_MenuMain2.Get();
+    while (!menus.MenuStack.empty() && menus.TopMenu() != title) menus.PopMenu(false);
+    if (menus.MenuStack.empty()) menus.PushDontShowMenu(title);
 }
 
 void MenuDeath::PlayButtonOnClick() {

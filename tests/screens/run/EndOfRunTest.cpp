@@ -8,11 +8,13 @@
 #include "core/GameAudioController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "menus/store/MenuCharacterSelect.h"
+#include "menus/store/MenuCustomise.h"
 #include "menus/store/MenuShop.h"
 #include "platform/DataFolder.h"
 #include "platform/Reachability.h"
@@ -24,6 +26,8 @@
 #include "screens/ScreenStage.h"
 #include "screens/run/MenuDeath.h"
 #include "screens/run/MenuHighScore.h"
+#include "screens/run/MenuResurrection.h"
+#include "screens/title/MenuMain2.h"
 #include "services/BrackwellAdManager.h"
 #include "services/NativeManager.h"
 #include "services/ZQConsentForm.h"
@@ -260,7 +264,8 @@ TEST(EndOfRun, AgainLeadsToThePetSelectionWithTheTryAgainSoundNotStraightIntoARu
     results.stage.game.Frames();
     EXPECT_THAT(results.stage.Sounds(), testing::Contains("TryAgain"));
     EXPECT_EQ(Menus().TopMenu(), static_cast<IMenu*>(Menus().m_MenuCharacterSelect.Get()));
-    EXPECT_EQ(results.stage.Stack().size(), 1u) << "the results are gone from the stack";
+    EXPECT_THAT(results.stage.Stack(), ElementsAre("MainMenu", "MenuCharacterSelect"))
+        << "the results are gone from the stack, and the title stays beneath";
     EXPECT_NE(TempData::GameState, GameState::Playing);
 }
 
@@ -273,8 +278,39 @@ TEST(EndOfRun, TheShopAndPetsButtonsOpenTheirScreensInPlaceOfTheResults) {
         const IMenu* expected = shop ? static_cast<IMenu*>(Menus().m_MenuShop.Get())
                                      : static_cast<IMenu*>(Menus().m_MenuCharacterSelect.Get());
         EXPECT_EQ(Menus().TopMenu(), expected);
-        EXPECT_EQ(results.stage.Stack().size(), 1u);
+        EXPECT_EQ(results.stage.Stack().size(), 2u);
+        EXPECT_EQ(results.stage.Stack().front(), "MainMenu");
     }
+}
+
+// The run's screens go with the results, but the title stays at the foot of the stack: the
+// customisation's back key pops, and over an empty stack that would quit the game.
+TEST(EndOfRun, AfterAgainTheBackKeysOfTheScreensOnLeadHomeAndNeverOutOfTheGame) {
+    Results results;
+    // A run that ended on a declined revive offer: the offer goes, the display stays beneath.
+    Menus().DisplayPlayMenu();
+    Menus().PushDontShowMenu(Menus().m_MenuResurrection.Get());
+    results.EndRun();
+    ASSERT_THAT(results.stage.Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun"));
+    results.stage.TapOn(*results.death.PlayButton);
+    results.stage.game.Run(IMenu::TWEEN_POSITION_TIME + 0.1);
+    ASSERT_THAT(results.stage.Stack(), ElementsAre("MainMenu", "MenuCharacterSelect"));
+
+    MenuCharacterSelect& pets = *Menus().m_MenuCharacterSelect;
+    results.stage.TapOn(*pets.customiseBtn);
+    results.stage.game.Frames();
+    ASSERT_EQ(Menus().TopMenu(), static_cast<IMenu*>(Menus().m_MenuCustomisationScreen.Get()));
+    results.stage.PressBack();
+    results.stage.game.Frames();
+    EXPECT_FALSE(engine::World::Instance().QuitRequested());
+    ASSERT_EQ(Menus().TopMenu(), static_cast<IMenu*>(&pets));
+
+    results.stage.game.Run(IMenu::TWEEN_POSITION_TIME + 0.1);
+    results.stage.PressBack();
+    results.stage.game.Run(IMenu::TWEEN_POSITION_TIME + 0.1);
+    EXPECT_FALSE(engine::World::Instance().QuitRequested());
+    EXPECT_THAT(results.stage.Stack(), ElementsAre("MainMenu"));
+    EXPECT_TRUE(Menus().m_MenuMain2->IsPanelShowing());
 }
 
 // ---- the new best
