@@ -26,11 +26,13 @@
 #include "platform/Clock.h"
 #include "platform/Memory.h"
 #include "platform/OffscreenGpu.h"
+#include "platform/PreferenceStore.h"
 #include "runner/GamePlayer.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "scenes/MainScene.h"
 #include "scenes/Scenes.h"
+#include "services/ConsentKeys.h"
 #include "services/boot/LoadGame.h"
 #include "track/LevelNames.h"
 #include "track/csVelloway.h"
@@ -53,6 +55,7 @@ constexpr int kLoadFrameLimit = 3000;  // a game scene that has not come by then
 constexpr double kTopOfTheRamp = 200;  // seconds of running after which the speed is the most
 // A frame that takes this many times the run's median stands out to a player as a stutter.
 constexpr double kHitchFactor = 2;
+constexpr int kPlayerAge = 30;  // grown up, so adverts and consent take their ordinary course
 
 // The processor time of every thread of the process: llvmpipe draws on threads of its own, and a
 // machine busy with other work slows the clock on the wall but not this one.
@@ -225,6 +228,12 @@ int BenchDisplay() {
     const auto renderer = engine::Systems::StartDrawing([&gpu] {
         return engine::RenderTarget{gpu->Framebuffer(), kWidth, kHeight};
     });
+    // A returning player: the age given and the tutorial done, so the run is not drawn under
+    // the first start's age gate.
+    platform::PreferenceStore& prefs = platform::PreferenceStore::Shared();
+    prefs.SetInt(ConsentKeys::kAgeSet, 1);
+    prefs.SetInt(ConsentKeys::kPlayerAge, kPlayerAge);
+    prefs.SetInt(ConsentKeys::kHasPickedConsent, 1);
     SaveData::SetCompletedTutorial(true);
     scenes::RegisterAll();
     engine::World& world = engine::World::Instance();

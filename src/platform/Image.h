@@ -32,6 +32,8 @@ public:
     bool Empty() const { return m_Pixels.empty(); }
     std::span<const std::uint8_t> Pixels() const { return m_Pixels; }
     std::span<std::uint8_t> Pixels() { return m_Pixels; }
+    // Hands the pixels over without a copy, leaving the image empty.
+    std::vector<std::uint8_t> TakePixels() && { return std::move(m_Pixels); }
 
     // Turns rows bottom first into rows top first, and back (the renderer reads the screen
     // bottom first).

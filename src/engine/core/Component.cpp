@@ -10,6 +10,7 @@ Transform& Component::GetTransform() const { return m_Owner->GetTransform(); }
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    if (m_Owner) m_Owner->GetTransform().MarkTreeChanged();
     World::Instance().OnComponentEnabled(*this, enabled);
 }
 

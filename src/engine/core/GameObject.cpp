@@ -70,12 +70,14 @@ void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;
     RefreshActive();
+    m_Transform.MarkTreeChanged();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_Owner = this;
     Component& attached = *component;
     m_Components.push_back(std::move(component));
+    m_Transform.MarkTreeChanged();
     World::Instance().OnComponentAdded(attached);
     return attached;
 }

@@ -144,10 +144,14 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    const_cast<GameObject*>(this)->ForEachInTree([&](GameObject& object) {
-        if (!includeInactive && !object.ActiveInHierarchy()) return;
-        for (T* component : object.GetComponents<T>()) found.push_back(component);
-    });
+    // An inactive object's children are inactive too, so the walk leaves its branch out.
+    const auto gather = [&](const GameObject& object, const auto& self) -> void {
+        if (!includeInactive && !object.m_ActiveInHierarchy) return;
+        for (const auto& component : object.m_Components)
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        for (const Transform* child : object.m_Transform.Children()) self(child->Owner(), self);
+    };
+    gather(*this, gather);
     return found;
 }
 

@@ -90,6 +90,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     Detach();
     m_Parent = parent;
     if (parent) parent->m_Children.push_back(this);
+    MarkTreeChanged();
     m_Owner.OnParentChanged();
     if (keepWorldPose) {
         const Vec3 parentScale = parent ? parent->LossyScale() : Vec3{1};
@@ -101,8 +102,14 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
 }
 
 void Transform::Detach() {
-    if (m_Parent) std::erase(m_Parent->m_Children, this);
+    if (!m_Parent) return;
+    m_Parent->MarkTreeChanged();
+    std::erase(m_Parent->m_Children, this);
     m_Parent = nullptr;
+}
+
+void Transform::MarkTreeChanged() {
+    for (Transform* t = this; t; t = t->m_Parent) ++t->m_TreeVersion;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -139,6 +146,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     auto& siblings = m_Parent->m_Children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::ptrdiff_t(std::min(index, siblings.size())), this);
+    MarkTreeChanged();
 }
 
 void Transform::Invalidate() {

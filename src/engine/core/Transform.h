@@ -70,6 +70,12 @@ public:
 
     // Counts every change of the world pose, so drawing and collision can skip what stood still.
     std::uint64_t Version() const { return m_Version; }
+    // Counts every change at or below this transform of which objects and components are there,
+    // which are active or enabled, and in what order children stand, so whoever keeps a list of
+    // what lies under an object knows when to gather it again.
+    std::uint64_t TreeVersion() const { return m_TreeVersion; }
+    // Moves the tree version of this transform and of everything above it.
+    void MarkTreeChanged();
 
 private:
     friend class GameObject;
@@ -86,6 +92,7 @@ private:
     mutable Mat4 m_LocalToWorld{1};
     mutable bool m_Dirty = true;
     std::uint64_t m_Version = 0;
+    std::uint64_t m_TreeVersion = 0;
 };
 
 }  // namespace engine

@@ -216,8 +216,10 @@ void World::DestroyQueued() {
         for (const Handle<Component>& handle : components) {
             Component* component = handle.Get();
             if (!component) continue;
-            auto& owned = component->Owner().m_Components;
-            std::erase_if(owned, [&](const auto& entry) { return entry.get() == component; });
+            GameObject& owner = component->Owner();
+            owner.GetTransform().MarkTreeChanged();
+            std::erase_if(owner.m_Components,
+                          [&](const auto& entry) { return entry.get() == component; });
         }
         for (const Handle<GameObject>& handle : objects)
             if (GameObject* object = handle.Get()) Free(*object);

@@ -8,11 +8,10 @@
 namespace engine::ImageFile {
 namespace {
 
-std::shared_ptr<Texture> FromImage(const std::optional<platform::Image>& image) {
+std::shared_ptr<Texture> FromImage(std::optional<platform::Image> image) {
     if (!image || image->Empty()) return nullptr;
-    const auto pixels = image->Pixels();
-    return std::make_shared<Texture>(image->Width(), image->Height(),
-                                     std::vector<std::uint8_t>(pixels.begin(), pixels.end()));
+    const int width = image->Width(), height = image->Height();
+    return std::make_shared<Texture>(width, height, std::move(*image).TakePixels());
 }
 
 platform::Image ToImage(const Texture& picture) {
@@ -25,8 +24,15 @@ platform::Image ToImage(const Texture& picture) {
 
 std::shared_ptr<Texture> Read(const std::filesystem::path& file) {
     auto texture = FromImage(platform::Image::Load(file));
-    if (!texture)
+    if (!texture) {
         Log::Warning("The picture {} is missing or is not a PNG or JPEG picture", file.string());
+        return nullptr;
+    }
+    // The file is still there once the GPU holds the picture, so the pixels need not stay.
+    texture->SetReader([file] {
+        std::optional<platform::Image> again = platform::Image::Load(file);
+        return again ? std::move(*again).TakePixels() : std::vector<std::uint8_t>{};
+    });
     return texture;
 }
 

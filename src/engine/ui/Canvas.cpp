@@ -10,24 +10,9 @@
 namespace engine::ui {
 namespace {
 
-// The components in tree order with their depths, sorted back to front or front to back; at
-// equal depth later in the tree counts as in front.
-template <class T>
-std::vector<T*> InDepthOrder(const Canvas& canvas, std::vector<T*> found, bool frontFirst) {
-    // Depth along the camera's view, in the canvas's space: smaller is nearer.
-    const Mat4 toCanvas = canvas.GetTransform().WorldToLocal();
-    std::vector<std::pair<float, std::size_t>> keys;
-    keys.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i)
-        keys.emplace_back((toCanvas * Vec4{found[i]->GetTransform().Position(), 1}).z, i);
-    std::sort(keys.begin(), keys.end(), [frontFirst](const auto& a, const auto& b) {
-        if (a.first != b.first) return frontFirst ? a.first < b.first : a.first > b.first;
-        return frontFirst ? a.second > b.second : a.second < b.second;
-    });
-    std::vector<T*> sorted;
-    sorted.reserve(found.size());
-    for (const auto& key : keys) sorted.push_back(found[key.second]);
-    return sorted;
+// Depth along the camera's view, in the canvas's space: smaller is nearer.
+float DepthIn(const Mat4& toCanvas, const Component& component) {
+    return (toCanvas * Vec4{component.GetTransform().Position(), 1}).z;
 }
 
 }  // namespace
@@ -98,24 +83,60 @@ void Canvas::Update() {
 
 void Canvas::LateUpdate() { SortGraphics(); }
 
+void Canvas::RefreshContents() const {
+    const std::uint64_t version = GetTransform().TreeVersion();
+    if (version == m_ContentsVersion) return;
+    m_ContentsVersion = version;
+    m_Graphics = Owner().GetComponentsInChildren<Graphic>();
+    m_Items = Owner().GetComponentsInChildren<Interactive>();
+}
+
+template <class T>
+std::uint64_t Canvas::PoseSum(const std::vector<T*>& components) {
+    std::uint64_t sum = 0;
+    for (const T* component : components) sum += component->GetTransform().Version();
+    return sum;
+}
+
 void Canvas::SortGraphics() {
-    const std::vector<Graphic*> graphics =
-        InDepthOrder(*this, Owner().GetComponentsInChildren<Graphic>(), false);
-    for (std::size_t i = 0; i < graphics.size(); ++i) graphics[i]->SetSortingOrder(int(i));
+    RefreshContents();
+    const bool pending = m_ContentsVersion != m_SortedVersion;
+    const std::uint64_t poses = PoseSum(m_Graphics) + GetTransform().Version();
+    if (!pending && poses == m_SortedPoses) return;
+    m_SortedVersion = m_ContentsVersion;
+    m_SortedPoses = poses;
+    const Mat4 toCanvas = GetTransform().WorldToLocal();
+    std::vector<float> depths;
+    depths.reserve(m_Graphics.size());
+    for (const Graphic* graphic : m_Graphics) depths.push_back(DepthIn(toCanvas, *graphic));
+    if (!pending && depths == m_GraphicDepths) return;
+    m_GraphicDepths = std::move(depths);
+    // Back to front; at equal depth later in the tree counts as in front.
+    std::vector<std::size_t> order(m_Graphics.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return m_GraphicDepths[a] > m_GraphicDepths[b];
+    });
+    for (std::size_t i = 0; i < order.size(); ++i) m_Graphics[order[i]]->SetSortingOrder(int(i));
 }
 
 // ---- touches
 
-std::vector<Interactive*> Canvas::ItemsFrontToBack() const {
-    std::vector<Interactive*> items = Owner().GetComponentsInChildren<Interactive>();
-    std::erase_if(items, [](const Interactive* item) { return !item->Enabled(); });
-    return InDepthOrder(*this, std::move(items), true);
-}
-
 Interactive* Canvas::ItemAt(Vec2 point) const {
-    for (Interactive* item : ItemsFrontToBack())
-        if (item->Contains(*this, point)) return item;
-    return nullptr;
+    RefreshContents();
+    // Of the items under the point, the nearest; at equal depth the one later in the tree.
+    const Mat4 toCanvas = GetTransform().WorldToLocal();
+    Interactive* front = nullptr;
+    float frontDepth = 0;
+    for (Interactive* item : m_Items) {
+        if (!item->Enabled() || !item->Contains(*this, point)) continue;
+        const float depth = DepthIn(toCanvas, *item);
+        if (!front || depth <= frontDepth) {
+            front = item;
+            frontDepth = depth;
+        }
+    }
+    return front;
 }
 
 bool Canvas::HasTouch(int finger) const {
@@ -181,7 +202,15 @@ void Canvas::Move(int finger, Finger& touch, Vec2 point) {
 }
 
 void Canvas::Hover(Vec2 pixels) {
-    Interactive* item = ItemAt(ScreenToCanvas(pixels));
+    RefreshContents();
+    const std::uint64_t poses = PoseSum(m_Items) + GetTransform().Version();
+    const Vec2 point = ScreenToCanvas(pixels);
+    if (point == m_HoverPoint && poses == m_HoverPoses && m_ContentsVersion == m_HoverVersion)
+        return;
+    m_HoverPoint = point;
+    m_HoverPoses = poses;
+    m_HoverVersion = m_ContentsVersion;
+    Interactive* item = ItemAt(point);
     if (m_Hovered.Get() == item) return;
     if (Interactive* old = m_Hovered.Get()) old->SetHovered(false);
     m_Hovered = item;

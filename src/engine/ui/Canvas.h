@@ -14,6 +14,7 @@
 
 namespace engine::ui {
 
+class Graphic;
 class Interactive;
 
 // The layer that the interface camera draws, and that the toolkit's objects sit on.
@@ -93,7 +94,12 @@ private:
     void Press(int finger, Vec2 point);
     void Move(int finger, Finger& touch, Vec2 point);
     void SortGraphics();
-    std::vector<Interactive*> ItemsFrontToBack() const;
+    // Gathers the graphics and items under the canvas again when the tree has changed since.
+    void RefreshContents() const;
+    // Adds up the pose versions of these components' transforms: the sum moves when any of
+    // them has moved.
+    template <class T>
+    static std::uint64_t PoseSum(const std::vector<T*>& components);
 
     void Resize(glm::ivec2 pixels);
 
@@ -102,6 +108,20 @@ private:
     bool m_FollowsScreen = true;
     std::map<int, Finger> m_Fingers;
     Handle<Interactive> m_Hovered;
+
+    // What lies under the canvas, active, in tree order, as of a tree version; sorting and
+    // touches read these rather than walking the whole interface every frame.
+    mutable std::vector<Graphic*> m_Graphics;
+    mutable std::vector<Interactive*> m_Items;
+    mutable std::uint64_t m_ContentsVersion = ~std::uint64_t{0};
+    // The drawing order is worked out again only when a graphic has come, gone or moved.
+    std::vector<float> m_GraphicDepths;
+    std::uint64_t m_SortedVersion = ~std::uint64_t{0};
+    std::uint64_t m_SortedPoses = 0;
+    // Hovering is worked out again only when the pointer or an item has moved.
+    Vec2 m_HoverPoint{-1};
+    std::uint64_t m_HoverPoses = 0;
+    std::uint64_t m_HoverVersion = ~std::uint64_t{0};
 };
 
 }  // namespace engine::ui

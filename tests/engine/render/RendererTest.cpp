@@ -200,6 +200,40 @@ TEST_F(RendererTest, TexturesAndMeshesGoUpAgainWhenTheyChange) {
     EXPECT_TRUE(Shows(*changed, camera, {0.8f, 0.8f, 0}, kBackground)) << "the mesh shrank";
 }
 
+// A font's atlas is drawn into a few rows at a time, and a big picture read from a file is let go
+// on the CPU once the GPU holds it: both must still show, and hand back, the right pixels.
+TEST_F(RendererTest, PicturesDrawnIntoInPlaceOrLetGoAfterUploadShowTheirPixels) {
+    Camera& camera = FlatCamera();
+    // One channel, one pixel wide and two high, black; it reads as grey in every channel.
+    auto distances =
+        std::make_shared<Texture>(1, 2, Texture::Format::Single, std::vector<std::uint8_t>{0, 0});
+    distances->SetFilter(Texture::Filter::Nearest);
+    distances->SetMipmaps(false);
+    auto ink = Flat(Vec4{1});
+    ink->SetMainTexture(distances);
+    Quad({-2, 0, 0}, ink, 2);
+
+    const auto file = m_Game.DataFolder() / "red.png";
+    ASSERT_TRUE(ImageFile::WritePng(file, *Texture::Solid(kRed)));
+    const auto picture = ImageFile::Read(file);
+    ASSERT_TRUE(picture);
+    auto painted = Flat(Vec4{1});
+    painted->SetMainTexture(picture);
+    Quad({2, 0, 0}, painted, 2);
+
+    const auto first = Shoot("in-place-first");
+    EXPECT_TRUE(Shows(*first, camera, {-2, 0.5f, 0}, Vec4{0, 0, 0, 1}));
+    EXPECT_TRUE(Shows(*first, camera, {2, 0, 0}, kRed));
+    EXPECT_EQ(picture->PixelAt(0, 0), Vec4(1, 0, 0, 1)) << "read again once let go";
+
+    distances->EditRows(0, 1)[0] = 255;  // the top row turns white
+    const auto edited = Shoot("in-place-edited");
+    EXPECT_TRUE(Shows(*edited, camera, {-2, 0.5f, 0}, Vec4{1}));
+    EXPECT_TRUE(Shows(*edited, camera, {-2, -0.5f, 0}, Vec4{0, 0, 0, 1}));
+    EXPECT_TRUE(Shows(*edited, camera, {2, 0, 0}, kRed));
+    EXPECT_EQ(distances->PixelAt(0, 0), Vec4{1});
+}
+
 TEST_F(RendererTest, CutoutLeavesHolesWhereTheTextureIsClear) {
     Camera& camera = FlatCamera();
     auto look = Flat(kRed, BlendMode::Cutout);

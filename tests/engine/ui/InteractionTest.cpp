@@ -142,6 +142,26 @@ TEST_F(Menu, HoveringMarksTheItemUnderTheMouse) {
     EXPECT_EQ(play.CurrentState(), Button::State::Normal);
 }
 
+TEST_F(Menu, HoveringFollowsItemsThatComeMoveOrGoUnderAStillMouse) {
+    const Vec2 mouse = canvas.CanvasToScreen({0, -4});
+    canvas.Hover(mouse);
+    Button& over = AddButton(canvas, "Over", {5, 1.6f}, {0, 4}, -0.5f);
+    canvas.Hover(mouse);
+    EXPECT_EQ(play.CurrentState(), Button::State::Hovered);
+    over.GetTransform().SetLocalPosition({0, -4, -0.5f});  // slides in over the play button
+    canvas.Hover(mouse);
+    EXPECT_EQ(over.CurrentState(), Button::State::Hovered);
+    EXPECT_EQ(play.CurrentState(), Button::State::Normal);
+    over.Owner().SetActive(false);
+    canvas.Hover(mouse);
+    EXPECT_EQ(play.CurrentState(), Button::State::Hovered);
+    over.Owner().SetActive(true);
+    GameObject::Destroy(&over.Owner());
+    test::Frames(1);
+    canvas.Hover(mouse);
+    EXPECT_EQ(play.CurrentState(), Button::State::Hovered) << "the one gone is no longer found";
+}
+
 TEST_F(Menu, AToggleFlipsWithEachClickAndShowsItsState) {
     RectTransform& element = Element(canvas, "Sound", {2, 2}, Anchor::Center, {3, 3});
     Toggle& sound = element.Owner().AddComponent<Toggle>();

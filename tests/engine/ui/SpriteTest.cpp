@@ -130,6 +130,19 @@ TEST_F(Sprites, NearerSpritesDrawLaterAndChildrenOverTheirParents) {
     EXPECT_LT(behind.SortingOrder(), back.SortingOrder());
     EXPECT_LT(back.SortingOrder(), child.SortingOrder());
     EXPECT_LT(child.SortingOrder(), front.SortingOrder());
+
+    // The order follows what changes afterwards: a sprite moved nearest, one made later, one
+    // brought forward among its siblings.
+    behind.GetTransform().SetLocalPosition({0, 0, -3});
+    Sprite& late = Make({1, 1}, canvas);
+    late.GetTransform().SetLocalPosition({0, 0, -2});
+    test::Frames(1);
+    EXPECT_GT(behind.SortingOrder(), front.SortingOrder());
+    EXPECT_GT(late.SortingOrder(), front.SortingOrder()) << "later in the tree at equal depth";
+    EXPECT_LT(late.SortingOrder(), behind.SortingOrder());
+    front.GetTransform().SetSiblingIndex(front.GetTransform().Parent()->ChildCount());
+    test::Frames(1);
+    EXPECT_GT(front.SortingOrder(), late.SortingOrder());
 }
 
 TEST_F(Sprites, AnAtlasNamesItsSprites) {

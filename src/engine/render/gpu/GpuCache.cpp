@@ -1,5 +1,7 @@
 #include "engine/render/gpu/GpuCache.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -80,7 +82,23 @@ void Upload(const Mesh& mesh, GpuMesh& gpu) {
     gpu.Version = mesh.Version();
 }
 
+struct PixelFormat {
+    GLint Inside;
+    GLenum Given;
+};
+
+PixelFormat FormatOf(const Texture& texture) {
+    // Pictures are painted in sRGB; the GPU turns them linear as it reads them. A single
+    // channel holds values that are linear already.
+    if (texture.GetFormat() == Texture::Format::Single) return {GL_R8, GL_RED};
+    return {GL_SRGB8_ALPHA8, GL_RGBA};
+}
+
 void UploadMipmaps(const Texture& texture) {
+    if (texture.GetFormat() != Texture::Format::Rgba) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
     MipLevel level{texture.Width(), texture.Height(), {}};
     const std::uint8_t* above = texture.Pixels().data();
     for (int index = 1; level.Width > 1 || level.Height > 1; ++index) {
@@ -95,9 +113,9 @@ void Upload(const Texture& texture, unsigned& name) {
     if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Pictures are painted in sRGB; the GPU turns them linear as it reads them.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.Pixels().data());
+    const PixelFormat format = FormatOf(texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.Inside, texture.Width(), texture.Height(), 0,
+                 format.Given, GL_UNSIGNED_BYTE, texture.Pixels().data());
     const bool nearest = texture.GetFilter() == Texture::Filter::Nearest;
     const GLint magnify = nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
@@ -110,6 +128,28 @@ void Upload(const Texture& texture, unsigned& name) {
     const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // A single channel reads back in all four, as its pixels do on the CPU.
+    const bool single = texture.GetFormat() == Texture::Format::Single;
+    constexpr std::array<std::pair<GLenum, GLint>, 4> kOwnChannels{
+        {{GL_TEXTURE_SWIZZLE_R, GL_RED},
+         {GL_TEXTURE_SWIZZLE_G, GL_GREEN},
+         {GL_TEXTURE_SWIZZLE_B, GL_BLUE},
+         {GL_TEXTURE_SWIZZLE_A, GL_ALPHA}}};
+    for (const auto& [swizzle, own] : kOwnChannels)
+        glTexParameteri(GL_TEXTURE_2D, swizzle, single ? GL_RED : own);
+}
+
+// Sends again only the rows drawn into since the copy was last brought up to date.
+void UploadRows(const Texture& texture, unsigned name) {
+    const Texture::Rows rows = texture.ChangedRows();
+    if (rows.Count <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t rowBytes =
+        std::size_t(texture.Width()) * std::size_t(texture.BytesPerPixel());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.Count,
+                    FormatOf(texture).Given, GL_UNSIGNED_BYTE,
+                    texture.Pixels().data() + std::size_t(rows.First) * rowBytes);
 }
 
 void Delete(const GpuMesh& gpu) {
@@ -141,11 +181,25 @@ const GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
 
 unsigned GpuCache::TextureFor(const std::shared_ptr<Texture>& texture) {
     auto& entry = m_Textures[texture.get()];
-    if (TakeOver(entry, texture) || entry.Gpu.Version != texture->Version()) {
-        Upload(*texture, entry.Gpu.Name);
-        entry.Gpu.Version = texture->Version();
+    GpuTexture& copy = entry.Gpu;
+    const bool fresh = TakeOver(entry, texture);
+    if (!fresh && copy.Version == texture->Version()) return copy.Name;
+    // Rows drawn into a copy that already held the rest can go on their own.
+    const bool rowsWillDo = !fresh && copy.Version >= texture->SettledVersion() &&
+                            copy.Width == texture->Width() && copy.Height == texture->Height() &&
+                            copy.Format == texture->GetFormat() && !texture->Mipmaps();
+    if (rowsWillDo) {
+        UploadRows(*texture, copy.Name);
+    } else {
+        Upload(*texture, copy.Name);
+        copy.Width = texture->Width();
+        copy.Height = texture->Height();
+        copy.Format = texture->GetFormat();
     }
-    return entry.Gpu.Name;
+    copy.Version = texture->Version();
+    texture->MarkRowsSent();
+    texture->DropPixels();
+    return copy.Name;
 }
 
 void GpuCache::DropUnused() {

@@ -19,7 +19,9 @@ struct GpuMesh {
 };
 
 // The GPU copies of the meshes and textures being drawn. A copy is made on first use and made
-// again when its source's version moves; it is dropped once nothing else holds the source.
+// again when its source's version moves (for a texture, only the rows drawn into since, when
+// that is all that changed); it is dropped once nothing else holds the source. A texture that
+// can read its pixels again lets them go once the GPU holds them.
 class GpuCache final {
 public:
     GpuCache() = default;
@@ -42,6 +44,9 @@ private:
     struct GpuTexture {
         unsigned Name = 0;
         std::uint64_t Version = 0;
+        int Width = 0;
+        int Height = 0;
+        Texture::Format Format = Texture::Format::Rgba;
     };
 
     std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> m_Meshes;

@@ -1,5 +1,6 @@
 #include "engine/ui/text/Font.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <ft2build.h>
@@ -61,9 +62,8 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
 Font::Font(std::unique_ptr<Face> face)
     : m_Face(std::move(face)),
       m_Atlas(std::make_shared<Texture>(
-          kAtlasSize, kAtlasSize,
-          std::vector<std::uint8_t>(std::size_t(kAtlasSize) * kAtlasSize * 4))),
-      m_Pixels(m_Atlas->Pixels()) {
+          kAtlasSize, kAtlasSize, Texture::Format::Single,
+          std::vector<std::uint8_t>(std::size_t(kAtlasSize) * kAtlasSize))) {
     m_Atlas->SetMipmaps(false);
     const FT_Face handle = m_Face->Handle;
     const float em = m_Face->UnitsPerEm;
@@ -75,14 +75,6 @@ Font::Font(std::unique_ptr<Face> face)
 }
 
 Font::~Font() = default;
-
-const std::shared_ptr<Texture>& Font::Atlas() {
-    if (m_AtlasChanged) {
-        m_Atlas->SetPixels(kAtlasSize, kAtlasSize, m_Pixels);
-        m_AtlasChanged = false;
-    }
-    return m_Atlas;
-}
 
 const Glyph* Font::Find(char32_t character) {
     if (const auto it = m_Glyphs.find(character); it != m_Glyphs.end()) return &it->second;
@@ -126,13 +118,10 @@ std::optional<Glyph> Font::Rasterise(unsigned index) {
         m_Full = true;
         return std::nullopt;
     }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t distance = bitmap.buffer[y * bitmap.pitch + x];
-            const std::size_t at = (std::size_t(m_PenY + y) * kAtlasSize + (m_PenX + x)) * 4;
-            for (int channel = 0; channel < 4; ++channel) m_Pixels[at + channel] = distance;
-        }
-    }
+    std::uint8_t* rows = m_Atlas->EditRows(m_PenY, height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bitmap.buffer + std::ptrdiff_t(y) * bitmap.pitch, width,
+                    rows + std::size_t(y) * kAtlasSize + std::size_t(m_PenX));
     const float left = float(slot->bitmap_left) / kPixelsPerEm;
     const float top = float(slot->bitmap_top) / kPixelsPerEm;
     glyph.Box = {{left, top - float(height) / kPixelsPerEm},
@@ -142,7 +131,6 @@ std::optional<Glyph> Font::Rasterise(unsigned index) {
     glyph.Visible = true;
     m_PenX += width + kGap;
     m_RowHeight = std::max(m_RowHeight, height);
-    m_AtlasChanged = true;
     return glyph;
 }
 

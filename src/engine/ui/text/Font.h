@@ -59,7 +59,7 @@ public:
     static constexpr float SpreadEms() { return float(kSpread) / float(kPixelsPerEm); }
 
     // The atlas with every glyph found so far.
-    const std::shared_ptr<Texture>& Atlas();
+    const std::shared_ptr<Texture>& Atlas() const { return m_Atlas; }
 
     struct Face;  // the font file as FreeType holds it
     explicit Font(std::unique_ptr<Face> face);
@@ -68,10 +68,9 @@ private:
     std::optional<Glyph> Rasterise(unsigned index);
 
     std::unique_ptr<Face> m_Face;
+    // One channel of distances; each new glyph is drawn into it in place, so only its rows go
+    // to the GPU again.
     std::shared_ptr<Texture> m_Atlas;
-    // Glyphs are drawn here and handed to the texture in one go when it is next asked for.
-    std::vector<std::uint8_t> m_Pixels;
-    bool m_AtlasChanged = false;
     bool m_Full = false;
     std::unordered_map<char32_t, Glyph> m_Glyphs;
     std::unordered_map<char32_t, bool> m_Missing;
