@@ -84,6 +84,8 @@ private:
     friend class Scene;
 
     Component& Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void AddComponentsInTree(std::vector<T*>& found, bool includeInactive) const;
     void OnParentChanged();
     void RefreshActive();
     std::size_t RootIndex() const;
@@ -144,11 +146,18 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    const_cast<GameObject*>(this)->ForEachInTree([&](GameObject& object) {
-        if (!includeInactive && !object.ActiveInHierarchy()) return;
-        for (T* component : object.GetComponents<T>()) found.push_back(component);
-    });
+    AddComponentsInTree(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::AddComponentsInTree(std::vector<T*>& found, bool includeInactive) const {
+    // Everything under an inactive object is inactive too, and the interface keeps most of its
+    // screens switched off: their trees are not worth a walk every frame.
+    if (!includeInactive && !m_ActiveInHierarchy) return;
+    for (T* component : GetComponents<T>()) found.push_back(component);
+    for (const Transform* child : m_Transform.Children())
+        child->Owner().AddComponentsInTree(found, includeInactive);
 }
 
 template <class T>
