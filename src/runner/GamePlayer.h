@@ -59,6 +59,11 @@ public:
     static constexpr int COIN_LAYER = 22;
     static constexpr int RAMPSTART_LAYER = 23;
 
+    // The tutorial's slide and jump tiles take their gesture only past these points of the tile;
+    // the heads-up display holds their prompts back until then, so a prompt can always be obeyed.
+    static constexpr float kTutorialSlideFrom = 0.22f;
+    static constexpr float kTutorialJumpFrom = 0.35f;
+
     static constexpr int m_ForwardCollisionMask =
         ~engine::LayerMask::Of(UI_LAYER, SLIDE_START_LAYER, BREAKABLE_LAYER, WALKABLE_LAYER,
                                RAMP_LAYER, GRIND_SIDE_LAYER, COIN_LAYER, RAMPSTART_LAYER);

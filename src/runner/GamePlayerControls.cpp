@@ -29,9 +29,6 @@ constexpr float kSpringBoost = 1.5f;
 constexpr float kSpringPause = 0.5f;  // before another spring can throw the pet
 // A slide or a jump is refused while a super boost has more than this left.
 constexpr float kBoostGroundedFrom = 2;
-// The tutorial's slide and jump prompts only take the gesture past these points of their tile.
-constexpr float kTutorialSlideFrom = 0.22f;
-constexpr float kTutorialJumpFrom = 0.35f;
 
 // Which gestures the tutorial tile lets through, and the step it reports; nothing is reported
 // for a tile that teaches nothing.
@@ -49,9 +46,9 @@ TutorialGate GateFor(std::string_view name, float timer) {
     if (EndsWithEither(name, "Swipe Left", "Swipe Left 2"))
         return {.Left = true, .Step = name.ends_with("Swipe Left") ? "Left" : "Left2"};
     if (name.ends_with("Swipe Right")) return {.Right = true, .Step = "Right"};
-    if (EndsWithEither(name, "Sliding", "Sliding 2") && timer > kTutorialSlideFrom)
+    if (EndsWithEither(name, "Sliding", "Sliding 2") && timer > GamePlayer::kTutorialSlideFrom)
         return {.Down = true, .Step = name.ends_with("Sliding") ? "Slide" : "Slide2"};
-    if (EndsWithEither(name, "Jumping", "Jumping 2") && timer > kTutorialJumpFrom)
+    if (EndsWithEither(name, "Jumping", "Jumping 2") && timer > GamePlayer::kTutorialJumpFrom)
         return {.Up = true, .Step = name.ends_with("Jumping") ? "Jump" : "Jump2"};
     if (name.starts_with("Tutorial FreeMove") || name.starts_with("Tut FreeMove"))
         return {true, true, true, true, "FreeMove"};

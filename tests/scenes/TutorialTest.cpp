@@ -119,25 +119,25 @@ public:
     }
 };
 
-// Answers each prompt the moment it shows, or only once the pet has waited `patience` seconds
-// at a standstill for it; and, as anyone would, again when the prompt is still there a while
-// later (the slide prompt shows a few frames before the slide is taken).
-constexpr double kAskedAgain = 0.5;
+// Answers each prompt once: the moment it shows, or once the pet has waited `patience` seconds
+// at a standstill for it. A prompt that shows before its gesture is taken refuses this player
+// and stays up, and the pet waits for ever.
 // The pet creeps up on its stop ever more slowly: this is as good as standing.
 constexpr float kStandstill = 0.02f;
 
 std::function<void(FirstRun&)> AnswersPrompts(double patience) {
-    return [patience, waited = 0.0, sinceAnswer = kAskedAgain](FirstRun& run) mutable {
-        const auto answer = Answers().find(run.Prompt());
+    return [patience, waited = 0.0, answered = std::string{}](FirstRun& run) mutable {
+        const std::string prompt = run.Prompt();
+        const auto answer = Answers().find(prompt);
         if (answer == Answers().end()) {
             waited = 0;
-            sinceAnswer = kAskedAgain;
+            answered.clear();
             return;
         }
         if (TempData::TutorialSpeed < kStandstill) waited += run.Game.FrameTime();
-        sinceAnswer += run.Game.FrameTime();
-        if (waited < patience || sinceAnswer < kAskedAgain) return;
-        sinceAnswer = 0;
+        if (waited < patience || answered == prompt) return;
+        answered = prompt;
+        waited = 0;
         run.Make(answer->second);
     };
 }

@@ -76,6 +76,25 @@ TEST(ShippedLevel, EveryWayOutOfAnAreaEndsInAnAreaTransition) {
                 EXPECT_NE(tile->Type, enCellType::AreaTransition) << segment->Name;
 }
 
+// A segment opens with half a tile in which the pet can reach any lane, and closes with half a
+// tile of breather: whatever came before, the next can follow, and a hard stretch ends in a rest.
+TEST(ShippedLevel, EverySegmentOpensAndClosesOnHalfATileOfOpenRoad) {
+    Shipped level;
+    auto reaches = [](const ZQTile& tile, auto&& out) {
+        for (const WZObstacleDefinition& obstacle : tile.Obstacles)
+            for (const engine::Vec3& node : obstacle.PositionNodes)
+                if (out(node.z)) return true;
+        return false;
+    };
+    for (SegmentSpawnLoc area : kAreas)
+        for (const auto& segment : At(area)) {
+            EXPECT_FALSE(reaches(*segment->Definitions.front(), [](float z) { return z < 0; }))
+                << segment->Name << " opens on an obstacle";
+            EXPECT_FALSE(reaches(*segment->Definitions.back(), [](float z) { return z > 0; }))
+                << segment->Name << " closes on an obstacle";
+        }
+}
+
 TEST(ShippedLevel, UsesEveryObstacleKind) {
     Shipped level;
     std::set<WZObstacleType> used;

@@ -18,6 +18,7 @@
 #include "save/TempData.h"
 #include "scenes/MainScene.h"
 #include "scenes/Scenes.h"
+#include "track/Coin.h"
 #include "track/csVelloway.h"
 #include "track/stCell.h"
 
@@ -33,6 +34,10 @@ constexpr float kStartZ = -5.89f;      // where a run's pet stands until it pass
 constexpr double kEntryGesture = 0.3;  // seconds into the run: the pet moves to its entry lane
 // A replay that has not reached the end this long after it should have is stuck.
 constexpr double kSlack = 10;
+// A coin arc's coins lie within this of the ends of its length.
+constexpr float kArcSlack = 0.5f;
+// An arc over a plain jump is this long for each unit of run speed, as the track lays it.
+constexpr float kArcLengthPerSpeed = 25;
 // An autopilot run that lasts this long is stopped: it has shown what it can do.
 constexpr double kAutopilotCap = 20 * 60;
 
@@ -133,8 +138,12 @@ void LevelRig::StartRun(const Case& run) {
 
     // The run before ends as leaving it from the pause screen would: nothing of it stays.
     if (Runner().PlayerTransform()) Runner().KillPlayer(true, nullptr, true);
+    csVelloway::Instance->IsInvincible = false;
+    TempData::IsInvincible = false;
     TempData::GameState = GameState::MainMenu;
     engine::Random::Seed(kSeed);
+    // The track is dressed as the pet would find it: coin arcs are laid for the run's speed.
+    TempData::PlayerRunSpeed = run.Speed;
     csVelloway& controller = *csVelloway::Instance;
     controller.EndGame();
     controller.StartNewGame();
@@ -174,6 +183,76 @@ Replay LevelRig::Run(const Case& run, const Plan& plan) {
     }
     replay.Failure = "never reached the end";
     return replay;
+}
+
+LevelRig::Jump LevelRig::MeasureJump(float speed) {
+    auto flat = std::make_shared<WZSegmentManager::WZSegment>();
+    flat->Definitions = {ZQTile::StraightEmpty()};
+    const Case run{flat, 0, speed};
+    StartRun(run);
+    const double takeOff = TimeAt(run, SegmentStart());
+    Jump jump;
+    bool left = false;
+    for (double t = 0; t < takeOff + kSlack; t += kFrame) {
+        if (t >= takeOff && !left) {
+            Runner().OnSwipeReceived(nullptr, Swipe::SwipeDirection::Up);
+            left = true;
+        }
+        Frame();
+        if (!left) continue;
+        const float height = Runner().PlayerTransform()->Position().y;
+        if (height > jump.Apex) {
+            jump.Apex = height;
+            jump.ApexTime = t + kFrame - takeOff;
+        }
+        if (height <= 0 && t > takeOff + kFrame) {
+            jump.AirTime = t + kFrame - takeOff;
+            break;
+        }
+    }
+    return jump;
+}
+
+LevelRig::ArcPass LevelRig::JumpOverArc(const Case& run, const ZQCoinCurveDefinition& arc,
+                                        const Jump& jump, double late) {
+    StartRun(run);
+    csVelloway& track = *csVelloway::Instance;
+    track.IsInvincible = true;
+    // The segment comes round again and again behind itself: the first of its cells is the one.
+    const auto placed =
+        std::ranges::find(track.m_cells, run.Segment->Definitions.front(), &stCell::TileDefinition);
+    if (placed == track.m_cells.end()) return {};
+    const stCell* cell = placed->get();
+    // The arc's coins: those of its curve, in its lane, over its length at this speed.
+    const float length = run.Speed * kArcLengthPerSpeed;
+    const float middle = cell->CellPosition.z + arc.Position.z + (arc.FromCenter ? 0 : length / 2);
+    auto onArc = [&] {
+        int count = 0;
+        for (const auto& coin : cell->m_Coins)
+            count += coin && coin->FromCurve &&
+                     std::abs(coin->Position.x - arc.Position.x) < 0.5f &&
+                     std::abs(coin->Position.z - middle) <= length / 2 + kArcSlack;
+        return count;
+    };
+    ArcPass pass{onArc(), 0};
+    if (pass.Laid == 0) return pass;
+    const float last = middle + length / 2;
+    Plan gestures = EntryPlan(run);
+    bool jumped = false;
+    for (double t = 0; t < TimeAt(run, last) + kSlack && PetZ() < last + 2; t += kFrame) {
+        if (!gestures.empty() && gestures.front().Time <= t) {
+            Runner().OnSwipeReceived(nullptr, gestures.front().Direction);
+            gestures.clear();
+        }
+        const double speed = TempData::PlayerRunSpeed * stCell::kLength;
+        if (!jumped && PetZ() >= middle - speed * (jump.ApexTime - late)) {
+            Runner().OnSwipeReceived(nullptr, Swipe::SwipeDirection::Up);
+            jumped = true;
+        }
+        Frame();
+    }
+    pass.Taken = pass.Laid - onArc();
+    return pass;
 }
 
 void LevelRig::StartAutopilotRun(std::uint64_t seed) {

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "runner/input/Swipe.h"
 #include "track/WZSegmentManager.h"
+#include "track/ZQTile.h"
 
 namespace tools::levels {
 
@@ -67,6 +68,25 @@ public:
     };
     static constexpr double kTallyTime = 180;
     std::vector<Tally> ThreeMinuteRuns(int seeds);
+
+    // The runner's own jump from flat ground at a run speed: how high its feet get, when, and
+    // how long it is off the ground.
+    struct Jump {
+        float Apex = 0;
+        double ApexTime = 0;
+        double AirTime = 0;
+    };
+    Jump MeasureJump(float speed);
+
+    // One jump over a coin arc of the case's one-tile segment, from the arc's lane, which is the
+    // case's entry lane: the pet takes off so that it is highest over the arc's middle, `late`
+    // seconds late. The pet goes through obstacles here; only the coins count.
+    struct ArcPass {
+        int Laid = 0;   // the arc's coins, as laid at the case's speed
+        int Taken = 0;  // of them
+    };
+    ArcPass JumpOverArc(const Case& run, const ZQCoinCurveDefinition& arc, const Jump& jump,
+                        double late);
 
     // The stretch of track the segment lies on in every case.
     static float SegmentStart();

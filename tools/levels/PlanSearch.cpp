@@ -15,7 +15,6 @@ using Dir = Swipe::SwipeDirection;
 using Anim = WZObstacleDefinition::AnimationType;
 
 constexpr double kSpacing = 0.25;  // the least time between two gestures of a plan
-constexpr double kJitter = 0.05;   // how early or late a gesture may come and still work
 // A change must carry the pet at least this much further before it counts as progress.
 constexpr double kProgress = 0.05;
 // How long before a crash each kind of gesture is tried, best guesses first: a jump peaks

@@ -6,6 +6,8 @@
 
 namespace tools::levels {
 
+constexpr double kJitter = 0.05;  // how early or late a gesture may come and still work
+
 // What the search found for one case.
 struct Proof {
     bool Solved = false;

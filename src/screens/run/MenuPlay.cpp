@@ -70,8 +70,10 @@ constexpr TutorialArrow kLeft{{0, 0, 90}, {1, 0, 0}};
 constexpr TutorialArrow kRight{{0, 0, -90}, {-1, 0, 0}};
 constexpr TutorialArrow kUp{{0, 0, 0}, {0, -1, 0}};
 constexpr TutorialArrow kDown{{0, 0, 180}, {0, 1, 0}};
-constexpr float kJumpGate = 0.35f;
-constexpr float kSlideGate = 0.2f;
+// The prompts show from where the runner takes their gesture: one that showed sooner would
+// refuse a player who obeys it at once, and stay up.
+constexpr float kJumpGate = GamePlayer::kTutorialJumpFrom;
+constexpr float kSlideGate = GamePlayer::kTutorialSlideFrom;
 constexpr std::string_view kGreat = "Great! Let's Keep Running!";
 constexpr std::string_view kTutorialPrefix = "Tutorial";
 constexpr std::string_view kFreeMove = "FreeMove fill";
