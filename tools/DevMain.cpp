@@ -28,7 +28,7 @@ constexpr std::array kCommands{
             tools::Gallery},
     Command{"tour",
             "photographs every screen and pop-up at three screen shapes and checks their "
-            "buttons [DIR]",
+            "buttons [DIR [STOP...]]",
             tools::Tour},
     Command{"portraits", "renders the store's pictures of the pets and their items [ASSETS]",
             tools::Portraits},

@@ -43,7 +43,7 @@ public:
     Clips Jumps, Slides, Lands, Dodges;
     Clips StandardHits, PondHits, BirdHits, WaterHits, MetalHits, WoodHits;
     Clip MainMusic, AmbientNoise;
-    // Carried by the scene for sounds the game does not make yet.
+    // Carried by the scene beside the others; no game event plays them.
     Clip MoneyChingsNoPitch, MenuAchievement, MenuMultiplierPower;
     Clips DogBarks, CatMeows, RabbitSqueek, ReindeerSounds, DogSad, CatSad, RabbitSad, ReindeerSad;
 
@@ -78,7 +78,7 @@ public:
     static void PlayLand(float timeInAir);
     // A clip of the list for the obstacle's hit sound; DEFAULT sounds as STANDARD.
     static void PlayObstacleHit(WZObstacleDefinition::HitSound hitSound);
-    // No sound yet.
+    // Callers mark these moments, but the board gives them no sound.
     static void PlayPowerUp() {}
     static void PlayCarSkid() {}
     static void PlaySpring() {}

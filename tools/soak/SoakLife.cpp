@@ -25,7 +25,9 @@
 #include "platform/LocalAdverts.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "runner/GamePlayer.h"
 #include "save/SaveData.h"
+#include "save/TempData.h"
 #include "scenes/Scenes.h"
 #include "screens/title/MenuMain2.h"
 #include "server/Catalogue.h"
@@ -34,6 +36,8 @@
 #include "soak/SoakPlayer.h"
 #include "soak/SoakWatch.h"
 #include "tour/TourChecks.h"
+#include "track/ZQTile.h"
+#include "track/stCell.h"
 
 namespace tools::soak {
 namespace {
@@ -47,7 +51,9 @@ constexpr std::int64_t kWalkHomeEvery = 20'000;  // frames
 constexpr int kWalkHomeFrames = 10 * 60 * 60;    // ten minutes of play
 constexpr int kWalkHomePace = 40;                // frames between the walk's gestures
 // Mostly the buttons in sight, and the back key every so often: pressed at every step, it would
-// close each question that a button had just asked.
+// close each question that a button had just asked. In a run after the tutorial the back key
+// pauses it: a rich player's shields and revives can keep a run going for longer than the walk
+// may take.
 constexpr int kWalkHomeBackEvery = 4;
 constexpr std::int64_t kReportEvery = 1000;  // frames
 // The advert network answers within this many milliseconds of real time.
@@ -235,8 +241,8 @@ bool Life::WalkHome() {
                 TempData::GameState == GameState::Playing && !TempData::IsPaused && !PopUpOpen();
             if (adverts && adverts->Covering())
                 m_Player->Tap(platform::LocalAdverts::CloseButton(screen));
-            else if (running)
-                m_Player->PlayRun();  // a run ends, or its tutorial goes on, only by playing it
+            else if (running && (!back || !SaveData::CompletedTutorial()))
+                m_Player->PlayRun();  // the tutorial goes on only by playing it
             else if (back)
                 m_Player->PressKey(platform::Key::Escape);
             else if (!places.empty())
@@ -247,9 +253,17 @@ bool Life::WalkHome() {
     }
     const NMenuManager* menus = NMenuManager::Manager.Get();
     const IMenu* top = menus ? menus->TopMenu() : nullptr;
-    m_Report.Failure(m_Frame, "the main menu could not be reached",
-                     fmt::format(" from {} in scene {}", top ? top->Owner().Name() : "no screen",
-                                 engine::SceneManager::Active().Name()));
+    // Where the run stood, for whoever reads the report: a stuck state is found from this.
+    const stCell* cell = TempData::PlayerCurrentCell.get();
+    const ZQTile* tile = cell ? cell->TileDefinition.get() : nullptr;
+    m_Report.Failure(
+        m_Frame, "the main menu could not be reached",
+        fmt::format(" from {} in scene {} (game state {}, paused {}, runner state {}, tile \"{}\" "
+                    "at {:.2f}, speed {:.2f}, pop-up {})",
+                    top ? top->Owner().Name() : "no screen", engine::SceneManager::Active().Name(),
+                    int(TempData::GameState), TempData::IsPaused,
+                    int(GamePlayer::GamePlayerPlayerState()), tile ? tile->Name : "",
+                    TempData::PlayerTimer, TempData::PlayerRunSpeed, PopUpOpen()));
     return true;
 }
 

@@ -135,8 +135,7 @@ void ShowReward(TourStage& stage) {
 }
 
 void BannerOverPause(TourStage& stage) {
-    if (!LoadAdverts(stage)) return;
-    AdvertsAllowed();
+    if (!AllowBanner(stage)) return;
     TempData::GameState = GameState::Playing;
     Menus().DisplayPlayMenu();
     stage.Frames();
@@ -162,6 +161,12 @@ void Boot(TourStage& stage) {
 }
 
 }  // namespace
+
+bool AllowBanner(const TourStage& stage) {
+    if (!LoadAdverts(stage)) return false;
+    AdvertsAllowed();
+    return true;
+}
 
 std::vector<TourStop> ServiceStops() {
     return {

@@ -10,7 +10,9 @@
 #include "menus/store/MenuCustomise.h"
 #include "menus/store/MenuFreeGemsInfoPanel.h"
 #include "menus/store/MenuShop.h"
+#include "platform/PreferenceStore.h"
 #include "runner/GamePlayer.h"
+#include "save/DailyTaskManager.h"
 #include "save/Mission.h"
 #include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
@@ -161,6 +163,10 @@ std::vector<TourStop> StoreTourStops() {
         {"missions", [](TourStage&) { Menus().DisplayMissionsMenu(); }},
         {"missions-daily-word",
          [](TourStage& stage) {
+             // The game scene's daily word, two letters into today's word.
+             platform::PreferenceStore::Shared().SetString("CurrentWord", "Colt");
+             platform::PreferenceStore::Shared().SetInt("NumLetters", 2);
+             engine::GameObject::Create("DailyWord").AddComponent<DailyTaskManager>();
              Menus().DisplayMissionsMenu();
              stage.Run(0.5);
              Menus().m_MenuMissions->DailyTaskClick();

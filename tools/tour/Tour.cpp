@@ -2,6 +2,7 @@
 // photographed at three screen shapes, and checked: a button that shows must lie on the screen,
 // take its own touches and be big enough for a finger.
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -66,10 +67,18 @@ bool Visit(const TourStop& stop, Shape shape, const std::filesystem::path& folde
     return true;
 }
 
+// With names after the folder, only the stops that start with one of them (and no editor).
+bool Wanted(std::string_view stop, std::span<const std::string> only) {
+    return only.empty() || std::ranges::any_of(only, [&](const std::string& name) {
+               return stop.starts_with(name);
+           });
+}
+
 }  // namespace
 
 int Tour(std::span<const std::string> arguments) {
     const std::filesystem::path folder = arguments.empty() ? "tour" : arguments[0];
+    const std::span<const std::string> only = arguments.empty() ? arguments : arguments.subspan(1);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // The tour plays on a save of its own, on a calendar of its own, never on the player's.
@@ -96,12 +105,14 @@ int Tour(std::span<const std::string> arguments) {
             return 1;
         }
         for (const TourStop& stop : TourStops()) {
+            if (!Wanted(stop.Name, only)) continue;
             if (!Visit(stop, shape, folder, *picture, faults)) return 1;
             ++pictures;
         }
     }
     // The editor has a panel for phones and an interface for desktops, each at its own size.
     for (const EditorStop& stop : EditorStops()) {
+        if (!only.empty()) break;
         UseScreen({stop.Width, stop.Height});
         std::string whyNot;
         const auto picture = engine::OffscreenPicture::Create(stop.Width, stop.Height, &whyNot);

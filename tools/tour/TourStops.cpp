@@ -1,7 +1,11 @@
 #include "tour/TourStops.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/Systems.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +24,7 @@
 #include "screens/run/MenuPause.h"
 #include "screens/run/MenuPlay.h"
 #include "screens/run/MenuResurrection.h"
+#include "services/BrackwellAdManager.h"
 #include "tour/StoreTourStops.h"
 #include "tour/TitleTourStops.h"
 #include "track/ZQTile.h"
@@ -113,6 +118,32 @@ TourStage OpenTourScene() {
     s_Building = nullptr;
     stage.Frames();
     return stage;
+}
+
+// The screens that lift their bottom row over the bottom banner, photographed again with it up:
+// the lifted row must still clear what stands above it.
+void AddBannerVariants(std::vector<TourStop>& stops) {
+    static constexpr std::string_view kOverBanner[] = {
+        "run",      "results",    "pets",    "dress-up-tails", "shop",
+        "missions", "free-coins", "options", "gift-box",       "not-enough-coins",
+    };
+    static std::set<std::string> names;  // the stops' names are views: these stay put
+    std::vector<TourStop> variants;
+    for (const TourStop& stop : stops) {
+        if (std::ranges::find(kOverBanner, stop.Name) == std::end(kOverBanner)) continue;
+        const std::string& name = *names.insert(fmt::format("{}-banner", stop.Name)).first;
+        variants.push_back({name,
+                            [arrange = stop.Arrange, name = stop.Name](TourStage& stage) {
+                                AllowBanner(stage);
+                                arrange(stage);
+                                // The results bring the banner back once their advert closes.
+                                if (name == "results")
+                                    PluginInterface::AdsInstance().Banner.Show(
+                                        PluginInterface::BrackwellAdManager::AdPosition::Bottom);
+                            },
+                            stop.Settle + 0.5});
+    }
+    stops.insert(stops.end(), variants.begin(), variants.end());
 }
 
 std::vector<TourStop> TourStops() {
@@ -217,6 +248,7 @@ std::vector<TourStop> TourStops() {
     for (TourStop& stop : StoreTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : TitleTourStops()) stops.push_back(std::move(stop));
     for (TourStop& stop : EndOfRunStops()) stops.push_back(std::move(stop));
+    AddBannerVariants(stops);
     return stops;
 }
 

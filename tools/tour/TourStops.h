@@ -33,6 +33,9 @@ std::vector<TourStop> TourStops();
 std::vector<TourStop> ServiceStops();
 // The end of a run: the results, their adverts and the new best.
 std::vector<TourStop> EndOfRunStops();
+// Loads the local advert network and lets it show, so that screens that want the bottom banner
+// get it; false when the network did not load.
+bool AllowBanner(const TourStage& stage);
 // Loads a fresh tour scene.
 TourStage OpenTourScene();
 // Takes away what a stop left of the services: a covering advert, the banner, the age gate.

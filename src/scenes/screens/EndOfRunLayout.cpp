@@ -71,7 +71,9 @@ ui::Button& VideoButton(Parent card, std::string name, std::string_view colour,
 }
 
 void Results(MenuDeath& death, Parent panel) {
-    constexpr Vec2 kMainAt{0, 1.45f};
+    // Low enough that the banner, which lifts the card with the buttons, leaves its ribbon clear
+    // of the top bar.
+    constexpr Vec2 kMainAt{0, 0.35f};
     ui::RectTransform& main = ui::Element(panel, "MainPanel", {11.2f, 13}, Anchor::Center, kMainAt);
     death.MainPanelParent = &main.Owner();
     ui::Sprite& card = Card(main, "Card", {11.2f, 12.6f});

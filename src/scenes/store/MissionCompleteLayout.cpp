@@ -19,11 +19,16 @@ constexpr Vec2 kRowSize{2.0f, 0.37f};
 constexpr Vec2 kHeaderSize{1.9f, 0.36f};
 constexpr float kStar = 0.12f;
 constexpr int kRowStars = 3;  // room for more stars than a mission gives
+// The screen centres its lit stars on their holder and drops the holder this far, below and
+// in front of whatever carries it; the layout carries it on a spot that makes up for the drop.
+constexpr float kHolderDrop = 0.07f;
 
+// Stars centred on `at`.
 void Stars(ui::Parent parent, std::vector<engine::Handle<engine::GameObject>>& stars,
            engine::Handle<engine::GameObject>& holder, Vec2 at, int count) {
-    engine::GameObject& held = engine::GameObject::Create("StarHolder", &parent.Place);
-    held.GetTransform().SetLocalPosition({at, -0.01f});
+    engine::GameObject& spot = engine::GameObject::Create("StarSpot", &parent.Place);
+    spot.GetTransform().SetLocalPosition({at.x, at.y + kHolderDrop, -0.01f});
+    engine::GameObject& held = engine::GameObject::Create("StarHolder", &spot.GetTransform());
     holder = &held;
     for (int i = 0; i < count; ++i)
         stars.emplace_back(
@@ -36,12 +41,12 @@ void Row(ui::Parent board, MissionCompleteMenu::MissionTabObject& row, int pos,
     row.pos = pos;
     row.ParentObject = &back.Owner();
     row.Description = &ui::Label(back, "Description", "", BodyStyle(0.075f, kPlum), {1.35f, 0.2f},
-                                 Anchor::Left, {0.06f, 0.06f});
+                                 Anchor::Left, {0.1f, 0.06f});
     row.Description->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
     row.Progress =
-        &Count(back, "Progress", "", {1.0f, 0.12f}, 0.075f, Anchor::Left, {0.06f, -0.11f});
+        &Count(back, "Progress", "", {1.0f, 0.12f}, 0.075f, Anchor::Left, {0.1f, -0.11f});
     row.Progress->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
-    Stars(back, row.Stars, row.StarHolder, {0.72f, 0.03f}, kRowStars);
+    Stars(back, row.Stars, row.StarHolder, {0.62f, 0.0f}, kRowStars);
     row.Complete =
         &Art(back, "Complete", "tick", {0.16f, 0.16f}, Anchor::Right, {-0.04f, -0.06f}).Owner();
     row.Complete->SetActive(false);
@@ -50,12 +55,14 @@ void Row(ui::Parent board, MissionCompleteMenu::MissionTabObject& row, int pos,
 void Header(ui::Parent board, MissionCompleteMenu::RankObject& header, const std::string& name) {
     ui::Sprite& ribbon = Art(board, name, "ribbon_blue", kHeaderSize);
     header.ParentObject = &ribbon.Owner();
+    // The rank's name, then the stars that fill it; what filling it pays hangs below.
     header.Description =
         &ui::Label(ribbon, "Description", "", DisplayStyle(0.11f, OutlineFor("blue"), 0.01f),
-                   {1.0f, 0.16f}, Anchor::Center, {-0.3f, 0.03f});
-    header.Rank = &ui::Label(ribbon, "Rank", "", DisplayStyle(0.1f, OutlineFor("blue"), 0.01f),
-                             {0.3f, 0.16f}, Anchor::Left, {0.2f, 0.03f});
-    Stars(ribbon, header.Stars, header.StarHolder, {0.55f, 0.1f}, 3);
+                   {0.8f, 0.16f}, Anchor::Center, {-0.25f, 0.02f});
+    Stars(ribbon, header.Stars, header.StarHolder, {0.4f, 0.02f}, 3);
+    Art(ribbon, "Coin", "coin", {0.09f, 0.09f}, Anchor::Center, {-0.1f, -0.245f});
+    header.Rank = &Count(ribbon, "Rank", "", {0.3f, 0.1f}, 0.08f, Anchor::Center, {0.1f, -0.245f});
+    header.Rank->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
 }
 
 // The badges of the rank levels: a trophy for every tenth, a star for the rest of the first

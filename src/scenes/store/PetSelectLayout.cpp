@@ -53,7 +53,7 @@ void Sparkles(MenuCharacterSelect& pets, ui::Parent stage) {
 }
 
 void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
-    ui::RectTransform& stage = ui::Element(card, "PetStage", {6, 5}, Anchor::Center, {0, 2.2f});
+    ui::RectTransform& stage = ui::Element(card, "PetStage", {6, 5}, Anchor::Center, {0, 1.8f});
     engine::GameObject& holder = engine::GameObject::Create("PetHolder", &stage.GetTransform());
     holder.GetTransform().SetLocalPosition({0, 0.4f, kPetHolderDepth});
     // Title models face away from the interface's camera, so the holder turns them round.
@@ -65,20 +65,20 @@ void PetStage(MenuCharacterSelect& pets, ui::Sprite& card) {
         .SetColor({1, 1, 1, 0.55f});
 
     ui::Sprite& plate =
-        Art(card, "NamePlate", "panel_row_gold", {7.6f, 1.25f}, Anchor::Center, {0, -0.95f});
+        Art(card, "NamePlate", "panel_row_gold", {7.6f, 1.25f}, Anchor::Center, {0, -1.35f});
     pets.nameEdge = &Art(plate, "Medal", "pet_titlecoin", {1.2f, 1.2f}, Anchor::Left, {-0.35f, 0});
     pets.nameTxt = &Count(plate, "Name", "", {5.4f, 0.9f}, 0.75f);
     pets.petDescription = &ui::Label(card, "Description", "", BodyStyle(0.36f, kPlum),
-                                     {9.0f, 0.95f}, Anchor::Center, {0, -2.05f});
+                                     {9.0f, 0.95f}, Anchor::Center, {0, -2.45f});
     engine::GameObject& equipped =
-        Art(card, "Equipped", "tick", {1.1f, 1.1f}, Anchor::Center, {3.9f, -0.95f}).Owner();
+        Art(card, "Equipped", "tick", {1.1f, 1.1f}, Anchor::Center, {3.9f, -1.35f}).Owner();
     pets.selected = &equipped;
     pets.customiseBtn = &RoundButton(card, "Customise", "purple", "icon_customise", 1.5f,
                                      Anchor::TopRight, {-0.35f, -1.2f});
 }
 
 void BuyRow(MenuCharacterSelect& pets, ui::Sprite& card) {
-    ui::RectTransform& row = ui::Element(card, "BuyRow", {11, 0.1f}, Anchor::Center, {0, -1.1f});
+    ui::RectTransform& row = ui::Element(card, "BuyRow", {11, 0.1f}, Anchor::Center, {0, -1.5f});
     ui::Button& buy = PillButton(row, "Buy", {.Colour = "green", .Label = "0"}, {4.2f, 1.55f});
     pets.buyBtn = &buy;
     pets.costTxt = &PriceLabel(buy, {2.8f, 1.1f});
@@ -90,7 +90,7 @@ void BuyRow(MenuCharacterSelect& pets, ui::Sprite& card) {
 
 void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
     ui::RectTransform& strip =
-        ui::Element(parent, "CharacterScroll", {11.6f, 3.5f}, Anchor::Center, {0, -5.7f});
+        ui::Element(parent, "CharacterScroll", {11.6f, 3.5f}, Anchor::Center, {0, 2.75f});
     pets.CharacterScroll = &strip.Owner();
     const auto& catalogue = MenuCharacterSelect::Catalogue();
     for (int i = 0; i < MenuCharacterSelect::kPetButtons; ++i) {
@@ -136,14 +136,16 @@ MenuCharacterSelect& BuildPetSelect(ui::Parent parent, MenuTopBar* topBar) {
         AddScreen<MenuCharacterSelect>(parent, "MenuCharacterSelect", topBar);
     pets.showTopBar = true;
     pets.showBanner = true;
-    ui::Sprite& card = MainCard(pets, pets.mainPanel, {11.0f, 11.0f}, {0, 2.3f}, "purple", "Pets");
+    ui::Sprite& card = MainCard(pets, pets.mainPanel, {11.0f, 10.2f}, {0, 2.95f}, "purple", "Pets");
     PetStage(pets, card);
     BuyRow(pets, card);
-    PetList(pets, *pets.mainPanel);
 
+    // The pet list rides with the bottom row, so that the banner lifts both and the card above
+    // keeps clear of them.
     ui::RectTransform& bottom =
-        ui::Element(*pets.Panel, "BottomPanel", {12, 2.2f}, Anchor::Bottom, {0, 0.35f});
+        ui::Element(*pets.Panel, "BottomPanel", {12, 1.9f}, Anchor::Bottom, {0, 0.35f});
     pets.bottomPanel = &bottom.Owner();
+    PetList(pets, bottom);
     pets.backBtn = &RoundButton(bottom, "Back", "blue", "icon_home", 1.6f, Anchor::Left, {0.4f, 0});
     pets.equipBtn =
         &PillButton(bottom, "Play", {.Colour = "green", .Glyph = "icon_play", .Label = "Play!"},

@@ -18,7 +18,8 @@ namespace {
 constexpr Vec2 kRowSize{9.6f, 2.5f};
 constexpr float kRowPitch = 2.65f;  // a row and the gap below it
 constexpr int kRows = 6;            // four upgrades and two boosters
-constexpr Vec2 kListWindow{10.0f, 10.1f};
+// Three rows in sight: the card stops short enough for the banner to lift the bottom row under it.
+constexpr Vec2 kListWindow{10.0f, 8.0f};
 constexpr int kLevelBars = 5;
 
 // What every row shares: the picture, the title, the line about it and the buy button with the
@@ -112,7 +113,7 @@ void MainPanel(MenuShop& shop) {
     ui::RectTransform& main =
         ui::Element(*shop.Panel, "MainPanel", {12, 15}, Anchor::Center, {0, 0.35f});
     shop.mainPanel = &main.Owner();
-    ui::Sprite& card = Card(main, "Card", {11.0f, 14.2f}, {0, -0.2f}, "pink", "Shop");
+    ui::Sprite& card = Card(main, "Card", {11.0f, 12.1f}, {0, 0.85f}, "pink", "Shop");
     shop.CoinAmount =
         &Count(card, "CoinAmount", "", {4.5f, 0.5f}, 0.4f, Anchor::Top, {-2.4f, -1.05f});
     shop.GemAmount = &Count(card, "GemAmount", "", {4.5f, 0.5f}, 0.4f, Anchor::Top, {2.4f, -1.05f});

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,26 @@ using testing::ElementsAre;
 const std::string& TextOf(const engine::Handle<engine::ui::Text>& text) { return text->String(); }
 
 // Scrolls the list with its arrows until the row is in view, as a player would.
+// Taps the arrows as a player would, until the row stands as near the middle of the list's
+// window as the list lets it.
 void ScrollToRow(StoreStage& store, const engine::Component& row) {
     MenuShop& shop = *store.shop;
-    const bool below = row.GetTransform().Position().y < shop.scroll->GetTransform().Position().y;
-    for (int i = 0; i < 10; ++i) store.menus.TapOn(below ? *shop.DownArrow : *shop.UpArrow);
-    store.Settle();
+    const auto offMiddle = [&] {
+        return row.GetTransform().Position().y - shop.scroll->GetTransform().Position().y;
+    };
+    for (int tap = 0; tap < 10; ++tap) {
+        const float before = offMiddle();
+        const bool below = before < 0;
+        store.menus.TapOn(below ? *shop.DownArrow : *shop.UpArrow);
+        store.Settle();
+        if (std::abs(offMiddle()) < std::abs(before)) continue;
+        // It went no nearer: one tap back if it went past.
+        if ((offMiddle() < 0) != below) {
+            store.menus.TapOn(below ? *shop.UpArrow : *shop.DownArrow);
+            store.Settle();
+        }
+        return;
+    }
 }
 
 template <class Panel>
