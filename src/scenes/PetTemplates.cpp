@@ -87,7 +87,7 @@ engine::Template PetTemplate(std::string path, ShieldLook shield) {
     });
 }
 
-void RegisterPetModels(ShieldLook shield) {
+void RegisterPetModels(const ShieldLook& shield) {
     for (const PetModels& pet : ShippedPets()) {
         if (!engine::Template::Exists(pet.RunModel))
             engine::Template::Register(std::string{pet.RunModel},
