@@ -9,7 +9,7 @@
 #include "track/LevelTypes.h"
 
 class stCell;
-class ZQTile;
+struct ZQTile;
 
 // Where the game stands. Only MainMenu, Playing, Pause and Death are ever set.
 enum class GameState : std::int32_t {

@@ -11,6 +11,7 @@
 #include "runner/pet/AttachmentManager.h"
 #include "runner/pet/CharacterAttachments.h"
 #include "runner/powerups/MagnetController.h"
+#include "runner/powerups/PlayerPowerups.h"
 #include "scenes/PetCatalogue.h"
 #include "scenes/TrackLook.h"
 #include "scenes/WorldLook.h"
@@ -80,12 +81,13 @@ engine::Template PetTemplate(std::string path, ShieldLook shield) {
         root.AddComponent<AnimationSpeed>();
         GameObject& bubble = track::ModelTemplate(std::string{world::kRainbowShield})
                                  .Instantiate(&root.GetTransform());
+        bubble.SetName(std::string{PlayerPowerups::kShieldBubble});
         for (auto* renderer : bubble.GetComponentsInChildren<engine::MeshRenderer>(true))
             renderer->SetMaterial(shield());
     });
 }
 
-void RegisterPetModels(ShieldLook shield) {
+void RegisterPetModels(const ShieldLook& shield) {
     for (const PetModels& pet : ShippedPets()) {
         if (!engine::Template::Exists(pet.RunModel))
             engine::Template::Register(std::string{pet.RunModel},

@@ -20,7 +20,7 @@ using ShieldLook = std::function<std::shared_ptr<engine::Material>()>;
 // that asks for one. A run model also wears the shield's bubble, drawn with `shield`'s material.
 engine::Template PetTemplate(std::string path, ShieldLook shield = {});
 // Registers the run and title models of every pet under their paths, for the pet registries.
-void RegisterPetModels(ShieldLook shield);
+void RegisterPetModels(const ShieldLook& shield);
 // Fills the runner's cosmetic lists from the catalogue, in the shop's order.
 void DressRunnerCatalogue(GamePlayer& runner);
 

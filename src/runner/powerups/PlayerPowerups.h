@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,6 +24,9 @@ public:
     static constexpr float kShieldBlinkFrom = 1;
     static constexpr float kShieldBlinkRate = 8;
     static constexpr float kShieldAlpha = 0.9f;
+    // Every run model wears its shield's bubble on a child of this name, so that a pet shown
+    // outside the run can take it off.
+    static constexpr std::string_view kShieldBubble = "Shield Bubble";
     // After a shield another may be spent this much later.
     static constexpr float kShieldCooldown = 5;
     // The coin sprint ends this long after its time ran out, while the last rings come in.

@@ -14,6 +14,7 @@
 #include "runner/GamePlayer.h"
 #include "runner/pet/AttachmentManager.h"
 #include "runner/pet/PetDressing.h"
+#include "runner/powerups/PlayerPowerups.h"
 #include "save/TempData.h"
 #include "screens/PetStand.h"
 #include "screens/ScreenText.h"
@@ -52,14 +53,25 @@ void MenuHighScore::ShowPet() {
     if (auto* animation = pet.GetComponentInChildren<engine::Animation>())
         if (animation->State("run")) animation->Play("run");
     pet.SetLayerRecursively(GamePlayer::UI_LAYER);
-    // Dressed as it ran: the registry's model comes with every item of its slots showing.
-    const GamePlayer* runner = GamePlayer::m_GamePlayer.Get();
-    if (auto* slots = pet.GetComponentInChildren<AttachmentManager>(true); slots && runner)
-        DressPet(*slots, *runner, false);
+    Dress(pet);
     place.SetLocalScale(kPetScale);
     InitialPlayerPos = place.LocalPosition();
     place.SetLocalPosition(InitialPlayerPos + kPetStep);
     m_PlayerObject = &pet;
+}
+
+// The run model comes bare: every tail and saddle at once and a plain white mane, under the
+// shield's bubble at whatever fade the run left its shared material. It stands here as the
+// runner wore it, without the bubble.
+void MenuHighScore::Dress(engine::GameObject& pet) {
+    if (engine::Transform* bubble = pet.GetTransform().Find(PlayerPowerups::kShieldBubble))
+        bubble->Owner().SetActive(false);
+    auto* slots = pet.GetComponentInChildren<AttachmentManager>(true);
+    if (!slots) return;
+    if (const GamePlayer* runner = GamePlayer::m_GamePlayer.Get())
+        DressPet(*slots, *runner, false);
+    else
+        ClearAttachments(*slots);
 }
 
 // Counts only the time the game is not paused; ends with the screen, whose component stays

@@ -43,6 +43,7 @@ protected:
 
 private:
     void ShowPet();
+    static void Dress(engine::GameObject& pet);
     engine::Routine Music();
 
     engine::Handle<engine::GameObject> m_PlayerObject;

@@ -1,5 +1,7 @@
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
@@ -20,8 +24,10 @@
 #include "platform/Reachability.h"
 #include "runner/GamePlayer.h"
 #include "runner/pet/AttachmentManager.h"
+#include "runner/pet/CharacterAttachments.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
+#include "scenes/PetTemplates.h"
 #include "scenes/store/PetLook.h"
 #include "screens/ScreenStage.h"
 #include "screens/run/MenuDeath.h"
@@ -46,9 +52,11 @@ NMenuManager& Menus() { return *NMenuManager::Manager; }
 
 // The interface with what the two screens build their pets from: both pet registries and the
 // runner with the cosmetic catalogue.
-screenstage::Setup WithPets() {
+screenstage::Setup WithPets(scenes::ShieldLook shield = {}) {
     screenstage::Setup setup;
-    setup.extra = [] {
+    setup.extra = [shield] {
+        // With a shield the run models are the game's own, each under its shield's bubble.
+        if (shield) scenes::RegisterPetModels(shield);
         scenes::store::RegisterPetTemplates();
         engine::GameObject& pets = engine::GameObject::Create("Pets");
         pets.AddComponent<SpokeCharaceBikeManager>();
@@ -78,7 +86,8 @@ void StockFullScreenAdvert() {
 }
 
 struct Results {
-    screenstage::ScreenStage stage{WithPets()};
+    explicit Results(scenes::ShieldLook shield = {}) : stage{WithPets(std::move(shield))} {}
+    screenstage::ScreenStage stage;
     MenuDeath& death = *Menus().m_MenuDeath;
     MenuHighScore& best = *Menus().m_MenuHighScore;
 
@@ -364,6 +373,33 @@ TEST(NewBest, ThePetWearsWhatItRanInAsOnTheResults) {
     const engine::GameObject* shown = results.death.PetShown();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(worn, SlotsShown(*shown));
+}
+
+// The run model came bare out of the registry: all three tails and saddles, a white mane and
+// the shield's bubble, left at full strength by the run, washing it all out.
+TEST(NewBest, ThePetWearsTheRunnersCosmeticsAndNoShieldBubble) {
+    auto shield = std::make_shared<engine::Material>();
+    shield->SetFloat("_Alpha", 1);
+    Results results{[shield] { return shield; }};
+    GamePlayer& runner = *GamePlayer::m_GamePlayer;
+    ASSERT_GE(runner.TailAttachments.size(), 2u);
+    ASSERT_FALSE(runner.ManeAttachments.empty());
+    runner.CurrentTailAttachment = 1;
+    Menus().DisplayHighScores(false);
+    results.stage.game.Frames();
+    engine::GameObject* pet = results.best.PetShown();
+    ASSERT_NE(pet, nullptr);
+    int tails = 0;
+    for (const auto* renderer : pet->GetComponentsInChildren<engine::MeshRenderer>()) {
+        EXPECT_NE(renderer->GetMaterial(), shield) << renderer->Owner().Name();
+        if (renderer->GetMaterial() == runner.TailAttachments[1]->thisMat) ++tails;
+    }
+    EXPECT_EQ(tails, 1) << "only the chosen tail";
+    const auto* slots = pet->GetComponent<AttachmentManager>();
+    ASSERT_NE(slots, nullptr);
+    ASSERT_NE(slots->Mane.Get(), nullptr);
+    EXPECT_TRUE(slots->Mane->Owner().ActiveInHierarchy());
+    EXPECT_EQ(slots->Mane->GetMaterial(), runner.ManeAttachments[0]->thisMat);
 }
 
 TEST(NewBest, TheMusicComesBackAfterTwoSecondsOfPlayUnlessMuted) {
