@@ -64,8 +64,8 @@ void WriteLevel(const std::filesystem::path& resources) {
 
 std::filesystem::path StartBenchGame(platform::DrivenClock& clock) {
     std::random_device seed;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        fmt::format("scamperly-bench-{:08x}", std::uint32_t(seed()));
+    auto folder = std::filesystem::temp_directory_path() /
+                  fmt::format("scamperly-bench-{:08x}", std::uint32_t(seed()));
     std::filesystem::create_directories(folder);
     platform::Clock::Install(clock);
     platform::DataFolder::UseRoot(folder);

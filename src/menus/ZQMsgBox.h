@@ -36,6 +36,7 @@ public:
     };
 
     // The box of the running scene; empty before it wakes and after it is destroyed.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the box keeps the name it is known by
     static inline engine::Handle<ZQMsgBox> _Instance;
 
     // Scene-set: the whole box, the part that grows in, the message and the three answers.

@@ -24,5 +24,6 @@ protected:
     void OnDestroy() override;
 
 private:
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the registry keeps the name it is known by
     static inline std::vector<engine::Handle<NoJumpZone>> _JumpZones;
 };

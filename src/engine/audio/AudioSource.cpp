@@ -62,7 +62,7 @@ AudioSource::StartedEvent& AudioSource::Started() {
     return started;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!clip || !CanSound()) return;
     std::erase_if(m_OneShots, [](const OneShot& shot) { return !shot.Voice.IsPlaying(); });
     OneShot& shot = m_OneShots.emplace_back(OneShot{AudioDevice().NewVoice(), volumeScale});

@@ -37,7 +37,7 @@ public:
     // Plays the clip from its start, also when it already plays.
     void Play();
     // Plays another clip once over whatever plays, at the source's volume times the scale.
-    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1);
     void Pause();
     void UnPause();
     void Stop();

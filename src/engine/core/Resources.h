@@ -29,8 +29,8 @@ public:
     static const std::vector<std::filesystem::path>& SearchFolders();
 
     template <class T>
-    static void RegisterLoader(std::vector<std::string> extensions, Loader<T> load) {
-        AddLoader(typeid(T), std::move(extensions),
+    static void RegisterLoader(const std::vector<std::string>& extensions, Loader<T> load) {
+        AddLoader(typeid(T), extensions,
                   [load = std::move(load)](const std::filesystem::path& file) {
                       return std::shared_ptr<void>(load(file));
                   });
