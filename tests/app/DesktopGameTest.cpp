@@ -142,6 +142,17 @@ protected:
         game.Click(m_Layout.PlaceOf(*m_Layout.Gate().continueBtn));
     }
 
+    // A fresh start up to the title: the window, the game scene, the gate passed and the age
+    // taken. Callers wrap it in ASSERT_NO_FATAL_FAILURE.
+    void StartPastTheGate(DesktopGame& game) const {
+        ASSERT_TRUE(game.Started());
+        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
+        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << "no game scene:\n" << game.Log();
+        ASSERT_NO_FATAL_FAILURE(PassTheGate(game));
+        // With no services on this machine the region stays unknown: no consent question.
+        ASSERT_TRUE(game.WaitForLog("| OVER 12")) << game.Log();
+    }
+
     rig::VirtualDisplay m_Display{kScreen};
     rig::TempFolder m_Home;
     Layout m_Layout;
@@ -153,13 +164,7 @@ protected:
 TEST_F(DesktopGameTest, TheAgeGivenAtTheFirstLaunchIsKeptForTheNext) {
     {
         DesktopGame game{m_Display, m_Home.Path()};
-        ASSERT_TRUE(game.Started());
-        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
-        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << "no game scene:\n" << game.Log();
-
-        PassTheGate(game);
-        // With no services on this machine the region stays unknown: no consent question.
-        ASSERT_TRUE(game.WaitForLog("| OVER 12")) << game.Log();
+        ASSERT_NO_FATAL_FAILURE(StartPastTheGate(game));
         EXPECT_EQ(game.Close(), 0) << game.Log();
     }
     EXPECT_EQ(StoredInt(m_Home.Path(), ConsentKeys::kPlayerAge), AgeVerificationMenu::kMaxAge);
@@ -246,11 +251,7 @@ bool Until(DesktopGame& game, std::string_view report, Act act) {
 TEST_F(DesktopGameTest, TheFirstLaunchPlaysThroughTheTutorialAndKeepsIt) {
     {
         DesktopGame game{m_Display, m_Home.Path()};
-        ASSERT_TRUE(game.Started());
-        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
-        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << game.Log();
-        PassTheGate(game);
-        ASSERT_TRUE(game.WaitForLog("| OVER 12")) << game.Log();
+        ASSERT_NO_FATAL_FAILURE(StartPastTheGate(game));
 
         // The title slides in after the gate; a tap before it rests may miss.
         std::optional<std::string> prompt;
@@ -315,11 +316,7 @@ TEST_F(DesktopGameTest, TheFirstLaunchPlaysThroughTheTutorialAndKeepsIt) {
 TEST_F(DesktopGameTest, AMinimisedGameHasSavedWhenTheSystemEndsIt) {
     {
         DesktopGame game{m_Display, m_Home.Path()};
-        ASSERT_TRUE(game.Started());
-        ASSERT_EQ(game.WaitForWindow(), kScreen) << game.Log();
-        ASSERT_TRUE(game.WaitForLog("csVelloway: starting")) << game.Log();
-        PassTheGate(game);
-        ASSERT_TRUE(game.WaitForLog("| OVER 12")) << game.Log();
+        ASSERT_NO_FATAL_FAILURE(StartPastTheGate(game));
         game.HideWindow();
         EXPECT_TRUE(WaitForStored(m_Home.Path(), ConsentKeys::kAgeSet, 1)) << game.Log();
         game.ShowWindow();
