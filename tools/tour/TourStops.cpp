@@ -125,8 +125,7 @@ TourStage OpenTourScene() {
 // as their banner comes back when the run's advert closes.
 void AddBannerVariants(std::vector<TourStop>& stops) {
     static constexpr std::string_view kOverBanner[] = {
-        "run",      "results",    "pets",    "dress-up-tails", "shop",
-        "missions", "free-coins", "options", "gift-box",       "not-enough-coins",
+        "run", "pets", "shop", "missions", "free-coins", "options", "gift-box", "not-enough-coins",
     };
     static std::set<std::string> names;  // the stops' names are views: these stay put
     std::vector<TourStop> variants;
