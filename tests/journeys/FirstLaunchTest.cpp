@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "screens/run/MenuResurrection.h"
 #include "screens/title/MenuMain2.h"
 #include "services/AgeVerificationMenu.h"
+#include "services/BrackwellAdManager.h"
 #include "services/ConsentKeys.h"
 #include "support/FreshProcess.h"
 #include "support/TempFolder.h"
@@ -135,6 +137,15 @@ TEST(FirstLaunch, FromTheGateThroughTheTutorialToTheResultsAndOutByTheQuitPrompt
         EXPECT_EQ(gate.ageText->String(), "65+");
         game.TapOn(*gate.continueBtn);
         EXPECT_FALSE(gate.mainPanel->ActiveInHierarchy());
+        // The age starts the advert network again, for adverts fit for it, and the interstitial
+        // the first results show loads on the network's own thread: on a fast machine the
+        // tutorial could be over before it has.
+        ASSERT_TRUE(game.Game.RunUntilReplied([&] {
+            return PluginInterface::AdsInstance().Interstitial.IsReady() &&
+                   std::ranges::count_if(game.Game.LogLines(), [](const auto& line) {
+                       return line.Text.find("the advert network has started") != std::string::npos;
+                   }) == 2;
+        }));
 
         game.Play();
         game.SettleIntoRun();
