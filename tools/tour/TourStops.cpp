@@ -27,6 +27,7 @@
 #include "services/BrackwellAdManager.h"
 #include "tour/StoreTourStops.h"
 #include "tour/TitleTourStops.h"
+#include "track/WZSegmentManager.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
 
@@ -77,6 +78,8 @@ void ResetSave() {
     SaveData::SetCompletedResTutorial(false);
     TempData::PlayerCurrentCell.reset();
     TempData::ShowEndTutorial = false;
+    // The game scene loads the level into a store that keeps the first it is given.
+    WZSegmentManager::EditorReset();
 }
 
 void Run(TourStage& stage) {
