@@ -56,7 +56,7 @@ TEST_F(Texts, TheShippedFontsLoadAsDistanceFields) {
 
 TEST_F(Texts, WrappingBreaksAtSpacesWithinTheWidth) {
     const std::string mission = "Collect 890 coins to get a saddle";
-    Text& label = Make(mission, {4, 3}, {.Size = 0.6f, .Wrap = true});
+    Text& label = Make(mission, {4, 3}, {.Size = 0.6f, .Alignment = Align::Left, .Wrap = true});
     const std::vector<std::u32string> lines = label.Lines();
     ASSERT_GT(lines.size(), 1u);
     std::u32string joined;
@@ -75,6 +75,28 @@ TEST_F(Texts, WrappingBreaksAtSpacesWithinTheWidth) {
     EXPECT_LE(Widest(word), 2 + 1e-4);
     // Line breaks in the text always break.
     EXPECT_EQ(Make("Swipe Up To\nJump!", {8, 3}, {}).Lines().size(), 2u);
+}
+
+// Centred, the lines even out: no word is left alone under a full line, and no more lines are
+// used than the full width needs. Set to one side, each line is filled.
+TEST_F(Texts, CentredLinesAreBalancedAndNoWordHangsAlone) {
+    const std::string question = "Are you sure you want to quit?";
+    Text& probe = Make("", {0, 0}, {.Size = 1});
+    const float width = probe.Measure("Are you sure you want to").x + 0.05f;
+    Text& left = Make(question, {width, 4}, {.Alignment = Align::Left, .Wrap = true});
+    ASSERT_EQ(left.Lines().size(), 2u);
+    EXPECT_EQ(left.Lines()[1], U"quit?");
+    Text& centred = Make(question, {width, 4}, {.Wrap = true});
+    const std::vector<std::u32string> lines = centred.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0] + U" " + lines[1], U32(question));
+    EXPECT_NE(lines[1].find(U' '), std::u32string::npos) << "more than one word on the last line";
+    EXPECT_LT(Widest(centred), Widest(left));
+    // A single word wider than the box is cut as before, not balanced into more pieces.
+    EXPECT_EQ(
+        Make("Supercalifragilistic", {2, 3}, {.Size = 0.6f, .Wrap = true}).Lines(),
+        Make("Supercalifragilistic", {2, 3}, {.Size = 0.6f, .Alignment = Align::Left, .Wrap = true})
+            .Lines());
 }
 
 TEST_F(Texts, AutoShrinkFitsTheBoxAndLeavesFittingTextAlone) {

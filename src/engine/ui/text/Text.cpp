@@ -204,7 +204,30 @@ Text::Layout Text::Arrange(const Rect& area) {
         }
         size = low;
     }
-    return {breakAt(size), size};
+    return {Balance(characters, box.x / size), size};
+}
+
+// Centred lines broken at the narrowest width that needs no more of them than the full width
+// does, so a paragraph's last line is not one word left hanging under the rest. Never narrower
+// than the widest word, which is never cut for it.
+std::vector<Text::Line> Text::Balance(const std::u32string& text, float widthEms) {
+    std::vector<Line> lines = Break(text, widthEms);
+    if (!m_Style.Wrap || m_Style.Alignment != Align::Center || lines.size() < 2) return lines;
+    float widestWord = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        while (i < text.size() && (IsSpace(text[i]) || text[i] == U'\n')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsSpace(text[i]) && text[i] != U'\n') ++i;
+        widestWord =
+            std::max(widestWord, WidthOf(std::u32string_view{text}.substr(start, i - start)));
+    }
+    float low = widestWord, high = widthEms;
+    if (low >= high) return lines;
+    for (int step = 0; step < kShrinkSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (Break(text, middle).size() > lines.size() ? low : high) = middle;
+    }
+    return Break(text, high);
 }
 
 float Text::FirstBaseline(const Rect& area, std::size_t lines, float size) const {

@@ -75,6 +75,7 @@ private:
         float Size = 1;
     };
     std::vector<Line> Break(const std::u32string& text, float widthEms);
+    std::vector<Line> Balance(const std::u32string& text, float widthEms);
     Layout Arrange(const Rect& area);
     float WidthOf(std::u32string_view characters);
     float BlockHeight(std::size_t lines, float size) const;
