@@ -178,6 +178,14 @@ std::vector<TourStop> TourStops() {
              Run(stage);
              OnTile("Tutorial Swipe Left");
          }},
+        // The tutorial ends through a coin sprint, its prompt and the sprint's meter up at once.
+        {"run-tutorial-sprint",
+         [](TourStage& stage) {
+             Run(stage);
+             OnTile("Tutorial Coin Rush Coins");
+             TempData::CoinSprintEnabled = true;
+             TempData::CoinSprintTime = 2;
+         }},
         {"run-countdown",
          [](TourStage& stage) {
              Run(stage);

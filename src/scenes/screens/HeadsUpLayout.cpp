@@ -92,8 +92,11 @@ void CoinSprintMeter(MenuPlay& hud, ui::Parent panel) {
                        .WorldSpace = false});
     hud.StarBar = &stars;
     sparkle.SetActive(false);
+    // Beside the meter rather than over it, where the tutorial's prompt hangs on every screen
+    // shape: the tutorial ends through a sprint.
     ui::Text& label = Title(panel, "CoinSprintLabel", "Coin Sprint!", {3.2f, 0.7f}, 0.6f, kRust,
-                            Anchor::Left, {0.3f, 2.2f + kMeterHeight / 2 + 0.5f});
+                            Anchor::Left, {1.15f, 2.2f + kMeterHeight / 4});
+    label.SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
     label.SetColor(kGold);
     hud.CoinBoostTxt = &label.Owner();
 }
