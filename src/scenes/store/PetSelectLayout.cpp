@@ -100,10 +100,12 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
                                Anchor::Center, {x, y});
         ui::Button& button = face.Owner().AddComponent<ui::Button>();
         pets.petBtns[std::size_t(i)] = &button;
-        Count(face, "Name", catalogue[std::size_t(i)].Name, {1.6f, 0.55f}, 0.4f, Anchor::Right,
-              {-0.1f, 0});
-        ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.45f, 1.45f},
-                  Anchor::Left, {-0.05f, 0.02f});
+        // The name fills the card beside the portrait, on two lines when it is two words.
+        ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.15f, 1.2f}, 0.4f,
+                               Anchor::Right, {-0.17f, 0});
+        name.SetWrap(true);
+        ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.3f, 1.3f},
+                  Anchor::Left, {-0.02f, 0.02f});
         pets.ticks[std::size_t(i)] =
             &Art(face, "Tick", "tick", {0.55f, 0.55f}, Anchor::TopRight, {0.15f, 0.15f}).Owner();
     }

@@ -112,6 +112,11 @@ TEST_F(Texts, AutoShrinkFitsTheBoxAndLeavesFittingTextAlone) {
     EXPECT_LT(tip.ShownSize(), 1);
     EXPECT_LE(tip.Bounds().Size().y, 1.4f + 1e-3);
     EXPECT_LE(Widest(tip), 4 + 1e-3);
+    // A word too long for the box's width at full size shrinks whole rather than breaking
+    // in two, though two lines would have fitted its height.
+    Text& name = Make("Donkey", {1.2f, 1.2f}, {.Size = 0.4f, .Wrap = true, .AutoShrink = true});
+    EXPECT_EQ(name.Lines(), std::vector<std::u32string>{U"Donkey"});
+    EXPECT_LT(name.ShownSize(), 0.4f);
     // Never below the smallest size asked for, even if it then overflows.
     EXPECT_EQ(
         Make("A long line of words", {0.5f, 0.5f}, {.Size = 1, .AutoShrink = true, .MinSize = 0.3f})

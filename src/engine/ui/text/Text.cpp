@@ -129,7 +129,7 @@ float Text::WidthOf(std::u32string_view characters) {
     return width;
 }
 
-std::vector<Text::Line> Text::Break(const std::u32string& text, float widthEms) {
+std::vector<Text::Line> Text::Break(const std::u32string& text, float widthEms, bool* cutWord) {
     std::vector<Line> lines;
     const bool wrap = m_Style.Wrap && widthEms > 0;
     std::u32string current;
@@ -140,6 +140,7 @@ std::vector<Text::Line> Text::Break(const std::u32string& text, float widthEms) 
     // A word too long for any line is cut where it stops fitting, a character at least a line.
     const auto place = [&](std::u32string_view word) {
         while (!word.empty() && WidthOf(word) > widthEms) {
+            if (cutWord) *cutWord = true;
             std::size_t fits = 1;
             while (fits < word.size() && WidthOf(word.substr(0, fits + 1)) <= widthEms) ++fits;
             current = word.substr(0, fits);
@@ -187,9 +188,11 @@ float Text::BlockHeight(std::size_t lines, float size) const {
 Text::Layout Text::Arrange(const Rect& area) {
     const std::u32string characters = Characters(m_Text);
     const Vec2 box = area.Size();
-    const auto breakAt = [&](float size) { return Break(characters, box.x / size); };
+    // Shrinking is there to spare words from being cut, as much as to fit the box.
     const auto fits = [&](float size) {
-        const std::vector<Line> lines = breakAt(size);
+        bool cutWord = false;
+        const std::vector<Line> lines = Break(characters, box.x / size, &cutWord);
+        if (cutWord) return false;
         float widest = 0;
         for (const Line& line : lines) widest = std::max(widest, line.Width * size);
         return (box.x <= 0 || widest <= box.x + kFitSlack) &&

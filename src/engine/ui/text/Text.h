@@ -74,7 +74,8 @@ private:
         std::vector<Line> Lines;
         float Size = 1;
     };
-    std::vector<Line> Break(const std::u32string& text, float widthEms);
+    // Lines no wider than widthEms; a word too long for a line is cut, and cutWord told so.
+    std::vector<Line> Break(const std::u32string& text, float widthEms, bool* cutWord = nullptr);
     std::vector<Line> Balance(const std::u32string& text, float widthEms);
     Layout Arrange(const Rect& area);
     float WidthOf(std::u32string_view characters);
