@@ -289,8 +289,9 @@ Shot PrizeShot(std::string model) {
                 engine::GameObject& prize = scenes::track::ModelTemplate("Rewards/" + model)
                                                 .Instantiate(&holder.GetTransform());
                 prize.SetLayerRecursively(GamePlayer::UI_LAYER);
-                if (auto* animation = prize.GetComponent<engine::Animation>())
-                    animation->Play("idle");
+                // The jackpot only has its opening; the prizes idle.
+                auto* animation = prize.GetComponent<engine::Animation>();
+                if (animation && animation->State("idle")) animation->Play("idle");
             },
             0.4};
 }
