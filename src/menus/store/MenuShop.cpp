@@ -52,6 +52,10 @@ const MenuShop::Upgrade& MenuShop::UpgradeOf(PowerUpType kind) {
 
 const MenuShop::Booster& MenuShop::BoosterOf(ItemType kind) { return kBoosters[std::size_t(kind)]; }
 
+bool MenuShop::Booster::BuyOne() const {
+    return StorePurchase::PayCoins({Price, AnalyticsItem}, [this] { SetOwned(Owned() + 1); });
+}
+
 void MenuShop::Start() {
     // The reward notice is the video flow's, unless the scene gave the screen one of its own.
     if (!videoWatchedObject && VideoRewardHelper::InstanceExists())
@@ -130,9 +134,7 @@ void MenuShop::MoveList(float share) {
 }
 
 void MenuShop::PurchaseItem(ItemType kind) {
-    const Booster& booster = BoosterOf(kind);
-    StorePurchase::PayCoins({booster.Price, booster.AnalyticsItem},
-                            [&booster] { booster.SetOwned(booster.Owned() + 1); });
+    BoosterOf(kind).BuyOne();
     UpdateAmounts();
 }
 
