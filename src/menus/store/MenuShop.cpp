@@ -142,10 +142,7 @@ void MenuShop::BuyGiftBox() {
     if (!canBuyGiftBox || m_Animating) return;
     // The box is opened, and its prize drawn and stored, on the gift-box screen.
     const StorePurchase::Spend spend{SaveData::GiftBoxCost, "gift_box", false};
-    if (!StorePurchase::PayCoins(spend, {})) {
-        StorePurchase::OfferCoinsShortfall(SaveData::GiftBoxCost);
-        return;
-    }
+    if (!StorePurchase::BuyWithCoins(spend, {})) return;
     Mission::AddProgressToMissions(MissionType::BuyGiftBox, 1);
     Mission::AddProgressToMissions(MissionType::SpendCoins, float(SaveData::GiftBoxCost));
     LeaveThen(&NMenuManager::DisplayGiftBoxMenu);
