@@ -98,15 +98,6 @@ void BuildMenus() {
     pets.AddComponent<PetTitleCharacterManager>();
 }
 
-engine::ParticleSystem& Particles(GameObject& parent, std::string name,
-                                  engine::ParticleSettings settings, std::string_view texture) {
-    GameObject& holder = GameObject::Create(std::move(name), &parent.GetTransform());
-    auto& particles = holder.AddComponent<engine::ParticleSystem>();
-    particles.SetSettings(std::move(settings));
-    particles.SetMaterial(world::ParticleMaterial(texture, true));
-    return particles;
-}
-
 RainbowWall& BuildRainbow() {
     GameObject& wall = GameObject::Create("Rainbow Wall");
     auto& rainbow = wall.AddComponent<RainbowWall>();
@@ -114,7 +105,7 @@ RainbowWall& BuildRainbow() {
         track::ModelTemplate(std::string{world::kRainbowWall}).Instantiate(&wall.GetTransform());
     rainbow.rainbow = &arc;
     rainbow.particles =
-        &Particles(wall, "Sparkles", world::RainbowSparkles(), world::kSparkleTexture);
+        &world::Particles(wall, "Sparkles", world::RainbowSparkles(), world::kSparkleTexture);
     wall.SetActive(false);  // until a coin sprint shows it
     return rainbow;
 }
@@ -146,10 +137,11 @@ GamePlayer& BuildRunner() {
     runner.ShadowTemplate = track::ModelTemplate(std::string{world::kShadow});
     runner.rainbowMaterial = ShieldMaterial();
     runner.CoinParticles =
-        &Particles(holder, "Coin Sparkle", world::CoinSparkle(), world::kSparkleTexture);
+        &world::Particles(holder, "Coin Sparkle", world::CoinSparkle(), world::kSparkleTexture);
     runner.SplashParticles = {
-        &Particles(holder, "Splash", world::WaterSplash(), world::kDropTexture)};
-    runner.m_Smoke = &Particles(holder, "Revive Smoke", world::ReviveSmoke(), world::kSmokeTexture);
+        &world::Particles(holder, "Splash", world::WaterSplash(), world::kDropTexture)};
+    runner.m_Smoke =
+        &world::Particles(holder, "Revive Smoke", world::ReviveSmoke(), world::kSmokeTexture);
     GameObject& backdrop = track::ModelTemplate(std::string{world::kBackdrop}).Instantiate();
     world::PaintFlat(backdrop);
     runner.backPlane = &backdrop;
@@ -168,7 +160,8 @@ void BuildTrack() {
     auto& dumper = holder.AddComponent<WZTrashDumperManager>();
     dumper.DumperTemplate = track::ModelTemplate(std::string{world::kDumperTruck});
     dumper.TrashItemTemplates = Templates(world::kTrash, world::BuildColliders);
-    dumper.DustParticles = &Particles(holder, "Dust", world::TrashDust(), world::kSmokeTexture);
+    dumper.DustParticles =
+        &world::Particles(holder, "Dust", world::TrashDust(), world::kSmokeTexture);
     auto& walkers = holder.AddComponent<ChavManager>();
     walkers.ChavTemplates = Templates(world::kPedestrians);
     walkers.ShadowTemplate = track::ModelTemplate(std::string{world::kShadow});

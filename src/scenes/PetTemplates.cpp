@@ -99,6 +99,9 @@ void RegisterPetModels(const ShieldLook& shield) {
 }
 
 void DressRunnerCatalogue(GamePlayer& runner) {
+    runner.TailAttachments.clear();
+    runner.SaddleAttachments.clear();
+    runner.ManeAttachments.clear();
     const auto catalogue = LoadCosmeticCatalogue();
     if (!catalogue) return;
     using List = CharacterAttachments::AttachmentType;

@@ -15,6 +15,20 @@ using engine::Vec4;
 
 constexpr Vec4 kHorizon{0.86f, 0.90f, 0.98f, 1};  // haze and the sky's lowest band are one colour
 
+// An effect that plays only when the game asks for it, once, and flows no particles of its own
+// between bursts.
+engine::ParticleSettings OneShot(float duration) {
+    engine::ParticleSettings s;
+    s.Looping = false;
+    s.PlayOnAwake = false;
+    s.Duration = duration;
+    s.EmissionRate = 0;
+    return s;
+}
+
+// Full colour at birth, gone at the end of its life.
+std::vector<engine::LifeKey<Vec4>> FadeOut() { return {{0, Vec4{1}}, {1, Vec4{1, 1, 1, 0}}}; }
+
 }  // namespace
 
 engine::Atmosphere PlayAtmosphere() {
@@ -82,11 +96,7 @@ void PaintFlat(engine::GameObject& root) {
 
 engine::ParticleSettings CoinSparkle() {
     // One star for each coin picked up, bright and gone in a blink.
-    engine::ParticleSettings s;
-    s.Looping = false;
-    s.PlayOnAwake = false;
-    s.Duration = 0.4f;
-    s.EmissionRate = 0;
+    engine::ParticleSettings s = OneShot(0.4f);
     s.MaxParticles = 60;
     s.Lifetime = {0.3f, 0.4f};
     s.StartSpeed = {0, 0.2f};
@@ -94,17 +104,13 @@ engine::ParticleSettings CoinSparkle() {
     s.StartColorA = {1.0f, 0.93f, 0.55f, 1};
     s.StartColorB = {1.0f, 1.0f, 0.85f, 1};
     s.SizeOverLife = {{0, 0.6f}, {0.3f, 1.0f}, {1, 0.0f}};
-    s.ColorOverLife = {{0, Vec4{1}}, {1, Vec4{1, 1, 1, 0}}};
+    s.ColorOverLife = FadeOut();
     return s;
 }
 
 engine::ParticleSettings WaterSplash() {
     // Drops thrown up and out of a pond; the emitter looks up.
-    engine::ParticleSettings s;
-    s.Looping = false;
-    s.PlayOnAwake = false;
-    s.Duration = 0.6f;
-    s.EmissionRate = 0;
+    engine::ParticleSettings s = OneShot(0.6f);
     s.Bursts = {{0, 24}};
     s.Lifetime = {0.55f, 0.85f};
     s.StartSpeed = {2.2f, 4.0f};
@@ -120,11 +126,7 @@ engine::ParticleSettings WaterSplash() {
 
 engine::ParticleSettings ReviveSmoke() {
     // A soft lilac puff that hides the pet's return.
-    engine::ParticleSettings s;
-    s.Looping = false;
-    s.PlayOnAwake = false;
-    s.Duration = 1.2f;
-    s.EmissionRate = 0;
+    engine::ParticleSettings s = OneShot(1.2f);
     s.Bursts = {{0, 26}};
     s.Lifetime = {0.8f, 1.3f};
     s.StartSpeed = {0.6f, 1.6f};
@@ -173,12 +175,42 @@ engine::ParticleSettings TrashDust() {
     return s;
 }
 
+engine::ParticleSettings PetSparkles() {
+    // Glitter thrown every way over a pet each time one is chosen from the list; it moves with
+    // the pet's stage.
+    engine::ParticleSettings s = OneShot(0.8f);
+    s.Bursts = {{0, 28}};
+    s.Lifetime = {0.5f, 0.9f};
+    s.StartSpeed = {1.5f, 3.5f};
+    s.StartSize = {0.5f, 0.9f};
+    s.StartColorA = {1, 0.9f, 0.4f, 1};
+    s.StartColorB = {1, 0.55f, 0.85f, 1};
+    s.Gravity = {0, -6, 0};
+    s.SpreadAngle = 180;
+    s.EmitterRadius = 0.8f;
+    s.WorldSpace = false;
+    s.ColorOverLife = FadeOut();
+    s.SizeOverLife = {{0, 1.0f}, {1, 0.3f}};
+    return s;
+}
+
 std::shared_ptr<engine::Material> ParticleMaterial(std::string_view texture, bool additive) {
     auto material = std::make_shared<engine::Material>(engine::Shader::Particle);
     material->SetBlend(additive ? engine::BlendMode::Additive : engine::BlendMode::Alpha);
     if (auto picture = engine::Resources::Load<engine::Texture>(texture))
         material->SetMainTexture(std::move(picture));
     return material;
+}
+
+engine::ParticleSystem& Particles(engine::GameObject& parent, std::string name,
+                                  engine::ParticleSettings settings, std::string_view texture,
+                                  bool additive) {
+    engine::GameObject& holder =
+        engine::GameObject::Create(std::move(name), &parent.GetTransform());
+    auto& particles = holder.AddComponent<engine::ParticleSystem>();
+    particles.SetSettings(std::move(settings));
+    particles.SetMaterial(ParticleMaterial(texture, additive));
+    return particles;
 }
 
 }  // namespace scenes::world

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -62,6 +63,12 @@ engine::ParticleSettings WaterSplash();
 engine::ParticleSettings ReviveSmoke();
 engine::ParticleSettings RainbowSparkles();
 engine::ParticleSettings TrashDust();
+engine::ParticleSettings PetSparkles();
 std::shared_ptr<engine::Material> ParticleMaterial(std::string_view texture, bool additive);
+// An emitter of one of the effects on a new child of `parent`, drawn with `texture`: added to
+// what lies behind it as light, or blended where light would vanish on a pale background.
+engine::ParticleSystem& Particles(engine::GameObject& parent, std::string name,
+                                  engine::ParticleSettings settings, std::string_view texture,
+                                  bool additive = true);
 
 }  // namespace scenes::world

@@ -9,24 +9,6 @@
 
 namespace {
 
-struct ArcShape {
-    float EndOffset;  // the share of the curve left bare at each end
-    float Height;
-    float LengthScale;
-};
-
-// A spring throws the runner high and far; a ramp a little further than a jump.
-ArcShape ShapeOf(CoinCurveGenerator::JumpType type) {
-    switch (type) {
-        case CoinCurveGenerator::JumpType::SPRING:
-            return {0.2f, 5.3f, 2.5f};
-        case CoinCurveGenerator::JumpType::RAMP:
-            return {0.1f, 1.95f, 1.6f};
-        default:
-            return {0, 1.25f, 1};
-    }
-}
-
 // The two inner control points stand a third of the way in from each end, at the arc's height.
 constexpr float kFirstInner = 0.33f;
 constexpr float kSecondInner = 0.66f;
@@ -37,6 +19,29 @@ constexpr float kPerSpeed = 3.3333333f;  // 1 / (0.6 - 0.3)
 constexpr float kCountLift = 0.1f;
 
 }  // namespace
+
+// A spring throws the runner high and far; a ramp a little further than a jump.
+CoinCurveGenerator::ArcShape CoinCurveGenerator::ShapeOf(JumpType type) {
+    switch (type) {
+        case JumpType::SPRING:
+            return {0.2f, 5.3f, 2.5f};
+        case JumpType::RAMP:
+            return {0.1f, 1.95f, 1.6f};
+        default:
+            return {0, 1.25f, 1};
+    }
+}
+
+std::array<engine::Vec3, 4> CoinCurveGenerator::Arch(engine::Vec3 start, engine::Vec3 end,
+                                                     engine::Vec3 lift, engine::Vec3 secondLift) {
+    return {start, glm::mix(start, end, kFirstInner) + lift,
+            glm::mix(start, end, kSecondInner) + lift + secondLift, end};
+}
+
+float CoinCurveGenerator::CoinParameter(int i, int count, float first, float span) {
+    if (count <= 1) return first + span / 2;
+    return first + span / float(count - 1) * float(i);
+}
 
 int CoinCurveGenerator::CoinCount(int minCoins, int maxCoins, float runSpeed, float boostMult) {
     const float climb = (runSpeed / boostMult - kSlowestSpeed) * kPerSpeed + kCountLift;
@@ -54,16 +59,12 @@ void CoinCurveGenerator::GenerateCurve(engine::Vec3 start, float length, stCell&
 
     const int count = CoinCount(minCoins, maxCoins, TempData::PlayerRunSpeed, boostMult);
     if (count <= 0) return;
-    const engine::Vec3 end = start + engine::Vec3{0, 0, length};
-    const engine::Vec3 lift{0, shape.Height, 0};
-    const std::array points{start, glm::mix(start, end, kFirstInner) + lift,
-                            glm::mix(start, end, kSecondInner) + lift, end};
+    const auto points =
+        Arch(start, start + engine::Vec3{0, 0, length}, engine::Vec3{0, shape.Height, 0});
     const float span = 1 - (curveStartOffset + curveEndOffset);
-    // One coin has no spacing to keep: it goes to the middle of the arc, at the top of the jump.
-    const float step = count > 1 ? span / float(count - 1) : 0;
-    const float first = count > 1 ? curveStartOffset : curveStartOffset + span / 2;
     for (int i = 0; i < count; ++i) {
-        Coin* coin = pool.SpawnCoin(ZQUtility::Bezier(points, first + step * float(i)));
+        const float t = CoinParameter(i, count, curveStartOffset, span);
+        Coin* coin = pool.SpawnCoin(ZQUtility::Bezier(points, t));
         cell.m_Coins.emplace_back(coin);
         coin->FromCurve = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -30,4 +31,24 @@ public:
 
     // How many coins an arc holds at the run speed, within its minimum and maximum.
     static int CoinCount(int minCoins, int maxCoins, float runSpeed, float boostMult);
+
+    // How an arc of each jump type runs: the share of the curve left bare at each end, how high
+    // it rises and how much longer than a plain jump it is.
+    struct ArcShape {
+        float EndOffset;
+        float Height;
+        float LengthScale;
+    };
+    static ArcShape ShapeOf(JumpType type);
+
+    // The four control points of an arch of coins from `start` to `end`: the inner two stand at
+    // 0.33 and 0.66 of the way, raised by `lift`, and the second by `secondLift` more. The coin
+    // sets the level editor lays use the same arch.
+    static std::array<engine::Vec3, 4> Arch(engine::Vec3 start, engine::Vec3 end, engine::Vec3 lift,
+                                            engine::Vec3 secondLift = {});
+
+    // Where coin i of `count` stands on a curve, as the curve's parameter: spread evenly over
+    // the share `span` that begins at `first`. One coin has no spacing to keep: it goes to the
+    // middle, at the top of the jump.
+    static float CoinParameter(int i, int count, float first = 0, float span = 1);
 };

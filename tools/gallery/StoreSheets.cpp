@@ -23,8 +23,8 @@
 #include "save/Mission.h"
 #include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
+#include "scenes/PetTemplates.h"
 #include "scenes/TrackLook.h"
-#include "scenes/store/PetLook.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 #include "screens/rewards/Menu12Days.h"
@@ -133,7 +133,7 @@ void NewPlayerSave() {
 
 // The pets' registry as the game scene has it, and the light the title models stand in.
 void StagePets() {
-    scenes::store::RegisterPetTemplates();
+    scenes::RegisterPetModels();
     engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
     StageLight();
 }
@@ -178,7 +178,7 @@ Shot CustomiseShot(std::string label, MenuCustomise::Kind tab, int previewed) {
                 StagePets();
                 engine::GameObject::Create("Menus").AddComponent<NMenuManager>();
                 auto& runner = engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
-                scenes::store::FillCosmetics(runner);
+                scenes::DressRunnerCatalogue(runner);
                 const scenes::store::StoreScreens screens = BuildStore(Backdrop(), nullptr);
                 WhenStarted([screens, tab, previewed] {
                     screens.Pets->Show();

@@ -13,7 +13,7 @@
 #include "runner/GamePlayer.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
-#include "scenes/store/PetLook.h"
+#include "scenes/PetTemplates.h"
 #include "screens/run/MenuDeath.h"
 #include "services/BrackwellAdManager.h"
 #include "services/PluginInterface.h"
@@ -37,7 +37,7 @@ void PetsOfTheRun() {
     engine::GameObject& runner = engine::GameObject::Create("Runner");
     runner.SetActive(false);
     GamePlayer& player = runner.AddComponent<GamePlayer>();
-    scenes::store::FillCosmetics(player);
+    scenes::DressRunnerCatalogue(player);
     GamePlayer::m_GamePlayer = &player;
     runner.SetActive(true);
 }

@@ -17,7 +17,7 @@
 #include "save/MissionCompleteMenu.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
-#include "scenes/store/PetLook.h"
+#include "scenes/PetTemplates.h"
 #include "screens/rewards/Menu12Days.h"
 #include "screens/rewards/MenuWheelSpin.h"
 #include "screens/run/MenuGiftBox.h"
@@ -41,7 +41,7 @@ void PetsAndRunner() {
     engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
     engine::GameObject& runner = engine::GameObject::Create("Runner");
     runner.SetActive(false);  // filled before it wakes, as the scene sets it
-    scenes::store::FillCosmetics(runner.AddComponent<GamePlayer>());
+    scenes::DressRunnerCatalogue(runner.AddComponent<GamePlayer>());
     runner.SetActive(true);
 }
 

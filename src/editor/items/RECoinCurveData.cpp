@@ -1,7 +1,5 @@
 #include "editor/items/RECoinCurveData.h"
 
-#include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "core/ZQUtility.h"
@@ -14,28 +12,8 @@ using engine::Vec3;
 
 namespace {
 
-// Each jump's arc: how much longer than a plain jump it runs, and how high it rises. These are
-// the game's own, so the preview shows what a run lays.
-struct JumpShape {
-    float LengthFactor;
-    float ArchHeight;
-};
-
-JumpShape ShapeOf(CoinCurveGenerator::JumpType type) {
-    switch (type) {
-        case CoinCurveGenerator::JumpType::SPRING:
-            return {2.5f, 5.3f};
-        case CoinCurveGenerator::JumpType::RAMP:
-            return {1.6f, 1.95f};
-        default:
-            return {1, 1.25f};
-    }
-}
-
 // The track the runner covers in one jump at a run speed of 1.
 constexpr float kLengthPerSpeed = 25;
-constexpr float kFirstControl = 0.33f;
-constexpr float kSecondControl = 0.66f;
 constexpr float kNoBoost = 1;
 
 // A count the level leaves out (or empty) is the game's default, so that a curve read and
@@ -82,11 +60,10 @@ RECoinCurveData::JumpKind RECoinCurveData::ParseJumpType(std::string_view text) 
 
 template <class T>
 void RECoinCurveData::Change(T& field, const T& value, RECoinCurveChange what) {
-    if (field == value) return;
-    field = value;
-    UpdateCoinPositions();
-    Changed.Invoke(RECoinCurveChange::Coins);
-    Changed.Invoke(what);
+    Set(field, value, what, [this] {
+        UpdateCoinPositions();
+        Changed.Invoke(RECoinCurveChange::Coins);
+    });
 }
 
 void RECoinCurveData::SetPosition(Vec3 position) {
@@ -114,27 +91,21 @@ void RECoinCurveData::OnGlobalCoinSettingsChanged() {
     Changed.Invoke(RECoinCurveChange::Position);
 }
 
+// The game's arc at the preview speed, with its coins spread over the whole curve: the bare ends
+// a run leaves would hide where the arc begins and ends.
 void RECoinCurveData::UpdateCoinPositions() {
-    const JumpShape shape = ShapeOf(m_JumpType);
-    const float length = m_CurrentSpeed * kLengthPerSpeed * shape.LengthFactor;
+    const CoinCurveGenerator::ArcShape shape = CoinCurveGenerator::ShapeOf(m_JumpType);
+    const float length = m_CurrentSpeed * kLengthPerSpeed * shape.LengthScale;
     Vec3 start = m_Position;
     if (m_FromCenter) start -= Vec3{0, 0, length / 2};
-    const Vec3 end = start + Vec3{0, 0, length};
-    const Vec3 arch{0, shape.ArchHeight, 0};
-    const std::array curve{start, glm::mix(start, end, kFirstControl) + arch,
-                           glm::mix(start, end, kSecondControl) + arch, end};
+    const auto curve =
+        CoinCurveGenerator::Arch(start, start + Vec3{0, 0, length}, Vec3{0, shape.Height, 0});
     const int count =
         CoinCurveGenerator::CoinCount(m_MinCoins, m_MaxCoins, m_CurrentSpeed, kNoBoost);
     m_CoinPositions.clear();
-    if (count <= 0) return;
-    // One coin stands at the top of the jump, where the game puts it.
-    if (count == 1) {
-        m_CoinPositions.push_back(ZQUtility::Bezier(curve, 0.5f));
-        return;
-    }
-    const float step = 1.0f / float(count - 1);
     for (int i = 0; i < count; ++i)
-        m_CoinPositions.push_back(ZQUtility::Bezier(curve, float(i) * step));
+        m_CoinPositions.push_back(
+            ZQUtility::Bezier(curve, CoinCurveGenerator::CoinParameter(i, count)));
 }
 
 std::string RECoinCurveData::ConstructJSONString() const {

@@ -64,6 +64,8 @@ public:
     std::string ConstructJSONString() const;
 
 private:
+    // Stores a different value, lays the preview again and reports that the coins changed, then
+    // the change itself.
     template <class T>
     void Change(T& field, const T& value, RECoinCurveChange what);
     void UpdateCoinPositions();

@@ -1,24 +1,14 @@
 #include "editor/items/RECoinSetData.h"
 
-#include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "core/ZQUtility.h"
 #include "editor/RESettings.h"
 #include "editor/util/REUtility.h"
+#include "track/CoinCurveGenerator.h"
 
 using JSON = REUtility::JSONParsing;
 using engine::Vec3;
-
-namespace {
-
-// Where an arch's two middle control points stand between the first and last coin. The sets
-// authored so far were laid with these, rather than with thirds.
-constexpr float kFirstControl = 0.33f;
-constexpr float kSecondControl = 0.66f;
-
-}  // namespace
 
 RECoinSetData::RECoinSetData() { Init(m_Position, m_Curved, 0, 0, 0, 0); }
 
@@ -48,10 +38,7 @@ void RECoinSetData::Init(Vec3 position, bool curved, float xOffset, float yOffse
 
 template <class T>
 void RECoinSetData::Change(T& field, const T& value, RECoinSetChange what) {
-    if (field == value) return;
-    field = value;
-    UpdateCoinPositions();
-    Changed.Invoke(what);
+    Set(field, value, what, [this] { UpdateCoinPositions(); });
 }
 
 void RECoinSetData::SetPosition(Vec3 position) {
@@ -88,10 +75,9 @@ void RECoinSetData::UpdateCoinPositions() {
     const Vec3 start = m_Position;
     const Vec3 end =
         start + Vec3{m_LaneXOffset, m_LaneYOffset, RESettings::CoinLength + m_LaneZOffset};
-    const Vec3 arch{0, RESettings::CoinHeightCurve, 0};
-    const std::array curve{start, glm::mix(start, end, kFirstControl) + arch,
-                           glm::mix(start, end, kSecondControl) + arch + Vec3{0, m_LaneYOffset, 0},
-                           end};
+    // The arch of the game's coin curves; the set's rise lifts its second control point too.
+    const auto curve = CoinCurveGenerator::Arch(start, end, Vec3{0, RESettings::CoinHeightCurve, 0},
+                                                Vec3{0, m_LaneYOffset, 0});
     // A set of one coin has it at its start, not spread over a run of no length.
     const float step = count > 1 ? 1.0f / float(count - 1) : 0.0f;
     for (int i = 0; i < count; ++i) {

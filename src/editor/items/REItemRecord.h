@@ -22,8 +22,15 @@ protected:
     // Stores a different value and reports it; an equal value changes nothing.
     template <class T>
     bool Set(T& field, const T& value, Change what) {
+        return Set(field, value, what, [] {});
+    }
+    // The same, running `follow` between the store and the report, so that what depends on the
+    // value (the coins a coin set lays) is in place when the views hear of it.
+    template <class T, class Follow>
+    bool Set(T& field, const T& value, Change what, Follow&& follow) {
         if (field == value) return false;
         field = value;
+        follow();
         Changed.Invoke(what);
         return true;
     }

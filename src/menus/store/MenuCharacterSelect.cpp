@@ -289,17 +289,11 @@ void MenuCharacterSelect::BuyClick() {
     }
     const auto unlock = [id] { SaveData::SetPetUnlocked(id, true); };
     if (pet.Paid == Currency::Coins) {
-        if (StorePurchase::PayCoins({pet.Price, "character"}, unlock))
-            Bought(id);
-        else
-            StorePurchase::OfferCoinsShortfall(pet.Price);
+        if (StorePurchase::BuyWithCoins({pet.Price, "character"}, unlock)) Bought(id);
         return;
     }
     if (HasGemPrice(pet)) {
-        if (StorePurchase::PayGems({pet.GermanGemPrice, "character"}, unlock))
-            Bought(id);
-        else
-            StorePurchase::OfferGemsShortfall(pet.GermanGemPrice);
+        if (StorePurchase::BuyWithGems({pet.GermanGemPrice, "character"}, unlock)) Bought(id);
         return;
     }
     StoreUi::SetShown(unlockPetPanel.Get(), true);
@@ -324,10 +318,7 @@ void MenuCharacterSelect::BuyPetBtnClick() {
         AWAIT(engine::Wait(kGiftBoxRest));
         canBuyGiftBox = true;
     });
-    if (!StorePurchase::PayCoins({SaveData::GiftBoxCost, {}, false}, {})) {
-        StorePurchase::OfferCoinsShortfall(SaveData::GiftBoxCost);
-        return;
-    }
+    if (!StorePurchase::BuyWithCoins({SaveData::GiftBoxCost, {}, false}, {})) return;
     Mission::AddProgressToMissions(MissionType::BuyGiftBox, 1);
     Mission::AddProgressToMissions(MissionType::SpendCoins, float(SaveData::GiftBoxCost));
     LeaveThen([this] {

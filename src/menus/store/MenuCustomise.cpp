@@ -181,15 +181,12 @@ void MenuCustomise::SelectAttachment() {
     if (item->isOwned) {
         equip();
     } else {
-        const bool bought = StorePurchase::PayCoins({item->Price, {}, false}, [&] {
+        const bool bought = StorePurchase::BuyWithCoins({item->Price, {}, false}, [&] {
             of.SetUnlocked(index, true);
             item->isOwned = true;
             equip();
         });
-        if (!bought) {
-            StorePurchase::OfferCoinsShortfall(item->Price);
-            return;
-        }
+        if (!bought) return;
         RefreshTicks();
     }
     StoreUi::SetShown(BuyBttn.Get(), false);

@@ -41,15 +41,13 @@ void MenuLastChar::Show() {
 
 void MenuLastChar::BuyOnClick() {
     if (SaveData::PetUnlocked(kSweetie)) return;
-    const bool bought = StorePurchase::PayGems({kPrice, {}}, [] {
+    const bool bought = StorePurchase::BuyWithGems({kPrice, {}}, [] {
         SaveData::SetPetUnlocked(kSweetie, true);
         SaveData::SetCurrentCharacter(kSweetie);
     });
     if (bought) return;  // the price reads "Purchased" from the next frame
-    NMenuManager* menus = NMenuManager::Manager.Get();
-    if (!menus) return;
-    menus->DisplayNotEnoughGemsMenu(kPrice);
-    menus->HideMenuLastChar();
+    // The not-enough-gems pop-up takes its place.
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) menus->HideMenuLastChar();
 }
 
 void MenuLastChar::Update() {

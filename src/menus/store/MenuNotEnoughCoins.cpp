@@ -2,41 +2,20 @@
 
 #include <fmt/core.h>
 
-#include "core/GameAudioController.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/items/Button.h"
-#include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
-#include "services/ZQConsentForm.h"
 
 void MenuNotEnoughCoins::Start() {
-    if (ButtonClose) ButtonClose->OnClick.Subscribe(*this, [this] { OnBackButtonPressed(); });
+    NotEnoughPopUp::Start();
     m_Lift.Record(*this);
 }
 
-void MenuNotEnoughCoins::Show(int cost) {
-    m_Cost = cost;
-    IMenu::Show();
-    if (needAmountTxt)
-        needAmountTxt->SetText(cost != 0 ? fmt::format("you need {} more coins", cost) : "");
-    GrowPopUp(ScaleParent.Get());
-    if (contentPanel) contentPanel->SetActive(true);
-}
-
-// The back sound plays twice, once for the close and once for the pop-up going: the sounds of
-// the two steps the close always took.
-void MenuNotEnoughCoins::OnBackButtonPressed() {
-    if (m_Animating || ZQConsentForm::showing) return;
-    StopAllRoutines();
-    GameAudioController::PlayMenuBack();
-    GameAudioController::PlayMenuBack();
-    m_Animating = true;
-    if (NMenuManager* menus = NMenuManager::Manager.Get()) menus->HideNotEnoughCoinsMenu();
-    m_Animating = false;
-}
-
-// Only the open pop-up hears Escape; holding it closes the pop-up as soon as the pop-in is done.
 void MenuNotEnoughCoins::Update() {
-    if (IsPanelShowing() && EscapeDown()) OnBackButtonPressed();
+    NotEnoughPopUp::Update();
     m_Lift.Update(*this);
 }
+
+std::string MenuNotEnoughCoins::Shortfall(int cost) const {
+    return fmt::format("you need {} more coins", cost);
+}
+
+void MenuNotEnoughCoins::HideIn(NMenuManager& menus) { menus.HideNotEnoughCoinsMenu(); }

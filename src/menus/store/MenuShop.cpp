@@ -52,6 +52,10 @@ const MenuShop::Upgrade& MenuShop::UpgradeOf(PowerUpType kind) {
 
 const MenuShop::Booster& MenuShop::BoosterOf(ItemType kind) { return kBoosters[std::size_t(kind)]; }
 
+bool MenuShop::Booster::BuyOne() const {
+    return StorePurchase::PayCoins({Price, AnalyticsItem}, [this] { SetOwned(Owned() + 1); });
+}
+
 void MenuShop::Start() {
     // The reward notice is the video flow's, unless the scene gave the screen one of its own.
     if (!videoWatchedObject && VideoRewardHelper::InstanceExists())
@@ -130,9 +134,7 @@ void MenuShop::MoveList(float share) {
 }
 
 void MenuShop::PurchaseItem(ItemType kind) {
-    const Booster& booster = BoosterOf(kind);
-    StorePurchase::PayCoins({booster.Price, booster.AnalyticsItem},
-                            [&booster] { booster.SetOwned(booster.Owned() + 1); });
+    BoosterOf(kind).BuyOne();
     UpdateAmounts();
 }
 
@@ -140,10 +142,7 @@ void MenuShop::BuyGiftBox() {
     if (!canBuyGiftBox || m_Animating) return;
     // The box is opened, and its prize drawn and stored, on the gift-box screen.
     const StorePurchase::Spend spend{SaveData::GiftBoxCost, "gift_box", false};
-    if (!StorePurchase::PayCoins(spend, {})) {
-        StorePurchase::OfferCoinsShortfall(SaveData::GiftBoxCost);
-        return;
-    }
+    if (!StorePurchase::BuyWithCoins(spend, {})) return;
     Mission::AddProgressToMissions(MissionType::BuyGiftBox, 1);
     Mission::AddProgressToMissions(MissionType::SpendCoins, float(SaveData::GiftBoxCost));
     LeaveThen(&NMenuManager::DisplayGiftBoxMenu);

@@ -49,6 +49,9 @@ public:
         std::int32_t Price;
         std::int32_t (*Owned)();
         void (*SetOwned)(std::int32_t);
+
+        // One more, when the coins cover the price; otherwise nothing changes and it is false.
+        bool BuyOne() const;
     };
     static const Upgrade& UpgradeOf(PowerUpType kind);
     static const Booster& BoosterOf(ItemType kind);

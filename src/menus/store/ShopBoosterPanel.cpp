@@ -32,8 +32,7 @@ void ShopBoosterPanel::ShowOwned() {
 void ShopBoosterPanel::Buy() {
     if (auto* shop = Owner().GetComponentInParent<MenuShop>(); shop && shop->IsAnimating()) return;
     const MenuShop::Booster& booster = MenuShop::BoosterOf(m_ItemType);
-    if (!StorePurchase::PayCoins({booster.Price, booster.AnalyticsItem},
-                                 [&booster] { booster.SetOwned(booster.Owned() + 1); })) {
+    if (!booster.BuyOne()) {
         StorePurchase::OfferCoinsShortfall(booster.Price);
         return;
     }

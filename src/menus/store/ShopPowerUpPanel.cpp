@@ -44,10 +44,8 @@ void ShopPowerUpPanel::Buy() {
     const std::int32_t level = upgrade.Level();
     if (level >= MenuShop::kTopLevel) return;
     const std::int32_t price = upgrade.Prices[std::size_t(level)];
-    if (!StorePurchase::PayCoins({price, upgrade.AnalyticsItem},
-                                 [&upgrade, level] { upgrade.SetLevel(level + 1); })) {
-        StorePurchase::OfferCoinsShortfall(price);
+    if (!StorePurchase::BuyWithCoins({price, upgrade.AnalyticsItem},
+                                     [&upgrade, level] { upgrade.SetLevel(level + 1); }))
         return;
-    }
     SetType(m_PowerupType);
 }

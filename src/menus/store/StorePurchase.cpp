@@ -33,6 +33,18 @@ bool PayGems(const Spend& spend, const std::function<void()>& store) {
     return true;
 }
 
+bool BuyWithCoins(const Spend& spend, const std::function<void()>& store) {
+    if (PayCoins(spend, store)) return true;
+    OfferCoinsShortfall(spend.Price);
+    return false;
+}
+
+bool BuyWithGems(const Spend& spend, const std::function<void()>& store) {
+    if (PayGems(spend, store)) return true;
+    OfferGemsShortfall(spend.Price);
+    return false;
+}
+
 void OfferCoinsShortfall(std::int32_t price) {
     if (NMenuManager* menus = NMenuManager::Manager.Get())
         menus->DisplayNotEnoughCoinsMenu(price - SaveData::Coins());

@@ -27,6 +27,10 @@ bool PayCoins(const Spend& spend, const std::function<void()>& store);
 // The same in gems. Gem spends count for no mission.
 bool PayGems(const Spend& spend, const std::function<void()>& store);
 
+// PayCoins and PayGems, telling the player what is missing when the balance falls short.
+bool BuyWithCoins(const Spend& spend, const std::function<void()>& store);
+bool BuyWithGems(const Spend& spend, const std::function<void()>& store);
+
 // Tells the player how many coins are missing for the price, in the not-enough-coins pop-up.
 void OfferCoinsShortfall(std::int32_t price);
 // Tells the player how many gems are missing for the price, in the not-enough-gems pop-up.

@@ -7,7 +7,7 @@
 #include "menus/store/MenuCharacterSelect.h"
 #include "menus/store/MenuCustomise.h"
 #include "scenes/PetCatalogue.h"
-#include "scenes/store/PetLook.h"
+#include "scenes/PetTemplates.h"
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 
@@ -123,7 +123,7 @@ StoreScreens BuildStore(ui::Parent parent, MenuTopBar* topBar) {
 }
 
 void BuildStoreAndRewards(ui::Parent parent, MenuTopBar* topBar) {
-    RegisterPetTemplates();
+    RegisterPetModels();
     BuildStore(parent, topBar);
     BuildGiftBox(parent, topBar);
     BuildMegaGiftBox(parent, topBar);

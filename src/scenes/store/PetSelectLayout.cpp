@@ -25,30 +25,11 @@ constexpr Vec2 kPetCard{2.55f, 1.6f};
 
 // A glitter of sparkles over the pet each time one is chosen from the list.
 void Sparkles(MenuCharacterSelect& pets, ui::Parent stage) {
-    engine::GameObject& emitter = engine::GameObject::Create("Sparkles", &stage.Place);
-    emitter.GetTransform().SetLocalPosition({0, 0.3f, -5});
-    emitter.SetLayer(GamePlayer::UI_LAYER);
-    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
-    engine::ParticleSettings settings;
-    settings.Duration = 0.8f;
-    settings.Looping = false;
-    settings.PlayOnAwake = false;
-    settings.EmissionRate = 0;
-    settings.Bursts = {{0, 28}};
-    settings.Lifetime = {0.5f, 0.9f};
-    settings.StartSpeed = {1.5f, 3.5f};
-    settings.StartSize = {0.5f, 0.9f};
-    settings.StartColorA = {1, 0.9f, 0.4f, 1};
-    settings.StartColorB = {1, 0.55f, 0.85f, 1};
-    settings.Gravity = {0, -6, 0};
-    settings.SpreadAngle = 180;
-    settings.EmitterRadius = 0.8f;
-    settings.WorldSpace = false;
-    settings.ColorOverLife = {{0, engine::Vec4{1}}, {1, engine::Vec4{1, 1, 1, 0}}};
-    settings.SizeOverLife = {{0, 1.0f}, {1, 0.3f}};
-    particles.SetSettings(std::move(settings));
     // Blended, not added: added light would vanish on the pale card.
-    particles.SetMaterial(world::ParticleMaterial(world::kSparkleTexture, false));
+    engine::ParticleSystem& particles = world::Particles(
+        stage.Place.Owner(), "Sparkles", world::PetSparkles(), world::kSparkleTexture, false);
+    particles.GetTransform().SetLocalPosition({0, 0.3f, -5});
+    particles.Owner().SetLayer(GamePlayer::UI_LAYER);
     pets.selectionEffect = &particles;
 }
 

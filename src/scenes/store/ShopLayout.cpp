@@ -59,14 +59,21 @@ RowParts Row(ui::Parent list, int index) {
     return parts;
 }
 
-ShopPowerUpPanel& UpgradeRow(ui::Parent list, int index) {
-    const RowParts parts = Row(list, index);
-    ShopPowerUpPanel& panel = parts.Row->Owner().AddComponent<ShopPowerUpPanel>();
+// The row's panel of either kind, handed the parts that every row has.
+template <class Panel>
+Panel& RowPanel(const RowParts& parts) {
+    Panel& panel = parts.Row->Owner().AddComponent<Panel>();
     panel.icon = parts.Icon;
     panel.title = parts.Title;
     panel.description = parts.Description;
     panel.buyBtn = parts.Buy;
     panel.costTxt = parts.Price;
+    return panel;
+}
+
+ShopPowerUpPanel& UpgradeRow(ui::Parent list, int index) {
+    const RowParts parts = Row(list, index);
+    ShopPowerUpPanel& panel = RowPanel<ShopPowerUpPanel>(parts);
     panel.coin = parts.Coin;
     for (int bar = 0; bar < kLevelBars; ++bar) {
         const Vec2 at{1.95f + 0.46f * float(bar), 0.3f};
@@ -82,12 +89,7 @@ ShopPowerUpPanel& UpgradeRow(ui::Parent list, int index) {
 
 ShopBoosterPanel& BoosterRow(ui::Parent list, int index) {
     const RowParts parts = Row(list, index);
-    ShopBoosterPanel& panel = parts.Row->Owner().AddComponent<ShopBoosterPanel>();
-    panel.icon = parts.Icon;
-    panel.title = parts.Title;
-    panel.description = parts.Description;
-    panel.buyBtn = parts.Buy;
-    panel.costTxt = parts.Price;
+    ShopBoosterPanel& panel = RowPanel<ShopBoosterPanel>(parts);
     panel.amountTxt =
         &Count(*parts.Row, "Owned", "", {2.2f, 0.5f}, 0.4f, Anchor::BottomLeft, {1.95f, 0.22f});
     panel.amountTxt->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);

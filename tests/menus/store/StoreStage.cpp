@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "platform/LocalAdverts.h"
 #include "runner/GamePlayer.h"
-#include "scenes/store/PetLook.h"
+#include "scenes/PetTemplates.h"
 #include "scenes/store/StoreScreens.h"
 #include "services/BrackwellAdManager.h"
 #include "services/ZQConsentForm.h"
@@ -40,10 +40,10 @@ Setup StoreSetup(StoreStage& stage, std::filesystem::path savedGame) {
         stage.shop = store.Shop;
         stage.pets = store.Pets;
         stage.customise = store.Customise;
-        scenes::store::RegisterPetTemplates();
+        scenes::RegisterPetModels();
         engine::GameObject::Create("Pets").AddComponent<PetTitleCharacterManager>();
         stage.runner = &engine::GameObject::Create("Runner").AddComponent<GamePlayer>();
-        scenes::store::FillCosmetics(*stage.runner);
+        scenes::DressRunnerCatalogue(*stage.runner);
     };
     return setup;
 }

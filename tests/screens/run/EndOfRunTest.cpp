@@ -28,7 +28,6 @@
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "scenes/PetTemplates.h"
-#include "scenes/store/PetLook.h"
 #include "screens/ScreenStage.h"
 #include "screens/run/MenuDeath.h"
 #include "screens/run/MenuHighScore.h"
@@ -56,15 +55,14 @@ screenstage::Setup WithPets(scenes::ShieldLook shield = {}) {
     screenstage::Setup setup;
     setup.extra = [shield] {
         // With a shield the run models are the game's own, each under its shield's bubble.
-        if (shield) scenes::RegisterPetModels(shield);
-        scenes::store::RegisterPetTemplates();
+        scenes::RegisterPetModels(shield);
         engine::GameObject& pets = engine::GameObject::Create("Pets");
         pets.AddComponent<SpokeCharaceBikeManager>();
         pets.AddComponent<PetTitleCharacterManager>();
         engine::GameObject& holder = engine::GameObject::Create("Runner");
         holder.SetActive(false);
         GamePlayer& runner = holder.AddComponent<GamePlayer>();
-        scenes::store::FillCosmetics(runner);
+        scenes::DressRunnerCatalogue(runner);
         GamePlayer::m_GamePlayer = &runner;
         holder.SetActive(true);
     };
