@@ -24,6 +24,15 @@ constexpr std::array kSlideLeads{0.15, 0.25, 0.35, 0.08, 0.5, 0.65};
 constexpr std::array kLaneLeads{0.3, 0.45, 0.6, 0.2, 0.8, 1.0, 1.3, 1.6};
 constexpr std::array kPairLeads{0.55, 0.7, 0.85, 1.0, 1.2, 1.45};
 
+// The ways a plan's gestures may come off the beat: all early, all late, and early and late by
+// turns either way round.
+constexpr std::array<double (*)(std::size_t), 4> kShifts{
+    [](std::size_t) { return -kJitter; },
+    [](std::size_t) { return kJitter; },
+    [](std::size_t i) { return i % 2 ? kJitter : -kJitter; },
+    [](std::size_t i) { return i % 2 ? -kJitter : kJitter; },
+};
+
 struct Search {
     LevelRig& rig;
     const Case& run;
@@ -41,6 +50,13 @@ struct Search {
 
     static bool Beyond(const Replay& replay, double time) {
         return replay.Passed || replay.Time > time + kProgress;
+    }
+
+    // Whether `shifted` got the pet as far as `tried` did: through, or to the same crash or a
+    // later one.
+    static bool AsFar(const Replay& shifted, const Replay& tried) {
+        if (tried.Passed) return shifted.Passed;
+        return shifted.Passed || shifted.Time >= tried.Time - kProgress;
     }
 
     // The lane the pet ends up in after the plan's lane changes, -1 to 1.
@@ -118,11 +134,8 @@ struct Search {
         return candidates;
     }
 
-    static Plan With(Plan plan, const Move& move, double shift = 0) {
-        for (Gesture gesture : move) {
-            gesture.Time += shift;
-            plan.push_back(gesture);
-        }
+    static Plan With(Plan plan, const Move& move) {
+        plan.insert(plan.end(), move.begin(), move.end());
         return plan;
     }
 
@@ -132,22 +145,9 @@ struct Search {
         return shifted;
     }
 
-    bool Robust(const Plan& plan) {
-        constexpr std::array<double (*)(std::size_t), 4> kShifts{
-            [](std::size_t) { return -kJitter; },
-            [](std::size_t) { return kJitter; },
-            [](std::size_t i) { return i % 2 ? kJitter : -kJitter; },
-            [](std::size_t i) { return i % 2 ? -kJitter : kJitter; },
-        };
-        for (auto shift : kShifts)
-            if (!Try(Shifted(plan, shift)).Passed) return false;
-        return true;
-    }
-
     // `replay` is what `plan` did; true once a robust way through is in `found`.
     bool From(const Plan& plan, const Replay& replay) {
         if (replay.Passed) {
-            if (!Robust(plan)) return false;
             found = plan;
             return true;
         }
@@ -156,9 +156,11 @@ struct Search {
             const Plan next = With(plan, candidate);
             const Replay tried = Try(next);
             if (!Beyond(tried, replay.Time)) continue;
-            // The same gestures a little early and a little late must help as much.
-            if (!Beyond(Try(With(plan, candidate, -kJitter)), replay.Time) ||
-                !Beyond(Try(With(plan, candidate, kJitter)), replay.Time))
+            // The whole plan with its gestures a little early or late, all together or by turns,
+            // must get as far: a gesture that only works with the one before it on time is
+            // dropped here, before the search builds a way on it.
+            if (!std::ranges::all_of(
+                    kShifts, [&](auto shift) { return AsFar(Try(Shifted(next, shift)), tried); }))
                 continue;
             if (From(next, tried)) return true;
         }

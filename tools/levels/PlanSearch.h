@@ -21,8 +21,9 @@ struct Proof {
 // apart, the first one no sooner than the junction gap after the segment begins, and the plan
 // must still get through with every gesture 50 ms early, 50 ms late, and alternately early and
 // late. It searches by replays: it runs the plan, and where the pet crashes it tries each
-// gesture at the times that could have saved it, keeping those that get further whether they come
-// 50 ms early or late, and backs off when a choice leads nowhere.
+// gesture at the times that could have saved it, keeping those with which the whole plan gets
+// further and gets as far with its gestures early, late or by turns early and late, and backs off
+// when a choice leads nowhere.
 Proof FindWay(LevelRig& rig, const Case& run, int replayBudget);
 
 // The swipes of a plan, for people: "0.85 Up, 1.40 Left".
