@@ -120,4 +120,32 @@ TEST(Pause, ReturningToTheTitleKeepsNothingOfTheRunAndUndoesAPetTrial) {
     EXPECT_FALSE(GamePlayer::m_GamePlayer->CharacterTrialRun);
 }
 
+// The way home asks first; a question asked as the screen slides away would be answered over
+// whatever comes next, and a yes there would end the run from under it.
+TEST(Pause, TheWayHomeIsNotAskedWhileTheScreenSlidesAway) {
+    Paused run;
+    run.stage.TapOn(*run.pause.SettingsButton);
+    run.stage.TapOn(*run.pause.HomeButton);
+    run.stage.game.Run(0.5);
+    EXPECT_EQ(run.stage.Stack(),
+              (std::vector<std::string>{"MainMenu", "HeadsUp", "Pause", "Options"}));
+    EXPECT_FALSE(ZQMsgBox::IsShowingDialog());
+}
+
+// P is a back key the message box does not answer: it resumes the run under an open question.
+// The yes that comes during the count-down then belongs to a screen that has gone.
+TEST(Pause, AYesToTheWayHomeAfterTheRunResumedLeavesTheRunGoing) {
+    Paused run;
+    run.stage.TapOn(*run.pause.HomeButton);
+    run.stage.game.Frames(2);
+    ASSERT_TRUE(ZQMsgBox::IsShowingDialog());
+    run.stage.game.PressKey(platform::Key::P);
+    run.stage.game.Run(0.5);
+    ASSERT_EQ(run.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp"}));
+    run.stage.TapOn(*run.stage.ui.MessageBox->ButtonYes);
+    run.stage.game.Run(2.5);
+    EXPECT_EQ(run.stage.Stack(), (std::vector<std::string>{"MainMenu", "HeadsUp"}));
+    EXPECT_EQ(TempData::GameState, GameState::Playing);
+}
+
 }  // namespace

@@ -60,8 +60,12 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 size) {
         m_Failure = fmt::format("no pipe for Xvfb: {}", std::strerror(errno));
         return;
     }
-    Arguments arguments{{"Xvfb", "-displayfd", std::to_string(kNumberDescriptor), "-screen", "0",
-                         fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp"}};
+    // Without -noreset the server resets each time its last client leaves, and drops a client
+    // that connects meanwhile: a test's short xdotool calls then and again shut out the game
+    // starting beside them, whose window system falls back to a driver with no display.
+    Arguments arguments{{"Xvfb", "-displayfd", std::to_string(kNumberDescriptor), "-noreset",
+                         "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-nolisten",
+                         "tcp"}};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The reading end goes first: it may hold the very number the server is told to write to.

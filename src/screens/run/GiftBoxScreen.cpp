@@ -82,7 +82,9 @@ engine::GameObject* GiftBoxScreen::Reward(GiftBoxPrizes::Prize prize, engine::Ve
     return &shown;
 }
 
+// Not while the back key's slide runs: that pops too, and would take the screen beneath.
 void GiftBoxScreen::ContinueClick() {
+    if (m_Animating) return;
     if (NMenuManager* menus = NMenuManager::Manager.Get()) menus->PopMenu();
 }
 

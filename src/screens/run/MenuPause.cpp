@@ -129,9 +129,16 @@ void MenuPause::SettingsButtonOnClick() {
 }
 
 void MenuPause::MainMenuButtonOnClick() {
+    // A question asked during a slide would be answered over the screen that comes next.
+    if (m_Animating) return;
     ZQMsgBox::Show("Main Menu", "return to the title screen?", ZQMsgBoxType::YES_NO,
                    [this](ZQMsgBoxResponse answer) {
-                       if (answer != ZQMsgBoxResponse::YES || m_Animating) return;
+                       // An answer that comes once another screen covers this one, or once
+                       // it has gone, leaves the run alone.
+                       const NMenuManager* menus = Menus();
+                       if (answer != ZQMsgBoxResponse::YES || m_Animating || !menus ||
+                           menus->TopMenu() != this)
+                           return;
                        SetShown(AdIcon.Get(), false);
                        SetShown(Banner ? &Banner->Owner() : nullptr, false);
                        PluginInterface::AdsInstance().Banner.Hide();

@@ -304,7 +304,9 @@ void MenuMain2::OnLogoClick() {
 // ---- quitting
 
 void MenuMain2::OnBackButtonPressed() {
-    if (ZQMsgBox::IsShowingDialog() || ZQConsentForm::showing) return;
+    // While the menu slides away the next screen is on its way: a quit question now would be
+    // answered over it.
+    if (m_Animating || ZQMsgBox::IsShowingDialog() || ZQConsentForm::showing) return;
     if (csVelloway::isOnline && exitHouseAd) {
         if (exitHouseAdRenderer) exitHouseAdRenderer->Enable();
         // An empty frame says nothing: it shows only with an advert in it.
@@ -319,6 +321,10 @@ void MenuMain2::OnBackButtonPressed() {
                            SetShown(self->exitHouseAd.Get(), false);
                            return;
                        }
-                       if (NMenuManager* menus = Menus()) menus->PopMenu();
+                       // The pop quits only from the title alone on the stack; once the
+                       // player has gone on, it would close whatever they went on to.
+                       NMenuManager* menus = Menus();
+                       if (!menus || menus->TopMenu() != self.Get()) return;
+                       menus->PopMenu();
                    });
 }

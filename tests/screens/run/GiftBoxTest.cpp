@@ -210,19 +210,37 @@ TEST(GiftBox, AfterARunTheMegaBoxShowsFirstThenEachGiftBoxThenTheEndOfRunScreen)
                 ElementsAre("MenuMegaGiftBox", "MenuGiftBox", "MenuGiftBox", "MenuGiftBox"));
 }
 
-TEST(GiftBox, TheContinueOfOneBoxDoesNotComeUpEarlyOnTheNext) {
-    StoreStage store;
+// Two boxes after a run, the first opened and its continue up.
+MenuGiftBox& OpenTheFirstOfTwo(StoreStage& store) {
     SaveData::SetUnopenedBoxes(2);
     store.runner->SendToDeathMenu();
     store.Settle();
     MenuGiftBox& box = *store.giftBox;
     store.menus.TapOn(*box.tapBtn);
     store.menus.game.Run(1.1);
+    return box;
+}
+
+TEST(GiftBox, TheContinueOfOneBoxDoesNotComeUpEarlyOnTheNext) {
+    StoreStage store;
+    MenuGiftBox& box = OpenTheFirstOfTwo(store);
     store.menus.TapOn(*box.continueBtn);  // the second box is the same screen, shown anew
     store.Settle();
     store.menus.game.Run(1.5);
     EXPECT_FALSE(box.Opened());
     EXPECT_FALSE(box.continueBtn->Owner().ActiveSelf());
+}
+
+// The back key's slide ends in a pop of its own: a continue taken meanwhile would make two, and
+// the second would take the next box, or the results, with it.
+TEST(GiftBox, AContinueTappedAsTheBackKeySlidesTheBoxAwayIsIgnored) {
+    StoreStage store;
+    MenuGiftBox& box = OpenTheFirstOfTwo(store);
+    store.menus.PressBack();
+    store.menus.TapOn(*box.continueBtn);
+    store.Settle();
+    EXPECT_THAT(store.menus.Stack(), ElementsAre("EndOfRun", "MenuGiftBox"));
+    EXPECT_TRUE(box.IsPanelShowing());
 }
 
 TEST(GiftBox, InGermanyBoxesGiveShieldsAndHeadStartsForCollectiblesAndDoubleTheSmallPrizes) {

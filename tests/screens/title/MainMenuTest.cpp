@@ -330,6 +330,32 @@ TEST(MainMenu, TheBackKeySavesAndAsksAndTheEscapeThatSaysNoDoesNotAskAgain) {
     EXPECT_TRUE(engine::World::Instance().QuitRequested());
 }
 
+// The quit is the pop of the title alone on the stack. Asked as the menu leaves, the question
+// would stand over the next screen, and its yes would close that screen instead.
+TEST(MainMenu, TheQuitIsNeitherAskedAsTheMenuLeavesNorTakenOnceAnotherScreenIsUp) {
+    // A process of its own: an earlier quit in this one would stay requested.
+    EXPECT_TRUE(rig::InFreshProcess([] {
+        TitleStage title;
+        NMenuManager& menus = *NMenuManager::Manager;
+        title.stage.TapOn(*title.menu.Shop);
+        title.stage.PressBack();
+        title.stage.game.Run(1);
+        EXPECT_FALSE(ZQMsgBox::IsShowingDialog());
+        ASSERT_EQ(menus.TopMenu(), menus.m_MenuShop.Get());
+
+        menus.ClearToMainMenu();
+        title.stage.game.Run(1);
+        title.stage.PressBack();
+        title.stage.game.Run(0.4);
+        ASSERT_TRUE(ZQMsgBox::IsShowingDialog());
+        menus.DisplayShopMenu();  // opened by something else while the question waits
+        title.stage.TapOn(*title.stage.ui.MessageBox->ButtonYes);
+        title.stage.game.Frames();
+        EXPECT_EQ(menus.TopMenu(), menus.m_MenuShop.Get());
+        EXPECT_FALSE(engine::World::Instance().QuitRequested());
+    }));
+}
+
 TEST(MainMenu, OnlineTheQuitPromptShowsAHouseAdvertThatNoTakesAway) {
     TitleStage title;
     csVelloway::isOnline = true;
