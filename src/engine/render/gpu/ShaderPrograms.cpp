@@ -162,7 +162,7 @@ in vec4 v_Color;
 in vec2 v_TexCoord;
 in vec3 v_Light;
 in float v_Haze;
-in highp vec3 v_Direction;
+in vec3 v_Direction;
 
 out vec4 o_Color;
 
@@ -250,12 +250,15 @@ unsigned Compile(GLenum stage, const std::string& source, std::string& log) {
     return 0;
 }
 
+// Pixels are worked out at full precision: software GL carries medium precision out in half
+// floats, converting at every step, which made the pixels of a frame cost half as much again.
+constexpr const char* kPixelPrecision = "precision highp float;\n";
+
 unsigned Link(const ProgramKey& key, std::string& log) {
     const std::string defines = Defines(key);
     const GLuint vertex = Compile(GL_VERTEX_SHADER, defines + kShared + kVertexShader, log);
     const GLuint fragment =
-        Compile(GL_FRAGMENT_SHADER,
-                defines + "precision mediump float;\n" + kShared + kFragmentShader, log);
+        Compile(GL_FRAGMENT_SHADER, defines + kPixelPrecision + kShared + kFragmentShader, log);
     GLuint program = 0;
     if (vertex && fragment) {
         program = glCreateProgram();
