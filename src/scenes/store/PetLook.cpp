@@ -40,7 +40,7 @@ void WireSlots(engine::GameObject& pet) {
     slots.Mane = SlotRenderer(root, "Mane");
 }
 
-engine::Template PetTemplate(std::string path) {
+engine::Template PetTemplate(const std::string& path) {
     return engine::Template{path, [path](engine::Transform* parent) -> engine::GameObject& {
                                 const auto model = engine::Resources::Load<engine::Model>(path);
                                 if (!model) return engine::GameObject::Create(path, parent);
