@@ -67,9 +67,10 @@ engine::Template CellModel(const std::string& name) {
 }
 
 // An obstacle model: the override on the root, a box collider on a direct child.
-engine::Template BoxModel(engine::Vec3 size, int layer, const std::string& tag) {
+engine::Template BoxModel(engine::Vec3 size, int layer, std::string tag) {
     return engine::Template{
-        "Box", [=](engine::Transform* parent) -> engine::GameObject& {
+        "Box",
+        [size, layer, tag = std::move(tag)](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create("Box", parent);
             root.AddComponent<ObstacleOverride>();
             engine::GameObject& body = engine::GameObject::Create("Body", &root.GetTransform());
