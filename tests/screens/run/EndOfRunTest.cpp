@@ -52,9 +52,9 @@ NMenuManager& Menus() { return *NMenuManager::Manager; }
 
 // The interface with what the two screens build their pets from: both pet registries and the
 // runner with the cosmetic catalogue.
-screenstage::Setup WithPets(const scenes::ShieldLook& shield = {}) {
+screenstage::Setup WithPets(scenes::ShieldLook shield = {}) {
     screenstage::Setup setup;
-    setup.extra = [shield] {
+    setup.extra = [shield = std::move(shield)] {
         // With a shield the run models are the game's own, each under its shield's bubble.
         if (shield) scenes::RegisterPetModels(shield);
         scenes::store::RegisterPetTemplates();
