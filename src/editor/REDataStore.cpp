@@ -84,13 +84,14 @@ void REDataStore::Deliver(engine::Event<const std::string&, const std::string&>&
     }
 }
 
-void REDataStore::Add(std::string name, std::string data, bool isTile,
+void REDataStore::Add(std::string name, const std::string& data, bool isTile,
                       std::function<void(bool stored)> done) {
     auto request = std::make_shared<ZQPHPRequest>(ServiceAddress, "level/add");
     request->AddKeyValue("n", name);
     request->AddKeyValue("d", data);
     request->AddKeyValue("t", KindOf(isTile));
-    Perform(std::move(request), [name, isTile, done = std::move(done)](ZQPHPRequest& reply) {
+    Perform(std::move(request), [name = std::move(name), isTile,
+                                 done = std::move(done)](ZQPHPRequest& reply) {
         const bool stored = !reply.DidErrorOccur() && reply.ResponseType == Outcome::success;
         if (stored)
             ZQDebug::Log(
@@ -104,7 +105,8 @@ void REDataStore::Rename(std::string sourceName, std::string newName, bool isTil
     request->AddKeyValue("o", sourceName);
     request->AddKeyValue("n", newName);
     request->AddKeyValue("t", KindOf(isTile));
-    Perform(std::move(request), [this, sourceName, newName, isTile](ZQPHPRequest& reply) {
+    Perform(std::move(request), [this, sourceName = std::move(sourceName),
+                                 newName = std::move(newName), isTile](ZQPHPRequest& reply) {
         if (!reply.DidErrorOccur() && reply.ResponseType == Outcome::success)
             OnRenameSuccess.Invoke(sourceName, newName, isTile);
     });
@@ -114,7 +116,7 @@ void REDataStore::Delete(std::string name, bool isTile) {
     auto request = std::make_shared<ZQPHPRequest>(ServiceAddress, "level/delete");
     request->AddKeyValue("n", name);
     request->AddKeyValue("t", KindOf(isTile));
-    Perform(std::move(request), [this, name, isTile](ZQPHPRequest& reply) {
+    Perform(std::move(request), [this, name = std::move(name), isTile](ZQPHPRequest& reply) {
         if (!reply.DidErrorOccur() && reply.ResponseType == Outcome::success)
             OnDeleteResponse.Invoke(name, isTile);
     });

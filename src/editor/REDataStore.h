@@ -40,7 +40,7 @@ public:
     void Load();
     // Uploads one record under its name; the service keeps the latest. `done` hears whether the
     // service took it.
-    void Add(std::string name, std::string data, bool isTile,
+    void Add(std::string name, const std::string& data, bool isTile,
              std::function<void(bool stored)> done = {});
     void Rename(std::string sourceName, std::string newName, bool isTile);
     void Delete(std::string name, bool isTile);

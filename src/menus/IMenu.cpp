@@ -94,8 +94,8 @@ void IMenu::SlideInStandard(GameObject* mainPanel, GameObject* bottomPanel) {
     SlideIn({{mainPanel, RightOffset}, {bottomPanel, DownOffset}});
 }
 
-engine::RoutineHandle IMenu::SlideOut(std::vector<PanelMove> to, std::function<void()> finish,
-                                      SlideSound sound) {
+engine::RoutineHandle IMenu::SlideOut(const std::vector<PanelMove>& to,
+                                      std::function<void()> finish, SlideSound sound) {
     if (sound == SlideSound::MenuBack) GameAudioController::PlayMenuBack();
     m_Animating = true;
     for (const PanelMove& move : to)

@@ -95,7 +95,7 @@ protected:
     void SlideInStandard(engine::GameObject* mainPanel, engine::GameObject* bottomPanel);
     // Slides each panel to rest plus its offset with the back sound, holding taps back until the
     // slide is over and `finish` (as a rule a manager operation) has run.
-    engine::RoutineHandle SlideOut(std::vector<PanelMove> to, std::function<void()> finish,
+    engine::RoutineHandle SlideOut(const std::vector<PanelMove>& to, std::function<void()> finish,
                                    SlideSound sound = SlideSound::MenuBack);
     // The standard slide-out: the main panel to the left, the bottom panel down.
     engine::RoutineHandle SlideOutStandard(engine::GameObject* mainPanel,

@@ -52,7 +52,7 @@ constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 260;
 
 std::vector<engine::Template> Templates(std::span<const std::string_view> paths,
-                                        std::function<void(GameObject&)> finish = {}) {
+                                        const std::function<void(GameObject&)>& finish = {}) {
     std::vector<engine::Template> templates;
     for (std::string_view path : paths)
         templates.push_back(track::ModelTemplate(std::string{path}, finish));

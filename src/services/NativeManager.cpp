@@ -9,18 +9,19 @@ using AndroidBridge = PluginInterface::NativeManagerAndroid;
 
 Bridge::NativeManager() : hasRated(platform::PreferenceStore::Shared().GetInt(kHasRated) == 1) {}
 
-void Bridge::SetNotification(int, platform::Clock::CalendarTime, std::string, std::string) {}
-void Bridge::OpenStoreToApp(std::string) {}
+void Bridge::SetNotification(int, platform::Clock::CalendarTime, const std::string&,
+                             const std::string&) {}
+void Bridge::OpenStoreToApp(const std::string&) {}
 void Bridge::OpenStoreToRate() {}
-void Bridge::SetNotificationRepeating(int, platform::Clock::CalendarTime, int, std::string,
-                                      std::string) {}
+void Bridge::SetNotificationRepeating(int, platform::Clock::CalendarTime, int, const std::string&,
+                                      const std::string&) {}
 
 void AndroidBridge::Awake() {
     Log::Info("ZQ game services awake");
     nativeManager = platform::NativePlatform::Current().Plugin();
 }
 
-void AndroidBridge::OpenStoreToApp(std::string appLink) {
+void AndroidBridge::OpenStoreToApp(const std::string& appLink) {
     if (nativeManager) nativeManager->OpenStoreToApp(appLink);
 }
 

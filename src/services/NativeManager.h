@@ -19,12 +19,13 @@ public:
     NativeManager();
 
     // In the base, all four do nothing.
-    virtual void SetNotification(int id, platform::Clock::CalendarTime when, std::string title,
-                                 std::string contents);
-    virtual void OpenStoreToApp(std::string app);
+    virtual void SetNotification(int id, platform::Clock::CalendarTime when,
+                                 const std::string& title, const std::string& contents);
+    virtual void OpenStoreToApp(const std::string& app);
     virtual void OpenStoreToRate();
     virtual void SetNotificationRepeating(int id, platform::Clock::CalendarTime when,
-                                          int hoursRepeat, std::string title, std::string content);
+                                          int hoursRepeat, const std::string& title,
+                                          const std::string& content);
 
     // Stored under "hasRated" by the rating prompt; only ever becomes true.
     bool hasRated = false;
@@ -35,11 +36,12 @@ public:
 // operations do nothing; nothing in the game calls its store operations.
 class PluginInterface::NativeManagerAndroid final : public PluginInterface::NativeManager {
 public:
-    void SetNotification(int, platform::Clock::CalendarTime, std::string, std::string) override {}
-    void OpenStoreToApp(std::string appLink) override;
+    void SetNotification(int, platform::Clock::CalendarTime, const std::string&,
+                         const std::string&) override {}
+    void OpenStoreToApp(const std::string& appLink) override;
     void OpenStoreToRate() override;
-    void SetNotificationRepeating(int, platform::Clock::CalendarTime, int, std::string,
-                                  std::string) override {}
+    void SetNotificationRepeating(int, platform::Clock::CalendarTime, int, const std::string&,
+                                  const std::string&) override {}
 
     // Seconds from 1970-01-01 00:00 universal time to a time on the player's wall clock.
     static double GetTime(platform::Clock::CalendarTime when);

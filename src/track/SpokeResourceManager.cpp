@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 
 SpokeResourceManager* SpokeResourceManager::Instance() {
-    if (!_Instance) _Instance = engine::FindObjectOfType<SpokeResourceManager>();
-    return _Instance.Get();
+    if (!m_Instance) m_Instance = engine::FindObjectOfType<SpokeResourceManager>();
+    return m_Instance.Get();
 }
 
 void SpokeResourceManager::LoadTextureList(std::vector<ZQSmartMaterial>& materials) {

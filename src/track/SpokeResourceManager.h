@@ -20,8 +20,8 @@ public:
     static constexpr bool IsInEditor() { return false; }
 
 protected:
-    void Awake() override { _Instance = this; }
+    void Awake() override { m_Instance = this; }
 
 private:
-    static inline engine::Handle<SpokeResourceManager> _Instance;
+    static inline engine::Handle<SpokeResourceManager> m_Instance;
 };

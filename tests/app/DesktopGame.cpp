@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -48,7 +49,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-std::string Coordinate(float value) { return std::to_string(int(value + 0.5f)); }
+std::string Coordinate(float value) { return std::to_string(std::lround(value)); }
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in{file};

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(m_Game.RunUntilReplied([&] { return !call.IsRunning(); }));
     }
 
-    void Answer(std::string reply) {
+    void Answer(const std::string& reply) {
         m_Server.Route("POST", "/level", [this, reply](const LoopbackServer::Request& seen) {
             m_Seen = seen;
             return LoopbackServer::Reply{.Body = reply};

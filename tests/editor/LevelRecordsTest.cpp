@@ -16,9 +16,6 @@ using JSON = REUtility::JSONParsing;
 using nlohmann::json;
 using testing::ElementsAre;
 
-// Where two floats written with two decimals agree.
-constexpr float kTwoDecimals = 0.005f;
-
 MATCHER_P(Near, expected, "") {
     return glm::all(glm::lessThan(glm::abs(arg - expected), Vec3{1e-4f}));
 }

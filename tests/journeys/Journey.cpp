@@ -72,7 +72,7 @@ std::string PathOf(const engine::Component* item) {
 
 }  // namespace
 
-Journey::Journey(Options options) : Game(RigOn(options.DataRoot)) {
+Journey::Journey(const Options& options) : Game(RigOn(options.DataRoot)) {
     if (!options.ShippedLevel) {
         Game.WriteResource("JSON/LevelData/ServerData_tiles.json",
                            options.Tiles.empty() ? kRoadTiles : options.Tiles);

@@ -34,7 +34,7 @@ public:
         std::filesystem::path DataRoot;
     };
 
-    explicit Journey(Options options);
+    explicit Journey(const Options& options);
 
     // A real touch at the middle of the item's place. It fails the test when something else
     // lies over that place, so a covered button cannot pass for a working one.

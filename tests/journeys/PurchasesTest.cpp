@@ -80,7 +80,8 @@ void ScrollTo(Journey& game, const engine::Component& row, const engine::Compone
     }
 }
 
-Purchase ShopRow(const char* what, int price, std::function<engine::Component&(MenuShop&)> row,
+Purchase ShopRow(const char* what, int price,
+                 const std::function<engine::Component&(MenuShop&)>& row,
                  std::function<int()> owned) {
     const auto button = [row](Journey& game) -> const engine::Component& {
         engine::Component& panel = row(*game.Menus().m_MenuShop);

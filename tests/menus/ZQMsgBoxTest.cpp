@@ -13,7 +13,6 @@ namespace {
 using stage::MenuStage;
 using stage::Order;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 std::string Shown(const ZQMsgBox& box) {
     return ZQMsgBox::IsShowingDialog() ? box.MainTextLabel->String() : "";

@@ -54,8 +54,8 @@ TEST(Image, AnythingButAWholePictureDecodesToNothing) {
     const std::vector<std::byte> png = Sample().EncodePng();
     const std::string truncated(reinterpret_cast<const char*>(png.data()), png.size() / 2);
     for (const std::string& bytes :
-         {std::string{}, std::string{"<html>404</html>"}, truncated, std::string{"GIF89a\1\0\1\0"},
-          std::string{"BM\x3a\0\0\0\0\0\0\0\x36\0\0\0", 14}}) {
+         {std::string{}, std::string{"<html>404</html>"}, truncated,
+          std::string{"GIF89a\1\0\1\0", 10}, std::string{"BM\x3a\0\0\0\0\0\0\0\x36\0\0\0", 14}}) {
         EXPECT_FALSE(Image::Decode(Bytes(bytes))) << bytes.size() << " bytes";
     }
 }

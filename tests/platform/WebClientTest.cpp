@@ -11,7 +11,6 @@
 #include "support/LoopbackServer.h"
 
 using platform::WebClient;
-using platform::WebMethod;
 using platform::WebRequest;
 using platform::WebRequestParams;
 using rig::LoopbackServer;

@@ -28,7 +28,7 @@ struct PetShop {
     ScreenStage stage;
     MenuCharacterSelect& pets = *NMenuManager::Manager->m_MenuCharacterSelect;
 
-    explicit PetShop(screenstage::Setup setup) : stage(std::move(setup)) {
+    explicit PetShop(const screenstage::Setup& setup) : stage(setup) {
         SaveData::SetCoins(2 * kDonkeyPrice + 100'000);
         NMenuManager::Manager->DisplayCharacterSelect();
         stage.game.Run(1);

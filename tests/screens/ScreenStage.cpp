@@ -61,7 +61,7 @@ void AddSound(NMenuManager& menus) {
 
 }  // namespace
 
-ScreenStage::ScreenStage(Setup setup) : game(setup.rig) {
+ScreenStage::ScreenStage(const Setup& setup) : game(setup.rig) {
     if (!setup.keys.empty()) game.WriteResource("Keys.json", setup.keys);
     if (setup.beforeLoad) setup.beforeLoad();
     if (setup.ageSet) platform::PreferenceStore::Shared().SetInt(AgeVerificationMenu::kAgeSet, 1);

@@ -31,7 +31,7 @@ struct Setup {
 // and the sound filter, and no track: the tests set the run's state themselves.
 class ScreenStage {
 public:
-    explicit ScreenStage(Setup setup = {});
+    explicit ScreenStage(const Setup& setup = {});
 
     // A real touch at the middle of the item's place on screen. It fails the test when something
     // else lies over that place, so a covered button cannot pass for a working one.

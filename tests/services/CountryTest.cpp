@@ -102,7 +102,9 @@ void PlayIn(const char* country, bool germany) {
 TEST(Country, TheLocalServicesCountryPicksThePrizesBoxesAndPetPricesOfGermanyOrElsewhere) {
     for (const auto& [country, germany] : {std::pair{"DE", true}, std::pair{"GB", false}}) {
         SCOPED_TRACE(country);
-        EXPECT_TRUE(rig::InFreshProcess([&] { PlayIn(country, germany); }));
+        // Named in the capture, as clang 14 cannot capture a structured binding.
+        EXPECT_TRUE(rig::InFreshProcess(
+            [country = country, germany = germany] { PlayIn(country, germany); }));
     }
 }
 

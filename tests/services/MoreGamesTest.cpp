@@ -59,7 +59,7 @@ public:
             return LoopbackServer::Reply{.Body = "no picture at all", .ContentType = "image/png"};
         });
     }
-    void Serve(std::string body, int status = 200) {
+    void Serve(const std::string& body, int status = 200) {
         m_Server.Route("GET", "/ad/71.json", [this, body, status](const auto&) {
             ++feeds;
             return LoopbackServer::Reply{
@@ -84,7 +84,7 @@ private:
 };
 
 // A tile as a scene would make it: a picture that can be tapped.
-engine::Template Tile(std::string name) {
+engine::Template Tile(const std::string& name) {
     return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
                                 ui::Sprite& tile = ui::Image(*parent, name, "", {5, 5});
                                 tile.Owner().AddComponent<ui::Button>();

@@ -23,7 +23,6 @@ using engine::GameObject;
 using platform::AdFormat;
 using stage::MenuStage;
 using testing::Contains;
-using testing::ElementsAre;
 
 // The game scene with the helper, its reward pop-up and its screen cover.
 class Videos : public testing::Test {

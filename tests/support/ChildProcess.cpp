@@ -41,7 +41,7 @@ std::optional<int> Channel::Receive() {
     return value;
 }
 
-ChildProcess::ChildProcess(std::function<int(Channel& parent)> body) {
+ChildProcess::ChildProcess(const std::function<int(Channel& parent)>& body) {
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
         throw std::runtime_error("socketpair failed");

@@ -30,7 +30,7 @@ private:
 // The child is killed and collected when this ends, if it has not been waited for.
 class ChildProcess final {
 public:
-    explicit ChildProcess(std::function<int(Channel& parent)> body);
+    explicit ChildProcess(const std::function<int(Channel& parent)>& body);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

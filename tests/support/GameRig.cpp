@@ -16,7 +16,7 @@
 
 namespace rig {
 
-GameRig::GameRig(Options options)
+GameRig::GameRig(const Options& options)
     : m_DataRoot(options.DataRoot.empty() ? m_Data.Path() : options.DataRoot),
       m_Clock(options.Calendar),
       m_FrameTime(options.FrameTime) {

@@ -49,7 +49,7 @@ public:
     };
 
     GameRig() : GameRig(Options{}) {}
-    explicit GameRig(Options options);
+    explicit GameRig(const Options& options);
     ~GameRig();
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;

@@ -21,7 +21,7 @@ struct LevelServer::State {
         : Service(std::move(folders), std::move(token)) {}
 };
 
-LevelServer::LevelServer(Options options)
+LevelServer::LevelServer(const Options& options)
     : m_Data(options.Data.empty() ? m_Temp.Path() : options.Data),
       m_Token(options.Token),
       m_State(std::make_unique<State>(

@@ -22,7 +22,7 @@ public:
     };
 
     LevelServer() : LevelServer(Options{}) {}
-    explicit LevelServer(Options options);
+    explicit LevelServer(const Options& options);
     ~LevelServer();
     LevelServer(const LevelServer&) = delete;
     LevelServer& operator=(const LevelServer&) = delete;

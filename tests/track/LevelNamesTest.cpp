@@ -30,7 +30,7 @@ void ExpectMembers(const std::vector<std::pair<std::string_view, int>>& expected
     EXPECT_FALSE(FromMemberName<E>("0"));
 }
 
-std::vector<std::pair<std::string_view, int>> Numbered(std::vector<std::string_view> names) {
+std::vector<std::pair<std::string_view, int>> Numbered(const std::vector<std::string_view>& names) {
     std::vector<std::pair<std::string_view, int>> members;
     for (std::string_view name : names) members.emplace_back(name, int(members.size()));
     return members;

@@ -10,7 +10,7 @@ namespace {
 
 int g_Built = 0;  // instances the templates below have made
 
-engine::Template Model(std::string name) {
+engine::Template Model(const std::string& name) {
     return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
                                 ++g_Built;
                                 return engine::GameObject::Create(name, parent);

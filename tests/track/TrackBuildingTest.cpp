@@ -19,7 +19,6 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 std::size_t CoinsOn(const stCell& cell) { return cell.m_Coins.size(); }
 

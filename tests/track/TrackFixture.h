@@ -70,7 +70,7 @@ inline const std::string kRoadTiles =
 inline const std::string kRoadSegments = SegmentsFile({Segment("Road Run", {"Road", "Road"})});
 
 // A template that makes one bare object of its name.
-inline engine::Template Model(std::string name) {
+inline engine::Template Model(const std::string& name) {
     return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
                                 return engine::GameObject::Create(name, parent);
                             }};
@@ -78,7 +78,7 @@ inline engine::Template Model(std::string name) {
 
 // An obstacle model as the world's art lays one out: the override on the root and a box
 // collider on a direct child, on the layer that harms.
-inline engine::Template ObstacleModel(std::string name) {
+inline engine::Template ObstacleModel(const std::string& name) {
     return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
                                 engine::GameObject& root = engine::GameObject::Create(name, parent);
                                 root.AddComponent<ObstacleOverride>();
@@ -108,7 +108,7 @@ struct TrackScene {
     csVelloway* Track = nullptr;
 
     TrackScene() : TrackScene(Level{}) {}
-    explicit TrackScene(const Level& level, std::function<void(TrackScene&)> before = {}) {
+    explicit TrackScene(const Level& level, const std::function<void(TrackScene&)>& before = {}) {
         Game.WriteResource("JSON/LevelData/ServerData_tiles.json", level.Tiles);
         Game.WriteResource("JSON/LevelData/ServerData_segments.json", level.Segments);
         SaveData::SetCompletedTutorial(level.CompletedTutorial);

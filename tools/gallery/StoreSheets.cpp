@@ -250,7 +250,7 @@ void FreeCoinsSave(bool taken) {
 
 // The prizes panel as a player in that country sees it.
 Shot PrizesShot(std::string label, std::string country) {
-    return {std::move(label), [country] {
+    return {std::move(label), [country = std::move(country)] {
                 UseSheetSave();
                 PluginInterface::HouseAdInstance().m_CountryCode = country;
                 MenuPrizes& prizes = BuildPrizes(Backdrop(), nullptr);
@@ -275,7 +275,7 @@ Shot MissionCompleteShot(std::string label, int starsInRank, double seconds) {
 }
 
 // One of the boxes' prize models on a card, as big as a gift box shows it, turning.
-Shot PrizeShot(std::string model) {
+Shot PrizeShot(const std::string& model) {
     return {model,
             [model] {
                 UseSheetSave();

@@ -296,15 +296,16 @@ std::vector<Shot> WorldAreaShots() {
                                              change.To,   change.To,   change.To};
         shots.push_back({change.Label, [cells] { StageRun(cells, 2 * kCell - 24); }});
     }
-    // The start tiles: where a run begins, and the title and options poses behind the menus.
+    // The start tiles: where a run begins, and the title and options poses behind the menus. The
+    // lambdas name what they capture, as clang 14 cannot capture a structured binding.
     for (const auto& [label, tile, next] : {std::tuple{"City start", kCityStart, kCity1},
                                             std::tuple{"Park start", kParkStart, kPark1}}) {
         const std::vector<const char*> cells{tile, next, next, next, next};
         shots.push_back({fmt::format("{} (run)", label), [cells] { StageRun(cells, -5.89f); }});
-        shots.push_back({fmt::format("{} (title)", label), [tile, next] {
+        shots.push_back({fmt::format("{} (title)", label), [tile = tile, next = next] {
                              StageMenu(tile, {2, 0.86f, -6.2f}, {10, 280, 0}, next);
                          }});
-        shots.push_back({fmt::format("{} (options)", label), [tile, next] {
+        shots.push_back({fmt::format("{} (options)", label), [tile = tile, next = next] {
                              StageMenu(tile, {0.1f, 0.71f, 0.33f}, {14, 180, 0}, next);
                          }});
     }
@@ -442,10 +443,11 @@ std::vector<Shot> WorldContrastShots() {
         Vec4{0.97f, 0.96f, 0.98f, 1}, Vec4{0.16f, 0.15f, 0.2f, 1}, Vec4{1.0f, 0.86f, 0.36f, 1},
         Vec4{0.55f, 0.36f, 0.25f, 1}, Vec4{1.0f, 0.62f, 0.78f, 1}, Vec4{0.62f, 0.62f, 0.66f, 1}};
     std::vector<Shot> shots;
+    // The lambda names what it captures, as clang 14 cannot capture a structured binding.
     for (const auto& [label, road] : {std::pair{"City1", kCity1}, std::pair{"City2", kCity2},
                                       std::pair{"Park1", kPark1}, std::pair{"Park2", kPark2}}) {
         shots.push_back(
-            {label, [road] {
+            {label, [road = road] {
                  StageRun({road, road, road, road}, 10);
                  for (std::size_t i = 0; i < kCoats.size(); ++i) {
                      GameObject& pet = GameObject::Create("Pet");

@@ -81,7 +81,7 @@ std::string ReadPicture(const std::string& name) {
 }
 
 void Route(LoopbackServer& server, Weather& weather, const std::string& path,
-           LoopbackServer::Reply reply) {
+           const LoopbackServer::Reply& reply) {
     server.Route("GET", path, [&weather, reply](const LoopbackServer::Request&) {
         return weather.Spoil(reply);
     });

@@ -124,8 +124,8 @@ LifeOutcome RunLifeProcess(LifeSetup setup, Tally& tally) {
 
 std::filesystem::path TemporaryFolder() {
     std::random_device seed;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        fmt::format("scamperly-soak-{:08x}", std::uint32_t(seed()));
+    auto folder = std::filesystem::temp_directory_path() /
+                  fmt::format("scamperly-soak-{:08x}", std::uint32_t(seed()));
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -160,7 +160,8 @@ void WebRequest::DownloadImage(platform::WebRequestParams request, TextureAction
 
 void WebRequest::DownloadDataAndSave(std::string address, std::filesystem::path path) {
     DownloadData(platform::WebRequestParams{.Url = std::move(address)},
-                 [path](const std::string&, const std::vector<std::byte>& bytes, bool failed) {
+                 [path = std::move(path)](const std::string&, const std::vector<std::byte>& bytes,
+                                          bool failed) {
                      if (!failed && !bytes.empty())
                          IOUtilities::CreateDataAtPath(path, bytes, true);
                  });
@@ -169,7 +170,8 @@ void WebRequest::DownloadDataAndSave(std::string address, std::filesystem::path 
 void WebRequest::DownloadImageAndSave(std::string address, std::filesystem::path path) {
     DownloadImage(
         platform::WebRequestParams{.Url = std::move(address)},
-        [path](const std::string&, const std::shared_ptr<engine::Texture>& image, bool failed) {
+        [path = std::move(path)](const std::string&, const std::shared_ptr<engine::Texture>& image,
+                                 bool failed) {
             if (!failed && image) WritePng(*image, path);
         });
 }

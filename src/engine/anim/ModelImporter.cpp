@@ -28,7 +28,7 @@ Mat4 MirrorMatrix(const Mat4& m) {
     return mirror * m * mirror;
 }
 
-[[noreturn]] void Fail(std::string message) { throw std::runtime_error(std::move(message)); }
+[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
 
 template <class List>
 const auto& At(const List& list, int index, const char* what) {

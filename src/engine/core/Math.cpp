@@ -20,9 +20,9 @@ Quat Euler(Vec3 degrees) {
     return glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
 }
 
-Vec3 EulerAngles(Quat q) {
+Vec3 EulerAngles(Quat rotation) {
     // The inverse of Euler(): R = Ry * Rx * Rz, so m[2][1] (row 1, column 2) is -sin(pitch).
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     const float sinPitch = std::clamp(-m[2][1], -1.0f, 1.0f);
     const float pitch = std::asin(sinPitch);
     float yaw = 0;

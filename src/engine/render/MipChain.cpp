@@ -63,8 +63,10 @@ MipLevel MipLevel::HalfOf(const std::uint8_t* rgba, int width, int height) {
             for (std::size_t c = 0; c < 3; ++c) {
                 const float linear = alpha > 0 ? weighted[c] / alpha : plain[c];
                 // Rounded by hand: the C library's lround is a call per channel.
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
                 out[c] = encode[std::size_t(std::clamp(linear, 0.0f, 1.0f) * kEncodeSteps + 0.5f)];
             }
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
             out[3] = std::uint8_t(alpha / 4 * 255 + 0.5f);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/Resources.h"
 #include "engine/render/ImageFile.h"
@@ -20,7 +21,7 @@ Texture::Texture(int width, int height, Format format, std::vector<std::uint8_t>
 
 std::shared_ptr<Texture> Texture::Solid(Vec4 color) {
     const auto byte = [](float channel) {
-        return std::uint8_t(glm::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return std::uint8_t(std::lround(glm::clamp(channel, 0.0f, 1.0f) * 255.0f));
     };
     auto texture = std::make_shared<Texture>(
         1, 1,

@@ -42,7 +42,7 @@ engine::GameObject& PetHolder(Parent stage, Vec3 at, float scale, float turn) {
 // A row of the results: its picture, its name and the count, right-aligned.
 ui::Text& ResultRow(Parent card, std::string name, std::string_view frame, std::string_view icon,
                     std::string_view label, float y) {
-    ui::Sprite& row = Art(card, name, frame, {9.6f, 1.45f}, Anchor::Center, {0, y});
+    ui::Sprite& row = Art(card, std::move(name), frame, {9.6f, 1.45f}, Anchor::Center, {0, y});
     Art(row, icon, {1.15f, 1.15f}, Anchor::Left, {0.3f, 0.02f});
     ui::Text& title = Caption(row, "Label", label, {3.2f, 0.8f}, 0.56f, Anchor::Left, {1.7f, 0});
     title.SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);

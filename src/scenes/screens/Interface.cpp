@@ -37,7 +37,7 @@ ui::Button& Counter(ui::Parent bar, std::string name, std::string_view icon, Anc
                     float side, ui::Text*& count, GameObject*& plus) {
     // The whole counter is the button, in a box a finger can find; its plus alone is too small.
     ui::RectTransform& box =
-        ui::Element(bar, name, {5.4f, kFingerSize}, anchor, {side * 0.1f, -0.15f});
+        ui::Element(bar, std::move(name), {5.4f, kFingerSize}, anchor, {side * 0.1f, -0.15f});
     ui::Sprite& counter = Art(box, "Counter", "counter", {5.0f, 1.15f});
     Art(counter, icon, {1.2f, 1.2f}, Anchor::Left, {-0.2f, 0.04f});
     count = &Count(counter, "Count", "0", {3.0f, 0.85f}, 0.66f, Anchor::Center, {-0.05f, 0.02f});

@@ -72,7 +72,7 @@ ui::RectTransform& PopUp(Parent parent, std::string name) {
     return holder;
 }
 
-engine::Template MoreGamesTile(std::string name, bool badge) {
+engine::Template MoreGamesTile(const std::string& name, bool badge) {
     return engine::Template{
         name, [name, badge](engine::Transform* parent) -> GameObject& {
             GameObject& tile = GameObject::Create(name, parent);

@@ -33,7 +33,6 @@
 #include "track/csVelloway.h"
 #include "track/stCell.h"
 
-using engine::GameObject;
 using engine::Vec3;
 using screens::SetShown;
 using screens::SetText;

@@ -89,16 +89,16 @@ engine::Vec3 WZObstacle::RotReOrient(engine::Vec3 euler) const {
     return RotReOrient(euler, m_ParentCell->CellDirection);
 }
 
-engine::Vec3 WZObstacle::ReOrient(engine::Vec3 v, enCellDir heading) {
+engine::Vec3 WZObstacle::ReOrient(engine::Vec3 offset, enCellDir heading) {
     switch (heading) {
         case enCellDir::East:
-            return {v.z, v.y, -v.x};
+            return {offset.z, offset.y, -offset.x};
         case enCellDir::South:
-            return {-v.x, v.y, -v.z};
+            return {-offset.x, offset.y, -offset.z};
         case enCellDir::West:
-            return {-v.z, v.y, v.x};
+            return {-offset.z, offset.y, offset.x};
         default:
-            return v;
+            return offset;
     }
 }
 

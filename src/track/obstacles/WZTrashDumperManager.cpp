@@ -48,7 +48,7 @@ void WZTrashDumperManager::CreateDumper(const std::shared_ptr<stCell>& cell) {
 }
 
 void WZTrashDumperManager::Release() {
-    if (WZTrashDumperManager* manager = m_Instance.Get()) manager->_Release();
+    if (WZTrashDumperManager* manager = m_Instance.Get()) manager->ReleaseDumper();
 }
 
 engine::Vec3 WZTrashDumperManager::Turned(engine::Vec3 offset) const {
@@ -94,7 +94,7 @@ void WZTrashDumperManager::UpdateDumper() {
     }
     const float dt = engine::Time::DeltaTime();
     if (m_CurrentNode >= int(PositionNodes.size())) {
-        _Release();
+        ReleaseDumper();
         return;
     }
     DriveStep(dt);
@@ -162,7 +162,7 @@ void WZTrashDumperManager::UpdatePiece(TrashObstacle& piece, float dt) {
     }
 }
 
-void WZTrashDumperManager::_Release() {
+void WZTrashDumperManager::ReleaseDumper() {
     PoolingManager::Recycle(m_DumperObject);
     for (TrashObstacle& piece : m_ObstacleObjects) PoolingManager::Recycle(piece.ObstacleMesh);
     m_ObstacleObjects.clear();

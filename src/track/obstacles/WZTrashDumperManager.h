@@ -55,7 +55,7 @@ private:
     void UpdateDumper();
     void DriveStep(float dt);
     void UpdatePiece(TrashObstacle& piece, float dt);
-    void _Release();
+    void ReleaseDumper();
     engine::Routine Throw();
     engine::Vec3 Turned(engine::Vec3 offset) const;
     engine::Vec3 TurnedEuler(engine::Vec3 euler) const;

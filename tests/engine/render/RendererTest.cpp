@@ -313,7 +313,7 @@ TEST_F(RendererTest, FarDownTheTrackLooksTheSameAsAtTheStart) {
         Camera& camera = AddCamera({1.3f, 2.1f, z - 4.7f}, {0, 0.5f, z});
         Cube({0, 0.5f, z}, {0.9f, 0.35f, 0.3f, 1});
         Cube({0.7f, 0.2f, z + 3.1f}, {0.3f, 0.5f, 0.9f, 1}, Vec3{0.4f});
-        const auto shot = Shoot(z == 0 ? "near-origin" : "far-along");
+        auto shot = Shoot(z == 0 ? "near-origin" : "far-along");
         World::Instance().ForEachObject([](GameObject& object) { GameObject::Destroy(&object); });
         m_Game.Frames();
         (void)camera;

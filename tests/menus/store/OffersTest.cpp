@@ -15,7 +15,6 @@
 namespace {
 
 using stage::StoreStage;
-using testing::ElementsAre;
 
 void OpenOffer(StoreStage& store) {
     store.menus.menus->DisplayMenuLastChar();

@@ -34,7 +34,7 @@ struct InputStage {
             [this](InputManager*, const engine::Touch&) { Heard("double"); });
     }
 
-    void Heard(std::string what) {
+    void Heard(const std::string& what) {
         events.push_back(what);
         frames.push_back(engine::Time::FrameCount());
     }

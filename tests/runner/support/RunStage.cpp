@@ -46,14 +46,14 @@ const std::string kRoadSegments = R"({"Version": "1", "Segments": [{"Name": "Roa
     "Tiles": ["Road", "Road"], "MinSpawnDistance": "0.00", "MaxSpawnDistance": "10.00",
     "TimeUntilNextAllowed": "0.00", "location": ""}]})";
 
-engine::Template Named(std::string name) {
+engine::Template Named(const std::string& name) {
     return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
                                 return engine::GameObject::Create(name, parent);
                             }};
 }
 
 // A cell model: its ground is one box the length of the cell, its top at y = 0.
-engine::Template CellModel(std::string name) {
+engine::Template CellModel(const std::string& name) {
     return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
                                 engine::GameObject& cell = engine::GameObject::Create(name, parent);
                                 engine::GameObject& ground =
@@ -69,7 +69,8 @@ engine::Template CellModel(std::string name) {
 // An obstacle model: the override on the root, a box collider on a direct child.
 engine::Template BoxModel(engine::Vec3 size, int layer, std::string tag) {
     return engine::Template{
-        "Box", [=](engine::Transform* parent) -> engine::GameObject& {
+        "Box",
+        [size, layer, tag = std::move(tag)](engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create("Box", parent);
             root.AddComponent<ObstacleOverride>();
             engine::GameObject& body = engine::GameObject::Create("Body", &root.GetTransform());
@@ -90,7 +91,7 @@ void AddScreen(const char* name) {
 
 }  // namespace
 
-RunStage::RunStage(Options stageOptions) : game(stageOptions.Rig), options(stageOptions) {
+RunStage::RunStage(const Options& stageOptions) : game(stageOptions.Rig), options(stageOptions) {
     DrawingSettings::DetectDimensions();
     SaveData::SetCompletedTutorial(options.TutorialDone);
     TempData::GameState = GameState::MainMenu;

@@ -44,7 +44,7 @@ public:
     };
 
     RunStage() : RunStage(Options{}) {}
-    explicit RunStage(Options options);
+    explicit RunStage(const Options& options);
 
     // As the menus' play button: the run controller starts a run on the track laid.
     void StartRun();

@@ -37,7 +37,7 @@ std::deque<WZObstacleDefinition>& Definitions() {
 
 }  // namespace
 
-RealRun::RealRun(Options options) : Game(options.Rig) {
+RealRun::RealRun(const Options& options) : Game(options.Rig) {
     if (!options.ShippedLevel) WriteLevel(options);
     SaveData::SetCompletedTutorial(options.TutorialDone);
     if (options.AgeSet) platform::PreferenceStore::Shared().SetInt(AgeVerificationMenu::kAgeSet, 1);

@@ -33,7 +33,7 @@ public:
     };
 
     RealRun() : RealRun(Options{}) {}
-    explicit RealRun(Options options);
+    explicit RealRun(const Options& options);
 
     // The play button: a run starts on the track laid, and the camera glides behind the pet.
     void Play();

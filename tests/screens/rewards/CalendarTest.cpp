@@ -28,7 +28,7 @@ int StampsShown(const Menu12Days& calendar) {
 std::string Visit(StoreStage& store, sys_days day) {
     store.menus.game.Clock().SetNow(day + hours{9});
     store.Open(&NMenuManager::DisplayEventMenu);
-    const std::string left = store.calendar->daysLeftTxt->String();
+    std::string left = store.calendar->daysLeftTxt->String();
     store.menus.PressBack();
     store.Settle();
     return left;

@@ -53,7 +53,7 @@ NMenuManager& Menus() { return *NMenuManager::Manager; }
 // runner with the cosmetic catalogue.
 screenstage::Setup WithPets(scenes::ShieldLook shield = {}) {
     screenstage::Setup setup;
-    setup.extra = [shield] {
+    setup.extra = [shield = std::move(shield)] {
         // With a shield the run models are the game's own, each under its shield's bubble.
         scenes::RegisterPetModels(shield);
         engine::GameObject& pets = engine::GameObject::Create("Pets");

@@ -36,7 +36,7 @@ struct Options {
     ScreenStage stage;
     MenuOptions& screen = *NMenuManager::Manager->m_MenuSettings;
 
-    explicit Options(screenstage::Setup setup = {}) : stage(std::move(setup)) {
+    explicit Options(const screenstage::Setup& setup = {}) : stage(setup) {
         stage.game.Run(0.5);
         stage.TapOn(*NMenuManager::Manager->m_MenuMain2->Settings);
         stage.game.Run(1);  // the title's leave, then the options' slide

@@ -63,7 +63,7 @@ protected:
         });
     }
 
-    void Serve(std::string xml, rig::Pairs headers = {{"IP_COUNTRY", "DE"}}) {
+    void Serve(const std::string& xml, const rig::Pairs& headers = {{"IP_COUNTRY", "DE"}}) {
         m_Server.Route("GET", "/ads/true", [xml, headers](const auto&) {
             return LoopbackServer::Reply{
                 .Body = xml, .ContentType = "text/xml", .Headers = headers};

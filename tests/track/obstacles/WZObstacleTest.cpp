@@ -9,7 +9,6 @@ namespace track_test {
 namespace {
 
 using Definition = WZObstacleDefinition;
-using testing::ElementsAre;
 
 // One obstacle on a cell of its own, stepped frame by frame as the cell steps it.
 struct ObstacleBench {

@@ -44,10 +44,10 @@ std::vector<Vertex> Interleave(const MeshData& data) {
 }
 
 void DescribeVertices() {
-    const auto stride = GLsizei(sizeof(Vertex));
-    const auto slot = [stride](unsigned attribute, int size, std::size_t offset) {
+    constexpr auto kStride = GLsizei(sizeof(Vertex));
+    const auto slot = [](unsigned attribute, int size, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, kStride,
                               reinterpret_cast<const void*>(offset));
     };
     slot(kPosition, 3, offsetof(Vertex, Position));

@@ -163,11 +163,10 @@ std::vector<Text::Line> Text::Break(const std::u32string& text, float widthEms, 
         while (i < text.size() && !IsSpace(text[i]) && text[i] != U'\n') ++i;
         const std::u32string_view spaces{text.data() + start, wordStart - start};
         const std::u32string_view word{text.data() + wordStart, i - wordStart};
-        if (!wrap) {
-            current.append(spaces).append(word);
-        } else if (current.empty()) {
+        if (wrap && current.empty()) {
             place(std::u32string{spaces}.append(word));
-        } else if (WidthOf(current + std::u32string{spaces} + std::u32string{word}) <= widthEms) {
+        } else if (!wrap ||
+                   WidthOf(current + std::u32string{spaces} + std::u32string{word}) <= widthEms) {
             current.append(spaces).append(word);
         } else {
             finish();
