@@ -215,19 +215,12 @@ Text::Layout Text::Arrange(const Rect& area) {
 std::vector<Text::Line> Text::Balance(const std::u32string& text, float widthEms) {
     std::vector<Line> lines = Break(text, widthEms);
     if (!m_Style.Wrap || m_Style.Alignment != Align::Center || lines.size() < 2) return lines;
-    float widestWord = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        while (i < text.size() && (IsSpace(text[i]) || text[i] == U'\n')) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsSpace(text[i]) && text[i] != U'\n') ++i;
-        widestWord =
-            std::max(widestWord, WidthOf(std::u32string_view{text}.substr(start, i - start)));
-    }
-    float low = widestWord, high = widthEms;
-    if (low >= high) return lines;
+    float low = 0, high = widthEms;
     for (int step = 0; step < kShrinkSteps; ++step) {
         const float middle = (low + high) / 2;
-        (Break(text, middle).size() > lines.size() ? low : high) = middle;
+        bool cutWord = false;
+        const bool tooNarrow = Break(text, middle, &cutWord).size() > lines.size() || cutWord;
+        (tooNarrow ? low : high) = middle;
     }
     return Break(text, high);
 }
