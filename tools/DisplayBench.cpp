@@ -123,7 +123,9 @@ public:
     FrameDriver(platform::DrivenClock& clock, engine::Renderer& renderer)
         : m_Clock(clock), m_Renderer(renderer) {}
 
-    FrameRecord Frame() {
+    // Frames behind the loading screen draw the boot scene, whatever they leave built for the
+    // next: what they load is first seen in the frame after.
+    FrameRecord Frame(bool looking = true) {
         const auto start = Stopwatch::now();
         const double processorStart = ProcessorSeconds();
         const double threadStart = ThreadSeconds();
@@ -131,7 +133,8 @@ public:
         engine::World::Instance().RunFrame(kFrameTime);
         m_Renderer.Finish();
         return {Seconds(start) * 1000, (ProcessorSeconds() - processorStart) * 1000,
-                (ThreadSeconds() - threadStart) * 1000, m_Renderer.LastFrame(), m_Sightings.Look()};
+                (ThreadSeconds() - threadStart) * 1000, m_Renderer.LastFrame(),
+                looking ? m_Sightings.Look() : std::string{}};
     }
 
 private:
@@ -251,7 +254,7 @@ int BenchDisplay() {
     int loadFrames = 0;
     while (engine::SceneManager::Active().Name() != scenes::kMainScene &&
            ++loadFrames < kLoadFrameLimit)
-        driver.Frame();
+        driver.Frame(false);
     all.push_back(driver.Frame());
     Report("main_load_s", fmt::format("{:.3f}", Seconds(loadStart)));
     Report("main_load_frames", loadFrames);

@@ -10,6 +10,7 @@
 #include "engine/input/MousePicking.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/text/Font.h"
 #include "platform/AdvertProvider.h"
 #include "platform/DataFolder.h"
 #include "platform/Image.h"
@@ -22,6 +23,8 @@ namespace {
 bool g_Installed = false;
 bool g_Suspended = false;
 float g_GainBeforeSuspension = 1;
+// How long each drawn frame may spend on glyphs not yet asked for.
+constexpr std::chrono::microseconds kGlyphsAheadTime{1500};
 
 // The renderer and the GUI's painter share the GL context and go together.
 struct Drawers {
@@ -124,6 +127,20 @@ std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> ta
         Systems::DrawAdverts(live->World, frame);
         gui::Gui::Paint(frame);
     });
+    // Work done once a frame is drawn, so that later frames need not stall for it: a scene
+    // built at the end of this frame is made ready to draw before its first frame comes, and
+    // the fonts draw a few glyphs ahead of the text that will want them.
+    World::Instance().AddHook(
+        FramePhase::AfterFrame, [drawer = std::weak_ptr{drawers}, target,
+                                 seen = World::Instance().ScenesBuilt()]() mutable {
+            const auto live = drawer.lock();
+            if (!live) return;
+            if (const std::uint64_t built = World::Instance().ScenesBuilt(); built != seen) {
+                seen = built;
+                live->World.Prepare(target());
+            }
+            ui::Font::DrawAhead(kGlyphsAheadTime);
+        });
     CurrentDrawing() = {renderer, std::move(target)};
     return renderer;
 }

@@ -61,8 +61,13 @@ ui::Button& Pill(Parent parent, std::string name, std::string_view sprite, const
 
 std::shared_ptr<ui::SpriteAtlas> Atlas() { return ui::SpriteAtlas::Load(kInterfaceAtlas); }
 
+namespace {
+constexpr std::string_view kDisplayFace = "Fonts/Display";
+constexpr std::string_view kBodyFace = "Fonts/Body";
+}  // namespace
+
 ui::TextStyle DisplayStyle(float em, Vec4 outline, float outlineWidth) {
-    return {.Typeface = ui::Font::Load("Fonts/Display"),
+    return {.Typeface = ui::Font::Load(kDisplayFace),
             .Size = em,
             .Color = kWhite,
             .OutlineColor = outline,
@@ -71,11 +76,16 @@ ui::TextStyle DisplayStyle(float em, Vec4 outline, float outlineWidth) {
 }
 
 ui::TextStyle BodyStyle(float em, Vec4 colour) {
-    return {.Typeface = ui::Font::Load("Fonts/Body"),
+    return {.Typeface = ui::Font::Load(kBodyFace),
             .Size = em,
             .Color = colour,
             .Wrap = true,
             .AutoShrink = true};
+}
+
+void LoadTypefaces() {
+    ui::Font::Load(kDisplayFace);
+    ui::Font::Load(kBodyFace);
 }
 
 ui::Sprite& Art(Parent parent, std::string name, std::string_view sprite, Vec2 size, Anchor anchor,

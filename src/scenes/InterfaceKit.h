@@ -49,6 +49,8 @@ std::shared_ptr<ui::SpriteAtlas> Atlas();
 // Dosis ExtraBold: buttons, scores and titles. Quicksand Bold: small text. Both shrink to fit.
 ui::TextStyle DisplayStyle(float em, Vec4 outline = kPlum, float outlineWidth = 0.1f);
 ui::TextStyle BodyStyle(float em, Vec4 colour = kPlum);
+// Reads both typefaces, which then draw their glyphs ahead of the text that will want them.
+void LoadTypefaces();
 
 // An atlas sprite. A sliced one whose ends are its full height (pills, ribbons) keeps its ends
 // round at the height it is shown.

@@ -347,6 +347,9 @@ void World::AdvanceLoad() {
 
     const std::shared_ptr<SceneLoad> load = std::move(m_Load);
     ReplaceActiveScene(load->Name);
+    // A scene loaded behind a loading screen starts at once, so that what draws it can make its
+    // first frame ready while that screen still shows.
+    if (m_LoadInBackground) StartPending();
     load->Progress = 1;
     load->Done = true;
 }
@@ -365,6 +368,7 @@ void World::ReplaceActiveScene(const std::string& name) {
         Log::Error("Building the scene \"{}\" failed: {}", name, e.what());
     }
     EndBuild();
+    ++m_ScenesBuilt;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,8 @@ public:
     std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, bool background);
     // Builds a scene at once; for tests and the first scene of the app.
     void LoadNow(std::string_view name);
+    // How many scenes have been built so far: what draws can tell a scene new since it last looked.
+    std::uint64_t ScenesBuilt() const { return m_ScenesBuilt; }
     LoadPriority BackgroundLoadingPriority() const { return m_LoadPriority; }
     void SetBackgroundLoadingPriority(LoadPriority priority) { m_LoadPriority = priority; }
 
@@ -112,6 +115,7 @@ private:
     LoadPriority m_LoadPriority = LoadPriority::BelowNormal;
     int m_BuildDepth = 0;
     bool m_QuitRequested = false;
+    std::uint64_t m_ScenesBuilt = 0;
     bool m_Quitting = false;
     std::mutex m_PostedMutex;
     std::vector<std::function<void()>> m_Posted;

@@ -43,6 +43,8 @@ ui::RectTransform& LoadingBar(Parent parent, ui::Slider*& slider) {
 void BuildBoot() {
     // The game scene's sounds decode while the boot scene waits, instead of while it loads.
     engine::AudioClip::DecodeAhead(SoundBoardClips());
+    // So do the game scene's glyphs, as the frames go by.
+    LoadTypefaces();
     ui::Canvas& canvas = ui::MakeCanvas("Boot");
     ScreenWash(canvas, "Sky", kSky);
     ui::Image(canvas, "Logo", kInterfacePictures[0], kLogoSize, Anchor::Center, {0, 2.4f});

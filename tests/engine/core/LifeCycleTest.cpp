@@ -155,8 +155,13 @@ TEST(LifeCycle, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     EXPECT_THAT(g_Calls, testing::Not(testing::Contains("kept:OnDestroy")));
 }
 
-TEST(LifeCycle, BackgroundLoadReportsProgressOverSeveralFrames) {
-    SceneManager::Register("big", {.Preload = {"a", "b", "c"}, .Build = [] {}});
+// The scene starts in the frame that builds it, before its first update, so that its first frame
+// can be made ready behind the loading screen.
+TEST(LifeCycle, BackgroundLoadReportsProgressAndStartsTheSceneInTheFrameThatBuildsIt) {
+    g_Calls.clear();
+    SceneManager::Register("big", {.Preload = {"a", "b", "c"}, .Build = [] {
+                                       AddRecorder(GameObject::Create("Built"), "built");
+                                   }});
     const auto load = SceneManager::LoadAsync("big");
     std::vector<float> progress;
     while (!load->Done) {
@@ -167,6 +172,10 @@ TEST(LifeCycle, BackgroundLoadReportsProgressOverSeveralFrames) {
     EXPECT_LT(progress.front(), progress.back());
     EXPECT_EQ(progress.back(), 1.0f);
     EXPECT_EQ(SceneManager::Active().Name(), "big");
+    EXPECT_THAT(g_Calls, ElementsAre("built:Awake", "built:OnEnable", "built:Start"));
+    g_Calls.clear();
+    Frame();
+    EXPECT_THAT(g_Calls, ElementsAre("built:Update", "built:LateUpdate"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Systems.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/ColorSpace.h"
 #include "engine/render/ImageFile.h"
@@ -8,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/gpu/Renderer.h"
+#include "platform/OffscreenGpu.h"
 #include "support/PictureRig.h"
 
 namespace engine::test {
@@ -385,6 +389,37 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderEachInItsOwnRect) {
         << "the overlay covers its half";
     EXPECT_GT(Distance(shot->PixelAt(kWidth / 4, kHeight / 2), kGreen), 0.3f)
         << "and leaves the world camera's sky in the other";
+}
+
+// A scene loaded behind a loading screen goes up to the GPU unseen: the frame that built it keeps
+// its picture and its figures, and the scene shows from the next frame on.
+TEST(ScenePreparation, ASceneBuiltBehindALoadingScreenIsMadeReadyUnseen) {
+    rig::GameRig game;
+    constexpr int kSide = 64;
+    std::string whyNot;
+    const auto gpu = platform::OffscreenGpu::Create(kSide, kSide, &whyNot);
+    if (!gpu) GTEST_SKIP() << "No offscreen OpenGL ES 3.0 on this machine: " << whyNot;
+    Screen::Set({kSide, kSide, 0, platform::ScreenOrientation::Portrait, "Test"});
+    const auto renderer = Systems::StartDrawing([&] {
+        return RenderTarget{gpu->Framebuffer(), kSide, kSide};
+    });
+    SceneManager::Register("loading", {.Build = [] { FlatCamera(); }});
+    SceneManager::Register("next", {.Build = [] {
+                               FlatCamera();
+                               Quad({0, 0, 0}, Flat(kRed), 20);
+                           }});
+    World::Instance().LoadNow("loading");
+    game.Frames();
+
+    const auto load = SceneManager::LoadAsync("next");
+    while (!load->Done) game.Frames();
+    const Vec2 middle{kSide / 2, kSide / 2};
+    EXPECT_LT(Distance(PixelFromBottom(*Systems::CaptureScreen(), middle), kBackground), kClose);
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 0) << "the loading screen's own figures";
+
+    game.Frames();
+    EXPECT_LT(Distance(PixelFromBottom(*Systems::CaptureScreen(), middle), kRed), kClose);
+    EXPECT_EQ(renderer->LastFrame().DrawCalls, 1);
 }
 
 }  // namespace

@@ -54,6 +54,25 @@ TEST_F(Texts, TheShippedFontsLoadAsDistanceFields) {
     EXPECT_FALSE(Font::Load("Fonts/Missing"));
 }
 
+// A score's next digit should not wait on FreeType in the middle of a run.
+TEST_F(Texts, FontsDrawTheirGlyphsAheadWithinTheTimeGiven) {
+    const auto fresh =
+        Font::FromFile(platform::Program::ShippedDataFolders()[1] / "Fonts" / "Body.ttf");
+    ASSERT_TRUE(fresh);
+    const std::uint64_t blank = fresh->Atlas()->Version();
+    EXPECT_TRUE(Font::DrawAhead(std::chrono::microseconds{0})) << "no time, nothing drawn";
+    EXPECT_EQ(fresh->Atlas()->Version(), blank);
+
+    while (Font::DrawAhead(std::chrono::milliseconds{50})) {
+    }
+    const std::uint64_t ahead = fresh->Atlas()->Version();
+    EXPECT_GT(ahead, blank);
+    for (const char32_t c : std::u32string_view{U"07AZaz!~"}) ASSERT_TRUE(fresh->Find(c));
+    EXPECT_EQ(fresh->Atlas()->Version(), ahead) << "asking later draws nothing new";
+    fresh->Find(U'\u00E9');
+    EXPECT_GT(fresh->Atlas()->Version(), ahead) << "beyond ASCII, glyphs still come when asked";
+}
+
 TEST_F(Texts, WrappingBreaksAtSpacesWithinTheWidth) {
     const std::string mission = "Collect 890 coins to get a saddle";
     Text& label = Make(mission, {4, 3}, {.Size = 0.6f, .Alignment = Align::Left, .Wrap = true});

@@ -112,6 +112,7 @@ struct Renderer::Impl {
     Lighting Light;
     gpu::View Eye;
     bool WarnedAboutBones = false;
+    bool Preparing = false;  // drawing with an empty scissor box: nothing reaches the target
 
     Impl() {
         glGenBuffers(1, &InstanceBuffer);
@@ -159,7 +160,7 @@ void Renderer::Render(const RenderTarget& target) {
     std::vector<Camera*> cameras = Camera::AllEnabled();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    if (cameras.empty()) {
+    if (cameras.empty() && !impl.Preparing) {
         // Nothing sees the world: show black rather than last frame's leftovers.
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, target.Width, target.Height);
@@ -172,6 +173,15 @@ void Renderer::Render(const RenderTarget& target) {
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     if (++impl.Frames % kFramesBetweenSweeps == 0) impl.Cache.DropUnused();
+}
+
+void Renderer::Prepare(const RenderTarget& target) {
+    Impl& impl = *m_Impl;
+    const RenderStats shown = impl.Stats;
+    impl.Preparing = true;
+    Render(target);
+    impl.Preparing = false;
+    impl.Stats = shown;
 }
 
 void Renderer::DrawOverFrame(const RenderTarget& target,
@@ -233,7 +243,11 @@ void Renderer::Impl::DrawCamera(const Camera& camera, gpu::Drawables& drawables,
     const auto height = int(std::lround(rect.Height * float(target.Height)));
     if (width <= 0 || height <= 0 || x >= target.Width || y >= target.Height) return;
     glViewport(x, y, width, height);
-    glScissor(x, y, width, height);
+    // The clears and draws keep inside the scissor box, so an empty one keeps every pixel.
+    if (Preparing)
+        glScissor(0, 0, 0, 0);
+    else
+        glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
 
     ++Pass;

@@ -47,6 +47,11 @@ public:
     // Draws one frame into the target. Cameras work out their maths on the Screen's size, which
     // the window (or a test) keeps equal to the target's.
     void Render(const RenderTarget& target);
+    // Goes through one frame's drawing with every pixel scissored away: the meshes and pictures go
+    // up and software GL builds its ways of drawing them, yet the target keeps what it holds and
+    // the last frame's figures stand. Done as a new scene replaces a loading screen, so that its
+    // first frame shows without a stall.
+    void Prepare(const RenderTarget& target);
     const RenderStats& LastFrame() const;
     // Waits until the GPU has carried out everything sent to it, so a timing counts the drawing
     // too and not only its sending.

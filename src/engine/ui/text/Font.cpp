@@ -18,6 +18,22 @@ constexpr int kGap = 1;
 // 26.6 fixed point, as FreeType measures.
 constexpr float kFixed = 64;
 
+// What most text in the game is made of, the commonest first.
+std::u32string AheadOfUse() {
+    std::u32string characters = U"0123456789";
+    for (char32_t c = U'A'; c <= U'Z'; ++c) characters.push_back(c);
+    for (char32_t c = U'a'; c <= U'z'; ++c) characters.push_back(c);
+    for (char32_t c = U' '; c <= U'~'; ++c)
+        if (characters.find(c) == std::u32string::npos) characters.push_back(c);
+    return characters;
+}
+
+// The fonts read so far that still have glyphs to draw ahead.
+std::vector<std::weak_ptr<Font>>& ReadAhead() {
+    static std::vector<std::weak_ptr<Font>> fonts;
+    return fonts;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -56,7 +72,29 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
         return nullptr;
     }
     face->UnitsPerEm = float(face->Handle->units_per_EM);
-    return std::make_shared<Font>(std::move(face));
+    auto font = std::make_shared<Font>(std::move(face));
+    font->m_Ahead = AheadOfUse();
+    ReadAhead().push_back(font);
+    return font;
+}
+
+bool Font::DrawAhead(std::chrono::microseconds time) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + time;
+    std::vector<std::weak_ptr<Font>>& fonts = ReadAhead();
+    for (const std::weak_ptr<Font>& weak : fonts) {
+        const std::shared_ptr<Font> font = weak.lock();
+        if (!font) continue;
+        while (font->m_AheadDone < font->m_Ahead.size()) {
+            if (Clock::now() >= until) return true;
+            font->Find(font->m_Ahead[font->m_AheadDone++]);
+        }
+    }
+    std::erase_if(fonts, [](const std::weak_ptr<Font>& weak) {
+        const std::shared_ptr<Font> font = weak.lock();
+        return !font || font->m_AheadDone == font->m_Ahead.size();
+    });
+    return false;
 }
 
 Font::Font(std::unique_ptr<Face> face)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +48,11 @@ public:
     // The glyph for a character: the font's replacement when it has none, nullptr when even
     // that cannot be drawn or the atlas is full.
     const Glyph* Find(char32_t character);
+    // Rasterises glyphs that fonts read from files have not been asked for yet (digits, letters and
+    // the rest of printable ASCII) until the time is spent; whether any are still to come. A
+    // game that draws calls it every frame, so a score's new digit or a screen's first word seldom
+    // waits for its glyphs.
+    static bool DrawAhead(std::chrono::microseconds time);
     // How much closer (negative) or further apart two neighbouring characters sit, in ems.
     float Kerning(const Glyph& left, const Glyph& right) const;
 
@@ -74,6 +81,8 @@ private:
     bool m_Full = false;
     std::unordered_map<char32_t, Glyph> m_Glyphs;
     std::unordered_map<char32_t, bool> m_Missing;
+    std::u32string m_Ahead;  // characters to rasterise before they are asked for, in order
+    std::size_t m_AheadDone = 0;
     float m_Ascender = 0.8f;
     float m_Descender = -0.2f;
     float m_LineHeight = 1.2f;
