@@ -1,6 +1,7 @@
 #include "DisplayBench.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "RunBench.h"
 #include "engine/Systems.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -48,11 +50,19 @@ constexpr double kFrameTime = 1.0 / 60.0;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kTitleFrames = 120;      // two seconds on the title before the run starts
+constexpr int kScreenFrames = 45;      // a screen slides in and settles, or back out
 constexpr int kCutsceneFrames = 600;   // the longest the run's opening camera move may take
 constexpr int kPlayFrames = 60 * 60;   // a minute at the top speed
 constexpr int kCrashFrameLimit = 900;  // at the top speed the pet meets something sooner
 constexpr int kLoadFrameLimit = 3000;  // a game scene that has not come by then never will
 constexpr double kTopOfTheRamp = 200;  // seconds of running after which the speed is the most
+// The screens a player can open from the title.
+constexpr std::array kTitleScreens{
+    &NMenuManager::DisplayShopMenu,     &NMenuManager::DisplayCharacterSelect,
+    &NMenuManager::DisplayCustomise,    &NMenuManager::DisplayMissionsMenu,
+    &NMenuManager::DisplaySettingsMenu, &NMenuManager::DisplayFreeCoinsGemsMenu,
+    &NMenuManager::DisplayPrizeMenu,    &NMenuManager::DisplaySpinWheel,
+    &NMenuManager::DisplayEventMenu};
 // A frame that takes this many times the run's median stands out to a player as a stutter.
 constexpr double kHitchFactor = 2;
 constexpr int kPlayerAge = 30;  // grown up, so adverts and consent take their ordinary course
@@ -260,6 +270,17 @@ int BenchDisplay() {
     Report("main_load_frames", loadFrames);
 
     for (int i = 0; i < kTitleFrames; ++i) all.push_back(driver.Frame());
+    // Each of the title's screens once, as a player looks round before the first run.
+    NMenuManager& menus = *NMenuManager::Manager;
+    const std::mt19937_64 beforeTheScreens = engine::Random::State();
+    for (const auto open : kTitleScreens) {
+        (menus.*open)();
+        for (int i = 0; i < kScreenFrames; ++i) all.push_back(driver.Frame());
+        menus.ClearToMainMenu();
+        for (int i = 0; i < kScreenFrames; ++i) all.push_back(driver.Frame());
+    }
+    // The run is the same track however the screens drew their random numbers.
+    engine::Random::Restore(beforeTheScreens);
     NMenuManager::Manager->PlayGame();
     for (int i = 0; i < kCutsceneFrames && TempData::InCutscene; ++i) all.push_back(driver.Frame());
     // The development switch keeps the pet running into everything at the top speed.

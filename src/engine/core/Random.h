@@ -10,6 +10,10 @@ namespace engine {
 class Random final {
 public:
     static void Seed(std::uint64_t seed);
+    // Where the draws have got to, and a return there: a tool can step aside and still replay
+    // what would have come next.
+    static std::mt19937_64 State() { return Engine(); }
+    static void Restore(const std::mt19937_64& state) { Engine() = state; }
 
     // A whole number from min up to, but not including, maxExclusive; min when the range is empty.
     static int Range(int min, int maxExclusive);

@@ -132,4 +132,11 @@ std::size_t Resources::UnloadUnused() {
 
 std::size_t Resources::CachedCount() { return TheRegistry().Cache.size(); }
 
+std::vector<std::shared_ptr<void>> Resources::CachedAs(std::type_index type) {
+    std::vector<std::shared_ptr<void>> found;
+    for (const auto& [key, resource] : TheRegistry().Cache)
+        if (key.first == type) found.push_back(resource);
+    return found;
+}
+
 }  // namespace engine

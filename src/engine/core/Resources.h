@@ -53,12 +53,21 @@ public:
     // Releases cached resources that nothing else holds; returns how many went.
     static std::size_t UnloadUnused();
     static std::size_t CachedCount();
+    // Every resource of the type that the cache holds now.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Cached() {
+        std::vector<std::shared_ptr<T>> found;
+        for (const std::shared_ptr<void>& any : CachedAs(typeid(T)))
+            found.push_back(std::static_pointer_cast<T>(any));
+        return found;
+    }
 
 private:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::filesystem::path&)>;
     static void AddLoader(std::type_index type, std::vector<std::string> extensions,
                           AnyLoader load);
     static std::shared_ptr<void> LoadAs(std::type_index type, std::string_view path);
+    static std::vector<std::shared_ptr<void>> CachedAs(std::type_index type);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorSpace.h"
 #include "engine/render/MeshRenderer.h"
@@ -182,6 +183,9 @@ void Renderer::Prepare(const RenderTarget& target) {
     Render(target);
     impl.Preparing = false;
     impl.Stats = shown;
+    // Every picture loaded so far, so that a screen opened later need not wait for its own.
+    for (const std::shared_ptr<Texture>& picture : Resources::Cached<Texture>())
+        impl.Cache.TextureFor(picture);
 }
 
 void Renderer::DrawOverFrame(const RenderTarget& target,

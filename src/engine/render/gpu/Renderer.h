@@ -49,8 +49,9 @@ public:
     void Render(const RenderTarget& target);
     // Goes through one frame's drawing with every pixel scissored away: the meshes and pictures go
     // up and software GL builds its ways of drawing them, yet the target keeps what it holds and
-    // the last frame's figures stand. Done as a new scene replaces a loading screen, so that its
-    // first frame shows without a stall.
+    // the last frame's figures stand. Every other picture loaded so far goes up too. Done as a new
+    // scene replaces a loading screen, so that neither its first frame nor a screen opened later
+    // stalls.
     void Prepare(const RenderTarget& target);
     const RenderStats& LastFrame() const;
     // Waits until the GPU has carried out everything sent to it, so a timing counts the drawing
