@@ -4,8 +4,8 @@
 // and the next begins on the same save, as a player's next start would.
 
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
