@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "TemporaryFolder.h"
 #include "engine/Systems.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -63,10 +63,7 @@ void WriteLevel(const std::filesystem::path& resources) {
 }  // namespace
 
 std::filesystem::path StartBenchGame(platform::DrivenClock& clock) {
-    std::random_device seed;
-    auto folder = std::filesystem::temp_directory_path() /
-                  fmt::format("scamperly-bench-{:08x}", std::uint32_t(seed()));
-    std::filesystem::create_directories(folder);
+    std::filesystem::path folder = MakeTemporaryFolder("bench");
     platform::Clock::Install(clock);
     platform::DataFolder::UseRoot(folder);
     Log::SetTerminalLevel(Log::Level::Error);

@@ -13,17 +13,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "world"))
 
 from kit import (Geo, Model, Node, box, cylinder, cone, blob, bar, prism_xy, star2, circle2, hexc,  # noqa: E402
-                 shade, vgrad, rot_x, rot_y, rot_z, mat_mul, IDENTITY)
+                 shade, vgrad, rot_x, rot_y, rot_z, mat_mul, spin_clip, IDENTITY)
 
+TURN_SECONDS = 3.2  # a prize on the interface turns at half a pickup's pace
 GOLD = hexc("#ffc83d")
 GOLD_DARK = hexc("#e89a1c")
 GOLD_LIGHT = hexc("#fff0a0")
 BUDGET = 3000
-
-
-def spin(model, node, seconds=3.2):
-    times = [seconds * k / 4 for k in range(5)]
-    model.animate("idle", [(node, "rotation", times, [rot_y(90 * k) for k in range(5)])])
 
 
 # ---- the boxes
@@ -128,7 +124,7 @@ def carrot():
         a = 2 * math.pi * k / 5
         tip = (math.cos(a) * 0.16, 1.05 + 0.05 * (k % 2), math.sin(a) * 0.16)
         bar(g, (0, 0.7, 0), tip, 0.035, 5, vgrad(shade(green, 0.8), green, 0.7, 1.1))
-    spin(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -152,7 +148,7 @@ def horseshoe():
     for a in (-0.15, 1.15):
         p = (math.cos(math.pi * a) * r, 0.45 + math.sin(math.pi * a) * r, 0)
         blob(g, p, (0.085, 0.085, 0.085), steel, subdiv=1)
-    spin(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -169,7 +165,7 @@ def horn():
         colour = pink if k % 2 else pearl
         cylinder(g, (0, y0, 0), r0, y1 - y0, 10, colour, r_top=r1, phase=k * 0.35)
     cylinder(g, (0, -0.06, 0), 0.25, 0.08, 12, GOLD)
-    spin(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -196,7 +192,7 @@ def coins(name, standing, heap):
         spread = k - (standing - 1) / 2
         coin_face(g, spread * 0.3, 0.42 + 0.06 * (k % 2), 0.05 * abs(spread), 0.26,
                   -spread * 18)
-    spin(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -216,7 +212,7 @@ def gem_prize():
         g.tri(b, a, crown[k], light if k % 2 else pink)
         g.tri(crown[k], crown[(k + 1) % 8], b, shade(light, 0.95))
         g.tri(crown[(k + 1) % 8], crown[k], top, light)
-    spin(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -243,7 +239,7 @@ def shields(name, count):
     g = n.geo()
     for k in range(count):
         shield_badge(g, (k - (count - 1) / 2) * 0.5, -0.1 * k, 0.95 - 0.1 * (count - 1))
-    spin(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -263,7 +259,7 @@ def head_starts(name, count):
     g = n.geo()
     for k in range(count):
         arrow(g, (k - (count - 1) / 2) * 0.42, 1.0 - 0.1 * (count - 1))
-    spin(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 

@@ -518,6 +518,12 @@ class Model:
             f.write(GlbWriter(self).build())
 
 
+def spin_clip(model, node, seconds):
+    """The clip "idle": the node turns once round the vertical in `seconds`."""
+    times = [seconds * k / 4 for k in range(5)]
+    model.animate("idle", [(node, "rotation", times, [rot_y(90 * k) for k in range(5)])])
+
+
 def collider(name, center, size, layer, tag=None, m=IDENTITY, extra=None):
     """A hit box: an empty node whose custom properties say what the game builds there. The node
     stands at the box's centre, turned with the box; the sizes are along the node's own axes."""

@@ -7,10 +7,11 @@ import math
 import random
 
 from kit import (Model, Node, Material, box, cylinder, cone, blob, bar, prism_xy,
-                 star2, circle2, hexc, mix, shade, vgrad, rot_x, rot_y, rot_z, Geo, png, norm,
-                 sub, add, scl, IDENTITY)
+                 star2, circle2, hexc, mix, shade, vgrad, rot_x, rot_z, Geo, png, norm,
+                 sub, add, scl, spin_clip, IDENTITY)
 from pieces import WHITE, FLOWERS
 
+TURN_SECONDS = 1.6  # a pickup floating on the track turns once round in this long
 GOLD = hexc("#ffc83d")
 GOLD_DARK = hexc("#e89a1c")
 GOLD_LIGHT = hexc("#fff0a0")
@@ -60,12 +61,6 @@ def special_coin():
     return m
 
 
-def spin_clip(model, node, seconds=1.6):
-    """A slow turn about the vertical, for pickups that float on the track."""
-    times = [seconds * k / 4 for k in range(5)]
-    model.animate("idle", [(node, "rotation", times, [rot_y(90 * k) for k in range(5)])])
-
-
 def magnet():
     m = Model("Magnet2")
     n = m.node(Node("Magnet"))
@@ -85,7 +80,7 @@ def magnet():
         bar(g, (x, -0.05, 0), (x, -0.2, 0), 0.085, 6, silver)
     for x, y in ((-0.34, 0.3), (0.36, 0.34), (0.0, 0.48)):
         blob(g, (x, y, 0), (0.04, 0.04, 0.04), hexc("#fff3a0"), subdiv=0)
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -125,7 +120,7 @@ def double_score():
     # "x2" on both faces.
     x_two(g, -0.085, -1, hexc("#ff4d8d"))
     x_two(g, 0.085, 1, hexc("#ff4d8d"))
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -146,7 +141,7 @@ def double_jump():
         feathers = [(0.0, 0.0), (0.32, 0.16), (0.42, 0.04), (0.36, -0.04), (0.4, -0.12),
                     (0.3, -0.14)]
         prism_xy(g, [(sx * (0.2 + x), 0.1 + y) for x, y in feathers], -0.02, 0.02, WHITE)
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -165,7 +160,7 @@ def shield_pickup():
         for z, out in ((-0.065, -1), (0.065, 1)):
             g.poly([(-half0, y0, z), (half0, y0, z), (half1, y1, z), (-half1, y1, z)], c,
                    (0, 0, out))
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -184,7 +179,7 @@ def gift_box():
         loop = [(0, 0.3), (sx * 0.2, 0.46), (sx * 0.26, 0.38), (sx * 0.12, 0.3)]
         prism_xy(g, loop if sx > 0 else list(reversed(loop)), -0.05, 0.05, ribbon)
     blob(g, (0, 0.33, 0), (0.06, 0.06, 0.06), shade(ribbon, 0.9), subdiv=0)
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -217,7 +212,7 @@ def pet_tag(letter_png):
         pts = [(x, y, z) for x, y in disc]
         uvs = [(0.5 + flip * x / 0.48, 0.5 - y / 0.48) for x, y in disc]
         fg.poly(pts, WHITE, (0, 0, out), uvs=uvs)
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -229,7 +224,7 @@ def sprint_bolt():
     for piece in ([0, 1, 2, 5], [2, 3, 4, 5]):
         prism_xy(g, [pts[i] for i in piece], -0.06, 0.06, vgrad(hexc("#ffb020"),
                                                                 hexc("#fff06a"), -0.4, 0.4))
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 
@@ -244,7 +239,7 @@ def slow_time():
     cylinder(g, (0, -0.28, 0), 0.13, 0.1, 8, hexc("#ffd45e"), r_top=0.09)
     for x in (-0.19, 0.19):
         bar(g, (x, -0.3, 0), (x, 0.3, 0), 0.02, 4, hexc("#8a5a44"))
-    spin_clip(m, n)
+    spin_clip(m, n, TURN_SECONDS)
     return m
 
 

@@ -1,6 +1,7 @@
 #include "platform/PreferenceStore.h"
 
 #include <array>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,12 @@ std::function<void(const PreferenceStore&)>& FlushWatcher() {
 }
 
 constexpr std::string_view kSharedName = "preferences.db";
+
+// Counted across every store, so no two stores share a revision.
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 // Only another reader of the file could hold it, and then for moments.
 constexpr int kBusyMilliseconds = 2000;
 // The files SQLite keeps beside the store; they belong to it and move with it.
@@ -261,7 +268,15 @@ private:
     Statement m_DeleteAll;
 };
 
-PreferenceStore::PreferenceStore(fs::path file) : m_File(std::move(file)) {
+PreferenceStore::PreferenceStore(fs::path file) { Open(std::move(file)); }
+
+void PreferenceStore::Open(fs::path file) {
+    m_Database.reset();
+    m_Values.clear();
+    m_Changed.clear();
+    m_Cleared = false;
+    m_File = std::move(file);
+    m_Revision = NextRevision();
     const auto open = [this] { m_Database = std::make_unique<Database>(m_File, m_Values); };
     try {
         open();
@@ -287,6 +302,8 @@ PreferenceStore& PreferenceStore::Shared() {
     static PreferenceStore store{DataFolder::Root() / kSharedName};
     return store;
 }
+
+void PreferenceStore::ReopenShared() { Shared().Open(DataFolder::Root() / kSharedName); }
 
 template <class T>
 T PreferenceStore::Read(std::string_view key, T fallback) const {
@@ -341,6 +358,7 @@ void PreferenceStore::DeleteAll() {
     m_Values.clear();
     m_Changed.clear();
     m_Cleared = true;
+    m_Revision = NextRevision();
 }
 
 std::string PreferenceStore::Describe() const {

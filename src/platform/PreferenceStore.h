@@ -35,6 +35,10 @@ public:
 
     // The game's store in the data folder, opened on first use.
     static PreferenceStore& Shared();
+    // Opens the game's store again, in place, in the data folder as it is now, dropping changes
+    // that were not flushed: for a program that moves the data folder once the store is open, as
+    // the test rig does for each game it starts.
+    static void ReopenShared();
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -54,6 +58,10 @@ public:
     bool Flush();
 
     const std::filesystem::path& File() const { return m_File; }
+    // Changes whenever the values may have changed other than through a setter (the store was
+    // opened or emptied), and is never the same for two stores: whoever holds values read from
+    // a store reads them again once its revision has moved on.
+    std::uint64_t Revision() const { return m_Revision; }
 
     // Every value as a "key=value" line in key order, the type marked (i: whole number, f:
     // float, s: text, ?: unreadable): what the disk holds once the next flush succeeds.
@@ -72,6 +80,7 @@ private:
     using Values = std::map<std::string, Value, std::less<>>;
     class Database;
 
+    void Open(std::filesystem::path file);
     template <class T>
     T Read(std::string_view key, T fallback) const;
     void Write(std::string_view key, Value value);
@@ -81,6 +90,7 @@ private:
     Values m_Values;
     std::set<std::string, std::less<>> m_Changed;  // set or deleted since the last good flush
     bool m_Cleared = false;                        // everything deleted since the last good flush
+    std::uint64_t m_Revision = 0;
 };
 
 }  // namespace platform

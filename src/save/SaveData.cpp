@@ -10,12 +10,14 @@ namespace {
 
 platform::PreferenceStore& Store() { return platform::PreferenceStore::Shared(); }
 
-// A value that gameplay reads every frame: read from the store once, then held. Only a read sets
-// Loaded; a write changes the held value.
+// A value that gameplay reads every frame: read from the store once, then held until the store is
+// opened again or emptied. Only a read marks it read; a write changes the held value.
 template <class T>
 struct Cached {
-    bool Loaded = false;
+    std::uint64_t Revision = 0;  // of the store it was read from; no store has revision 0
     T Value{};
+
+    bool Read() const { return Revision == Store().Revision(); }
 };
 
 Cached<std::int32_t> g_Coins;
@@ -30,8 +32,8 @@ Cached<bool> g_CompletedTutorial;
 Cached<bool> g_CompletedResTutorial;
 
 std::int32_t ReadCached(Cached<std::int32_t>& cache, std::string_view key) {
-    if (!cache.Loaded) {
-        cache.Loaded = true;
+    if (!cache.Read()) {
+        cache.Revision = Store().Revision();
         cache.Value = Store().GetInt(key, 0);
     }
     return cache.Value;
@@ -43,8 +45,8 @@ void WriteCached(Cached<std::int32_t>& cache, std::string_view key, std::int32_t
 }
 
 bool ReadCached(Cached<bool>& cache, std::string_view key) {
-    if (!cache.Loaded) {
-        cache.Loaded = true;
+    if (!cache.Read()) {
+        cache.Revision = Store().Revision();
         cache.Value = SaveData::GetBoolSecure(key, false);
     }
     return cache.Value;
@@ -266,7 +268,7 @@ void SaveData::SetPrevEventDate(std::string_view date) {
 void SaveData::SaveAll() { Store().Flush(); }
 
 void SaveData::SaveCoins() {
-    if (g_Coins.Loaded) Store().SetInt("Coins", g_Coins.Value);
+    if (g_Coins.Read()) Store().SetInt("Coins", g_Coins.Value);
 }
 
 // ---- protected forms

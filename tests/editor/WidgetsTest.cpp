@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "support/GameRig.h"
+#include "support/GuiPanel.h"
 
 namespace {
 
@@ -27,13 +29,13 @@ void Type(rig::GameRig& game, std::string_view text) {
     game.Frames(2);
 }
 
-template <class Draw>
-int DrawEveryPass(Draw draw) {
-    return Gui::Pass().Subscribe([draw] {
+// Draws the widgets in an area of their own in every pass, while it lives.
+rig::GuiPanel InArea(const std::function<void()>& draw) {
+    return rig::GuiPanel{[draw] {
         Gui::BeginArea("Panel", {0, 0, 400, 400}, true);
         draw();
         Gui::EndArea();
-    });
+    }};
 }
 
 TEST(EditorWidgets, ANumberFieldKeepsItsLastGoodValue) {
@@ -41,7 +43,7 @@ TEST(EditorWidgets, ANumberFieldKeepsItsLastGoodValue) {
     REGUIFloatWidget field{"Speed", 1.5f};
     EXPECT_EQ(field.Text(), "1.5");
     float seen = 0;
-    DrawEveryPass([&] { seen = field.OnDraw(); });
+    const rig::GuiPanel panel = InArea([&] { seen = field.OnDraw(); });
     game.Frames(2);
     const auto caption = Gui::Find("Speed:");
     ASSERT_TRUE(caption);
@@ -74,7 +76,7 @@ TEST(EditorWidgets, ADropDownOpensOnAClickAndClosesOnAChoice) {
     GUIPopup popup;
     const std::vector<std::string> entries{"DEFAULT", "POND", "BIRDS"};
     int chosen = 0;
-    DrawEveryPass([&] { chosen = popup.List(GUIPopup::kBox, entries); });
+    const rig::GuiPanel panel = InArea([&] { chosen = popup.List(GUIPopup::kBox, entries); });
     game.Frames(2);
     EXPECT_FALSE(Gui::Find("POND"));
     Click(game, "DEFAULT");

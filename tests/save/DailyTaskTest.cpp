@@ -18,6 +18,7 @@
 #include "save/SaveData.h"
 #include "support/FreshProcess.h"
 #include "support/GameRig.h"
+#include "support/NamedTemplate.h"
 #include "track/LetterMaterial.h"
 #include "track/PoolingManager.h"
 #include "track/stCell.h"
@@ -157,10 +158,7 @@ TEST(DailyWord, AMissedDayStartsTheStreakAgainAtDayOnesReward) {
 TEST(DailyWord, MidnightDuringARunBringsANewWordAndTheLetterOnTheTrackCountsForIt) {
     rig::GameRig game{{.Calendar = At(year{2026} / 6 / 1, hours{23}) + minutes{59} + seconds{50}}};
     DailyTaskManager& daily = WakeGameScene();
-    daily.LetterTemplate = engine::Template(
-        "Letter", [](engine::Transform * parent) -> auto& {
-            return engine::GameObject::Create("Letter", parent);
-        });
+    daily.LetterTemplate = rig::NamedTemplate("Letter");
     daily.AwardLetter();
     const std::string before = daily.GetCurrentWord();
     stCell cell;

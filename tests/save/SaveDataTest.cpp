@@ -218,6 +218,18 @@ TEST(SaveData, ACachedValueIgnoresChangesBehindItsBackUntilTheNextLaunch) {
     EXPECT_EQ(SaveData::Helmet(), 0);
 }
 
+// A store emptied or opened afresh holds other values, which a held one must not hide.
+TEST(SaveData, ACachedValueIsReadAgainOnceTheStoreIsEmptiedOrOpenedAgain) {
+    rig::GameRig game;
+    SaveData::SetHelmet(3);
+    EXPECT_EQ(SaveData::Helmet(), 3);
+    Store().Flush();
+    Store().DeleteAll();
+    EXPECT_EQ(SaveData::Helmet(), 0);
+    platform::PreferenceStore::ReopenShared();  // the emptying was never flushed
+    EXPECT_EQ(SaveData::Helmet(), 3);
+}
+
 TEST(SaveData, AStoredIndexOutsideItsTableReadsAsItsDefault) {
     rig::GameRig game;
     const struct {

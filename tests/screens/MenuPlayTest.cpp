@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -26,8 +27,9 @@ namespace {
 
 using engine::Vec3;
 
-screenstage::Setup WithRunner() {
+screenstage::Setup WithRunner(std::function<void()> save) {
     screenstage::Setup setup;
+    setup.beforeLoad = std::move(save);
     setup.extra = [] {
         engine::GameObject::Create("Runner").AddComponent<GamePlayer>().currentPlayerState =
             PlayerState::Running;
@@ -35,12 +37,13 @@ screenstage::Setup WithRunner() {
     return setup;
 }
 
-// The heads-up display over a run that has just started, with a runner in the scene.
+// The heads-up display over a run that has just started, with a runner in the scene, on the
+// save that `save` sets up.
 struct HudRun {
-    screenstage::ScreenStage stage{WithRunner()};
+    screenstage::ScreenStage stage;
     MenuPlay& hud = *NMenuManager::Manager->m_MenuPlay;
 
-    HudRun() {
+    explicit HudRun(std::function<void()> save = {}) : stage(WithRunner(std::move(save))) {
         TempData::GameState = GameState::Playing;
         NMenuManager::Manager->DisplayPlayMenu();
         stage.game.Frames();
@@ -281,9 +284,10 @@ TEST(HeadsUp, CountDownShowsThreeTwoOneThenPlayGoesOnWithoutThePauseButtonBefore
 }
 
 TEST(HeadsUp, HeadStartPressesWithinHalfASecondCountOnce) {
-    SaveData::SetCompletedTutorial(true);
-    SaveData::SetSuperBoost(5);
-    HudRun run;
+    HudRun run{[] {
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetSuperBoost(5);
+    }};
     ASSERT_TRUE(run.Shown(run.hud.SuperBoostButton.Get()));
     run.stage.TapOn(*run.hud.SuperBoostButton);
     run.stage.game.Run(0.4);
@@ -297,9 +301,10 @@ TEST(HeadsUp, HeadStartPressesWithinHalfASecondCountOnce) {
 }
 
 TEST(HeadsUp, ThreeHeadStartsFillTheMeterAndTheButtonGoes) {
-    SaveData::SetCompletedTutorial(true);
-    SaveData::SetSuperBoost(5);
-    HudRun run;
+    HudRun run{[] {
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetSuperBoost(5);
+    }};
     for (int level = 1; level <= 3; ++level) {
         run.stage.TapOn(*run.hud.SuperBoostButton);
         TempData::SuperBoostTime = 15;  // as the runner takes each up
@@ -314,18 +319,20 @@ TEST(HeadsUp, ThreeHeadStartsFillTheMeterAndTheButtonGoes) {
 }
 
 TEST(HeadsUp, TheLastHeadStartHidesTheButtonAtOnce) {
-    SaveData::SetCompletedTutorial(true);
-    SaveData::SetSuperBoost(1);
-    HudRun run;
+    HudRun run{[] {
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetSuperBoost(1);
+    }};
     run.stage.TapOn(*run.hud.SuperBoostButton);
     EXPECT_EQ(SaveData::SuperBoost(), 0);
     EXPECT_FALSE(run.Shown(run.hud.SuperBoostButton.Get()));
 }
 
 TEST(HeadsUp, TheHeadStartMeterGoesWhenTheBoostIsNearlyOverButNotInTheFirstHalfSecond) {
-    SaveData::SetCompletedTutorial(true);
-    SaveData::SetSuperBoost(3);
-    HudRun run;
+    HudRun run{[] {
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetSuperBoost(3);
+    }};
     run.stage.TapOn(*run.hud.SuperBoostButton);
     TempData::SuperBoostTime = 2;  // already short: the meter still stays its half second
     run.stage.game.Run(0.3);

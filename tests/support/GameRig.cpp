@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
 
 namespace rig {
 
@@ -24,6 +25,8 @@ GameRig::GameRig(const Options& options)
     engine::Random::Seed(options.Seed);
     // Nothing the game saves may land in the player's own folder.
     platform::DataFolder::UseRoot(m_DataRoot);
+    // A rig before this one in the process left the store open on its own folder.
+    platform::PreferenceStore::ReopenShared();
     engine::Systems::Install();
     engine::Input::Device().SetScreenSize({engine::Screen::Width(), engine::Screen::Height()});
     m_LogListener =

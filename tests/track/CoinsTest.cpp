@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/NamedTemplate.h"
 #include "track/CoinCircleGenerator.h"
 #include "track/CoinCurveGenerator.h"
 #include "track/TrackFixture.h"
@@ -15,8 +16,8 @@ struct CoinBench {
     GameCoinManager& Pool = Root.AddComponent<GameCoinManager>();
 
     CoinBench() {
-        Pool.CoinTemplate = Model("Coin");
-        Pool.SpecialCoinTemplate = Model("Special Coin");
+        Pool.CoinTemplate = rig::NamedTemplate("Coin");
+        Pool.SpecialCoinTemplate = rig::NamedTemplate("Special Coin");
     }
     std::size_t Made() const { return Root.GetTransform().ChildCount(); }
 };

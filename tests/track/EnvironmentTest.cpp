@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/NamedTemplate.h"
 #include "track/SpokeEnvironmentSet.h"
 #include "track/TrackFixture.h"
 
@@ -16,7 +17,7 @@ struct Registry {
     Registry() {
         Environment.Initialise();
         for (const auto& entry : Environment.AssetData)
-            engine::Template::Register(entry->Path, Model(entry->Path));
+            engine::Template::Register(entry->Path, rig::NamedTemplate(entry->Path));
         Environment.LoadEnvironment(enCellTheme::NewYork);
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "support/GameRig.h"
+#include "support/NamedTemplate.h"
 #include "track/PetTitleCharacterManager.h"
 #include "track/SpokeCharaceBikeManager.h"
 #include "track/TrackFixture.h"
@@ -21,7 +22,7 @@ TEST(PetRegistry, KnowsNinePetsByIdAndLoadsOneModelAtATime) {
     EXPECT_EQ(run.GetCharacter(SpokeCharacterBikeIds::kCount, 0), nullptr);
     EXPECT_EQ(run.GetCharacter(0, 1), nullptr);
 
-    engine::Template::Register("Characters/Pony/Misty", Model("Misty"));
+    engine::Template::Register("Characters/Pony/Misty", rig::NamedTemplate("Misty"));
     SpokeCharacterAssetData& misty = *run.GetCharacter(SpokeCharacterBikeIds::MISTY, 0);
     misty.Load();
     ASSERT_TRUE(misty.IsLoaded());

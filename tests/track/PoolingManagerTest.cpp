@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "support/GameRig.h"
+#include "support/NamedTemplate.h"
 #include "track/PoolingManager.h"
 
 namespace {
@@ -11,14 +12,13 @@ namespace {
 int g_Built = 0;  // instances the templates below have made
 
 engine::Template Model(const std::string& name) {
-    return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
-                                ++g_Built;
-                                return engine::GameObject::Create(name, parent);
-                            }};
+    return rig::NamedTemplate(name, [](engine::GameObject&) { ++g_Built; });
 }
 
 // The pool as the game scene carries it, on an object of its own.
 struct PoolScene {
+    PoolScene() { g_Built = 0; }
+
     rig::GameRig Game;
     engine::GameObject& Object = engine::GameObject::Create("Pool");
     PoolingManager& Pool = Object.AddComponent<PoolingManager>();

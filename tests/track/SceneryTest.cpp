@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/NamedTemplate.h"
 #include "track/TrackFixture.h"
 #include "track/dev/CellCollisionManager.h"
 #include "track/dev/ShortcutManager.h"
@@ -75,8 +76,8 @@ TEST(TrashDumper, DrivesFourCellsAndTurnsOffThrowingTrashOnceTheRunnerIsThere) {
     WZTrashDumperManager::Release();
     engine::GameObject& holder = engine::GameObject::Create("Dumper");
     auto& dumper = holder.AddComponent<WZTrashDumperManager>();
-    dumper.DumperTemplate = Model("Truck");
-    dumper.TrashItemTemplates = {Model("Bag"), Model("Can")};
+    dumper.DumperTemplate = rig::NamedTemplate("Truck");
+    dumper.TrashItemTemplates = {rig::NamedTemplate("Bag"), rig::NamedTemplate("Can")};
     scene.StartRun();
     const auto start = scene.Cells()[2];
     WZTrashDumperManager::CreateDumper(start);
@@ -111,7 +112,7 @@ TEST(Traffic, CarsCrossTheirCellEvenlySpacedInALoop) {
     engine::GameObject& traffic = engine::GameObject::Create("Traffic");
     auto& cars = traffic.AddComponent<CarSceneryObjectManager>();
     cars.Release();  // never constructed: nothing
-    cars.CarMeshTemplate = Model("Car");
+    cars.CarMeshTemplate = rig::NamedTemplate("Car");
     cars.OnConstruct(4, cell);
     std::vector<float> xs;
     for (const auto& car : cars.m_CarMeshes) xs.push_back(car.Mesh->Transform()->Position().x);
@@ -134,8 +135,8 @@ TEST(Pedestrians, WalkTowardsTheRunnerAndShrinkAwayOnceSmashed) {
     Stage stage;
     engine::GameObject& crowd = engine::GameObject::Create("Crowd");
     auto& manager = crowd.AddComponent<ChavManager>();
-    manager.ChavTemplates = {Model("Walker")};
-    manager.ShadowTemplate = Model("Shadow");
+    manager.ChavTemplates = {rig::NamedTemplate("Walker")};
+    manager.ShadowTemplate = rig::NamedTemplate("Shadow");
     const stCell cell{{0, 0, 80}};
     manager.AddChav(cell, 4);
     EXPECT_EQ(TempData::ChavsSpawned, 1);

@@ -17,6 +17,7 @@
 #include "save/SaveData.h"
 #include "save/TempData.h"
 #include "support/GameRig.h"
+#include "support/NamedTemplate.h"
 #include "track/GameCoinManager.h"
 #include "track/ObstacleOverride.h"
 #include "track/PoolingManager.h"
@@ -69,13 +70,6 @@ inline const std::string kRoadTiles =
     TilesFile({Tile("Road", "Run", R"(, "CoinLocations": ["0,0.5,5", "1.5,0.5,15"])")});
 inline const std::string kRoadSegments = SegmentsFile({Segment("Road Run", {"Road", "Road"})});
 
-// A template that makes one bare object of its name.
-inline engine::Template Model(const std::string& name) {
-    return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
-                                return engine::GameObject::Create(name, parent);
-                            }};
-}
-
 // An obstacle model as the world's art lays one out: the override on the root and a box
 // collider on a direct child, on the layer that harms.
 inline engine::Template ObstacleModel(const std::string& name) {
@@ -114,27 +108,28 @@ struct TrackScene {
         SaveData::SetCompletedTutorial(level.CompletedTutorial);
         SpokeEnvironmentManager::Instance().Initialise();
         for (const auto& entry : SpokeEnvironmentManager::Instance().AssetData)
-            engine::Template::Register(entry->Path, Model(entry->Path));
+            engine::Template::Register(entry->Path, rig::NamedTemplate(entry->Path));
 
         Pool = &Root.AddComponent<PoolingManager>();
         Root.AddComponent<ZQTileLoader>();
         Root.AddComponent<ZQSegmentLoader>();
         Root.AddComponent<NMenuManager>();
         Daily = &Root.AddComponent<DailyTaskManager>();
-        Daily->LetterTemplate = Model("Letter");
+        Daily->LetterTemplate = rig::NamedTemplate("Letter");
         Sky = &Root.AddComponent<Clouds>();
-        Sky->CloudObjects = {Model("Cloud")};
+        Sky->CloudObjects = {rig::NamedTemplate("Cloud")};
         engine::GameObject& coins = engine::GameObject::Create("Coins");
         Coins = &coins.AddComponent<GameCoinManager>();
-        Coins->CoinTemplate = Model("Coin");
-        Coins->SpecialCoinTemplate = Model("Special Coin");
+        Coins->CoinTemplate = rig::NamedTemplate("Coin");
+        Coins->SpecialCoinTemplate = rig::NamedTemplate("Special Coin");
         Track = &Root.AddComponent<csVelloway>();
         Track->m_CoinManager = Coins;
         for (std::size_t kind = 0; kind < Track->Obstacles.size(); ++kind)
             Track->Obstacles[kind] = ObstacleModel(fmt::format("Obstacle {}", kind));
-        Track->PowerupTemplates = {Model("Magnet"),      Model("Score Multiplier"),
-                                   Model("Monthly"),     Model("Mystery Box"),
-                                   Model("Double Jump"), Model("Invincibility")};
+        Track->PowerupTemplates = {
+            rig::NamedTemplate("Magnet"),      rig::NamedTemplate("Score Multiplier"),
+            rig::NamedTemplate("Monthly"),     rig::NamedTemplate("Mystery Box"),
+            rig::NamedTemplate("Double Jump"), rig::NamedTemplate("Invincibility")};
         if (before) before(*this);
         Game.Frames();  // the scene starts: the level loads and the start track is laid
     }

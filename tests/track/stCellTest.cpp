@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/NamedTemplate.h"
 #include "track/TrackFixture.h"
 
 namespace track_test {
@@ -15,10 +16,10 @@ struct CellBench {
     DailyTaskManager& Daily = Root.AddComponent<DailyTaskManager>();
 
     CellBench() {
-        Sky.CloudObjects = {Model("Cloud")};
-        Coins.CoinTemplate = Model("Coin");
-        Coins.SpecialCoinTemplate = Model("Special Coin");
-        Daily.LetterTemplate = Model("Letter");
+        Sky.CloudObjects = {rig::NamedTemplate("Cloud")};
+        Coins.CoinTemplate = rig::NamedTemplate("Coin");
+        Coins.SpecialCoinTemplate = rig::NamedTemplate("Special Coin");
+        Daily.LetterTemplate = rig::NamedTemplate("Letter");
     }
 
     // A dressed obstacle at (x, z) from the cell's origin, in a definition that outlives it.
@@ -86,14 +87,15 @@ TEST(TrackCell, ThePreviousCellIsTheOneGivenOrElseTheNeighbourBehind) {
 TEST(TrackCell, ReleasingHandsEverythingBackAndCountsTheCoinsLeftAsMissed) {
     CellBench bench;
     stCell cell{{0, 0, 40}, enCellDir::North};
-    cell.SetCellModel(PoolingManager::Create(Model("Street"), cell.CellPosition));
+    cell.SetCellModel(PoolingManager::Create(rig::NamedTemplate("Street"), cell.CellPosition));
     const auto model = cell.CellModel();
     const auto clouds = cell.m_Clouds;
     for (float z : {41.0f, 45.0f, 50.0f, 60.0f})
         cell.m_Coins.emplace_back(bench.Coins.SpawnCoin({0, 0.5f, z}));
     WZObstacle& hydrant = bench.AddObstacle(cell, {0, 0, 10});
     const auto hydrantModel = hydrant.ObjectMesh;
-    cell.PowerUps.emplace_back(PoolingManager::Create(Model("Magnet")), PowerUpType::Magnet);
+    cell.PowerUps.emplace_back(PoolingManager::Create(rig::NamedTemplate("Magnet")),
+                               PowerUpType::Magnet);
     cell.HasInitialized = cell.HasInitializedObstacles = true;
     TempData::CoinsMissed = 0;
 
@@ -118,7 +120,7 @@ TEST(TrackCell, TheRainbowClearsOnlyWhatLiesBeyondItAndMissesNoCoin) {
         cell.m_Coins.emplace_back(bench.Coins.SpawnCoin({0, 0.5f, z}));
     bench.AddObstacle(cell, {0, 0, 20});   // at z 60, level with the rainbow
     bench.AddObstacle(cell, {-3, 0, 25});  // beyond it, whatever its x
-    cell.PowerUps.emplace_back(PoolingManager::Create(Model("Magnet"), {0, 0, 61}),
+    cell.PowerUps.emplace_back(PoolingManager::Create(rig::NamedTemplate("Magnet"), {0, 0, 61}),
                                PowerUpType::Magnet);
     TempData::CoinsMissed = 0;
 

@@ -111,7 +111,6 @@ Shot ScreenShot(std::string label, std::function<void()> save,
             }};
 }
 
-// The save keeps some values in memory once read, so every shot sets all that it shows.
 void ShopSave() {
     SaveData::SetCoins(12480);
     SaveData::SetGems(35);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
+#include "TemporaryFolder.h"
 #include "engine/Systems.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -63,9 +63,7 @@ double RampTimeFor(float speed) { return std::clamp((speed - 0.3) / 0.3 * 200, 0
 }  // namespace
 
 LevelRig::LevelRig(const std::filesystem::path& levelFolder)
-    : m_Scratch(std::filesystem::temp_directory_path() /
-                fmt::format("scamperly-levels-{}", ::getpid())) {
-    std::filesystem::create_directories(m_Scratch);
+    : m_Scratch(MakeTemporaryFolder("levels")) {
     platform::DataFolder::UseRoot(m_Scratch);
     if (!levelFolder.empty()) {
         const auto into = platform::DataFolder::ResourcesFolder() / "JSON" / "LevelData";

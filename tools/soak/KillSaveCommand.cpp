@@ -22,6 +22,7 @@
 
 #include "Commands.h"
 #include "Report.h"
+#include "TemporaryFolder.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "soak/SoakDigest.h"
@@ -125,10 +126,7 @@ int KillSave(std::span<const std::string> arguments) {
         fmt::print(stderr, "usage: scamperly-dev killsave [--kills N] [--seed N]\n");
         return 2;
     }
-    std::random_device entropy;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                       fmt::format("scamperly-killsave-{:08x}", entropy());
-    std::filesystem::create_directories(data);
+    const std::filesystem::path data = MakeTemporaryFolder("killsave");
     Log::SetTerminalLevel(Log::Level::Error);
     std::mt19937_64 random{settings->Seed};
 

@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
-#include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 
 #include "Commands.h"
 #include "Report.h"
+#include "TemporaryFolder.h"
 #include "soak/FlakyServices.h"
 #include "soak/SoakLife.h"
 #include "soak/SoakOptions.h"
@@ -122,14 +125,6 @@ LifeOutcome RunLifeProcess(LifeSetup setup, Tally& tally) {
     return outcome;
 }
 
-std::filesystem::path TemporaryFolder() {
-    std::random_device seed;
-    auto folder = std::filesystem::temp_directory_path() /
-                  fmt::format("scamperly-soak-{:08x}", std::uint32_t(seed()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 void Print(const Tally& tally) {
     Report("frames", tally.Frames);
     Report("lives", tally.Lives);
@@ -157,7 +152,7 @@ int Soak(std::span<const std::string> arguments) {
     std::optional<Options> options = soak::ParseOptions(arguments);
     if (!options) return 2;
     const bool temporary = options->Data.empty();
-    if (temporary) options->Data = TemporaryFolder();
+    if (temporary) options->Data = MakeTemporaryFolder("soak");
     std::filesystem::create_directories(options->Data);
 
     const bool germany = options->Start == soak::Profile::Germany;

@@ -56,16 +56,24 @@ engine::Vec2 DevicePoint(engine::Vec2 screen) {
     return {screen.x, float(engine::Screen::Height()) - screen.y};
 }
 
-// Each item that would take a finger at its middle, with that middle in screen pixels.
+// Each item that would take a finger at the middle of its part that lies on the screen, with that
+// middle in screen pixels. An item that has slid off the window, or that a resize left outside
+// it, cannot be touched.
 template <class Fn>
 void ForEachTappable(Fn&& fn) {
     const ui::Canvas* canvas = engine::FindObjectOfType<ui::Canvas>();
     if (!canvas) return;
+    const engine::Vec2 screenLow = canvas->ScreenToCanvas({0, 0});
+    const engine::Vec2 screenHigh =
+        canvas->ScreenToCanvas({float(engine::Screen::Width()), float(engine::Screen::Height())});
     for (const ui::Interactive* item : engine::FindObjectsOfType<ui::Interactive>()) {
         const auto* element = item->GetComponent<ui::RectTransform>();
         if (!element || !item->IsActiveAndEnabled()) continue;
         const ui::Rect rect = CanvasRect(*canvas, *item, element->LocalRect());
-        const engine::Vec2 middle = (rect.Min + rect.Max) / 2.0f;
+        const engine::Vec2 low = glm::max(rect.Min, screenLow);
+        const engine::Vec2 high = glm::min(rect.Max, screenHigh);
+        if (low.x >= high.x || low.y >= high.y) continue;
+        const engine::Vec2 middle = (low + high) / 2.0f;
         if (canvas->ItemAt(middle) == item) fn(*item, canvas->CanvasToScreen(middle));
     }
 }

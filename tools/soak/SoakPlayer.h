@@ -17,8 +17,9 @@ class LocalAdverts;
 namespace tools::soak {
 
 // Every place on the screen (pixels from the bottom left) where an item of the interface would
-// take a finger: the middle of each active item that is the topmost there. Found through the
-// toolkit, so screens the soak has never heard of are played as well.
+// take a finger: the middle of the part of each active item that lies on the screen, where that
+// item is the topmost. Found through the toolkit, so screens the soak has never heard of are
+// played as well.
 std::vector<engine::Vec2> TappablePlaces();
 // Some pop-up's shade takes touches: a question is open, over a run or a screen.
 bool PopUpOpen();

@@ -67,7 +67,7 @@ bool Visit(const TourStop& stop, Shape shape, const std::filesystem::path& folde
     return true;
 }
 
-// With names after the folder, only the stops that start with one of them (and no editor).
+// With names after the folder, only the stops that start with one of them.
 bool Wanted(std::string_view stop, std::span<const std::string> only) {
     return only.empty() || std::ranges::any_of(only, [&](const std::string& name) {
                return stop.starts_with(name);
@@ -112,7 +112,7 @@ int Tour(std::span<const std::string> arguments) {
     }
     // The editor has a panel for phones and an interface for desktops, each at its own size.
     for (const EditorStop& stop : EditorStops()) {
-        if (!only.empty()) break;
+        if (!Wanted(stop.Name, only)) continue;
         UseScreen({stop.Width, stop.Height});
         std::string whyNot;
         const auto picture = engine::OffscreenPicture::Create(stop.Width, stop.Height, &whyNot);

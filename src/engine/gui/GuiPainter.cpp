@@ -25,8 +25,10 @@ void main() {
     gl_Position = u_Projection * vec4(a_Position, 0.0, 1.0);
 })";
 
+// Full precision, as every pixel shader of the game: software GL carries medium precision out in
+// half floats, converting at every step.
 constexpr const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D u_Texture;
 in vec2 v_TexCoord;
 in vec4 v_Color;

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "support/GameRig.h"
+#include "support/GuiPanel.h"
 #include "support/PictureRig.h"
 
 namespace {
@@ -25,18 +26,7 @@ using engine::gui::Rect;
 // GUI pixels count from the top left; the rig's taps from the bottom left.
 Vec2 OnScreen(Vec2 gui) { return {gui.x, float(engine::Screen::Height()) - gui.y}; }
 
-// Draws whatever the test asks for in every pass.
-class Panel {
-public:
-    explicit Panel(std::function<void()> draw) : m_Draw(std::move(draw)) {
-        m_Id = Gui::Pass().Subscribe([this] { m_Draw(); });
-    }
-    ~Panel() { Gui::Pass().Unsubscribe(m_Id); }
-
-private:
-    std::function<void()> m_Draw;
-    int m_Id = 0;
-};
+using Panel = rig::GuiPanel;
 
 TEST(Gui, AButtonAnswersATapOnItOnly) {
     rig::GameRig game;

@@ -23,6 +23,7 @@
 #include "screens/run/MenuHighScore.h"
 #include "screens/run/MenuMegaGiftBox.h"
 #include "screens/run/MenuResurrection.h"
+#include "support/NamedTemplate.h"
 #include "track/GameCoinManager.h"
 #include "track/ObstacleOverride.h"
 #include "track/PoolingManager.h"
@@ -45,12 +46,6 @@ const std::string kRoadTiles = R"({"Version": "1", "Tiles": [{"Name": "Road", "T
 const std::string kRoadSegments = R"({"Version": "1", "Segments": [{"Name": "Road Run",
     "Tiles": ["Road", "Road"], "MinSpawnDistance": "0.00", "MaxSpawnDistance": "10.00",
     "TimeUntilNextAllowed": "0.00", "location": ""}]})";
-
-engine::Template Named(const std::string& name) {
-    return engine::Template{name, [name](engine::Transform* parent) -> engine::GameObject& {
-                                return engine::GameObject::Create(name, parent);
-                            }};
-}
 
 // A cell model: its ground is one box the length of the cell, its top at y = 0.
 engine::Template CellModel(const std::string& name) {
@@ -138,25 +133,26 @@ void RunStage::Build() {
     root.AddComponent<ZQTileLoader>();
     root.AddComponent<ZQSegmentLoader>();
     root.AddComponent<NMenuManager>();
-    root.AddComponent<DailyTaskManager>().LetterTemplate = Named("Letter");
-    root.AddComponent<Clouds>().CloudObjects = {Named("Cloud")};
+    root.AddComponent<DailyTaskManager>().LetterTemplate = rig::NamedTemplate("Letter");
+    root.AddComponent<Clouds>().CloudObjects = {rig::NamedTemplate("Cloud")};
     auto& coins = engine::GameObject::Create("Coins").AddComponent<GameCoinManager>();
-    coins.CoinTemplate = Named("Coin");
-    coins.SpecialCoinTemplate = Named("Special Coin");
+    coins.CoinTemplate = rig::NamedTemplate("Coin");
+    coins.SpecialCoinTemplate = rig::NamedTemplate("Special Coin");
     velloway = &root.AddComponent<csVelloway>();
     velloway->m_CoinManager = &coins;
     for (std::size_t kind = 0; kind < velloway->Obstacles.size(); ++kind)
         velloway->Obstacles[kind] = BoxModel({1, 2, 1}, 0, "Untagged");
-    velloway->PowerupTemplates = {Named("Magnet"),      Named("Score Multiplier"),
-                                  Named("Monthly"),     Named("Mystery Box"),
-                                  Named("Double Jump"), Named("Invincibility")};
+    velloway->PowerupTemplates = {
+        rig::NamedTemplate("Magnet"),      rig::NamedTemplate("Score Multiplier"),
+        rig::NamedTemplate("Monthly"),     rig::NamedTemplate("Mystery Box"),
+        rig::NamedTemplate("Double Jump"), rig::NamedTemplate("Invincibility")};
 
     auto& runnerObject = engine::GameObject::Create("Runner");
     runner = &runnerObject.AddComponent<GamePlayer>();
     runner->isAI = options.Autopilot;
-    runner->BasketTemplate = Named("Basket");
-    runner->ShadowTemplate = Named("Shadow");
-    runner->MagnetHelmetTemplate = Named("Helmet");
+    runner->BasketTemplate = rig::NamedTemplate("Basket");
+    runner->ShadowTemplate = rig::NamedTemplate("Shadow");
+    runner->MagnetHelmetTemplate = rig::NamedTemplate("Helmet");
     runner->rainbowMaterial = std::make_shared<engine::Material>();
     velloway->m_GamePlayer = runner;
     if (options.Autopilot) runnerObject.AddComponent<AIController>().AIPlayer = runner;
@@ -218,7 +214,7 @@ Coin& RunStage::AddCoin(engine::Vec3 position) {
 }
 
 PowerUpObject& RunStage::AddPowerUp(PowerUpType type, engine::Vec3 position) {
-    static const engine::Template model = Named("PowerUp");
+    static const engine::Template model = rig::NamedTemplate("PowerUp");
     return CellAt(position.z).PowerUps.emplace_back(PoolingManager::Create(model, position), type);
 }
 
