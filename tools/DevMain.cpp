@@ -25,7 +25,7 @@ constexpr std::array kCommands{
             tools::Bench},
     Command{"film",
             "films a run the autopilot plays on the shipped levels, a picture a second and at "
-            "each moment that matters DIR [--seed N] [--seconds N]",
+            "each moment that matters DIR [--seed N] [--seconds N] [--tutorial]",
             tools::Film},
     Command{"gallery",
             "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",

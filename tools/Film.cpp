@@ -71,7 +71,8 @@ constexpr int kSuperBoosts = 1;
 struct Options {
     std::filesystem::path Folder;
     std::uint64_t Seed = 1;
-    double Seconds = 180;  // of running, from the tap on play
+    double Seconds = 180;   // of running, from the tap on play
+    bool Tutorial = false;  // a first run: the tutorial's area, its prompts and its shield step
 };
 
 std::optional<Options> Parse(std::span<const std::string> arguments) {
@@ -87,6 +88,8 @@ std::optional<Options> Parse(std::span<const std::string> arguments) {
             if (!number(arguments[++i], options.Seed)) return std::nullopt;
         } else if (argument == "--seconds" && hasValue) {
             if (!number(arguments[++i], options.Seconds)) return std::nullopt;
+        } else if (argument == "--tutorial") {
+            options.Tutorial = true;
         } else if (options.Folder.empty() && !argument.starts_with("--")) {
             options.Folder = argument;
         } else {
@@ -277,7 +280,7 @@ private:
 int Film(std::span<const std::string> arguments) {
     const std::optional<Options> options = Parse(arguments);
     if (!options) {
-        fmt::print(stderr, "usage: scamperly-dev film DIR [--seed N] [--seconds N]\n");
+        fmt::print(stderr, "usage: scamperly-dev film DIR [--seed N] [--seconds N] [--tutorial]\n");
         return 2;
     }
     std::filesystem::create_directories(options->Folder);
@@ -291,6 +294,7 @@ int Film(std::span<const std::string> arguments) {
     const std::filesystem::path data = StartBenchGame(clock);
     engine::Random::Seed(options->Seed);
     const auto renderer = BootOnScreen(*gpu, "Film");
+    if (options->Tutorial) SaveData::SetCompletedTutorial(false);
     SaveData::SetHelmet(kShields);
     SaveData::SetSuperBoost(kSuperBoosts);
 
