@@ -61,9 +61,11 @@ constexpr double kEvery = 1;          // seconds between the pictures kept regar
 constexpr double kBoostTap = 1.5;     // seconds into the run: the super boost is tapped
 constexpr double kShieldTap = 30;     // seconds into the run: the shield is spent
 constexpr double kAfterEffect = 0.5;  // a power-up's second picture, once it shows
-constexpr double kAfterDeath = 2.5;   // the revive offer is up by then
-constexpr double kResultsShown = 2;   // the results' last picture, once they have slid in
-constexpr double kGiveUp = 30;        // seconds after the run's end: nothing more will come
+constexpr float kRetaken = 0.5f;      // a clock put back by more than this: taken again
+constexpr float kEnding = 1;  // seconds left: a clocked power-up's last picture before its end
+constexpr double kAfterDeath = 2.5;  // the revive offer is up by then
+constexpr double kResultsShown = 2;  // the results' last picture, once they have slid in
+constexpr double kGiveUp = 30;       // seconds after the run's end: nothing more will come
 // A returning player who has bought a little: two rainbow shields and a super boost to spend.
 constexpr int kShields = 2;
 constexpr int kSuperBoosts = 1;
@@ -116,27 +118,30 @@ bool PressButton(const ui::Button* button) {
     return true;
 }
 
-// Something a player would notice beginning and ending.
+// Something a player would notice beginning and ending, by how long it has left (0 or less
+// when it is not running; 1 for one that ends by a state rather than a clock).
 struct Effect {
     std::string_view Name;
-    std::function<bool()> Running;
-    bool Was = false;
+    std::function<float()> Left;
+    float Was = 0;
     double Since = -1;  // game time it began, until its second picture is kept
 };
 
 GamePlayer& Runner() { return *GamePlayer::m_GamePlayer; }
 
 std::vector<Effect> Effects() {
-    const auto state = [] { return Runner().currentPlayerState; };
+    const auto state = [](PlayerState wanted) {
+        return [wanted] { return Runner().currentPlayerState == wanted ? 1.0f : 0.0f; };
+    };
     return {
-        {"magnet", [] { return TempData::MagnetTimeRemaining > 0; }},
-        {"double-score", [] { return TempData::ScoreMultiplierTimeRemaining > 0; }},
-        {"double-jump", [] { return TempData::DoubleJumpTimeRemaining > 0; }},
-        {"sprint", [] { return TempData::BoostTimeRemaining > 0; }},
-        {"shield", [] { return TempData::InvincibilityTimeRemaining > 0; }},
-        {"coin-sprint", [] { return TempData::CoinSprintEnabled; }},
-        {"super-boost", [state] { return state() == PlayerState::SuperBoost; }},
-        {"death-rocket", [state] { return state() == PlayerState::DeathRocket; }},
+        {"magnet", [] { return TempData::MagnetTimeRemaining; }},
+        {"double-score", [] { return TempData::ScoreMultiplierTimeRemaining; }},
+        {"double-jump", [] { return TempData::DoubleJumpTimeRemaining; }},
+        {"sprint", [] { return TempData::BoostTimeRemaining; }},
+        {"shield", [] { return TempData::InvincibilityTimeRemaining; }},
+        {"coin-sprint", [] { return TempData::CoinSprintEnabled ? 1.0f : 0.0f; }},
+        {"super-boost", state(PlayerState::SuperBoost)},
+        {"death-rocket", state(PlayerState::DeathRocket)},
     };
 }
 
@@ -174,19 +179,22 @@ public:
         std::vector<std::string> moments;
 
         for (Effect& effect : m_Effects) {
-            const bool running = effect.Running();
-            if (running && !effect.Was) {
-                moments.push_back(fmt::format("{}-taken", effect.Name));
+            const float left = effect.Left();
+            const bool running = left > 0, was = effect.Was > 0;
+            if (running && (!was || left > effect.Was + kRetaken)) {
+                moments.push_back(fmt::format("{}-{}", effect.Name, was ? "taken-again" : "taken"));
                 effect.Since = now;
                 m_PowerUps.insert(std::string(effect.Name));
             } else if (running && effect.Since >= 0 && now - effect.Since >= kAfterEffect) {
                 moments.push_back(fmt::format("{}-on", effect.Name));
                 effect.Since = -1;
-            } else if (!running && effect.Was) {
+            } else if (running && effect.Was >= kEnding && left < kEnding) {
+                moments.push_back(fmt::format("{}-ending", effect.Name));
+            } else if (!running && was) {
                 moments.push_back(fmt::format("{}-over", effect.Name));
                 effect.Since = -1;
             }
-            effect.Was = running;
+            effect.Was = left;
         }
         if (TempData::PowerupsCollected > m_Collected) moments.emplace_back("pickup");
         m_Collected = TempData::PowerupsCollected;
