@@ -191,6 +191,9 @@ public:
     void UpdateCoins(engine::Vec3 position);
     void UpdateCoinRings(engine::Vec3 position);
     void CheckCoins(engine::Vec3 position, stCell* cell);
+    // The coins the pet has run past go back to the pool: once it has fallen, the camera stands
+    // among them and the nearest would hide the fall.
+    void PutAwayPassedCoins();
     void UpdateCoinRingsForCell(engine::Vec3 position, stCell* cell);
     void CreateCoinRings();
 

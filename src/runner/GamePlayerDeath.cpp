@@ -116,6 +116,7 @@ void GamePlayer::StartDeathSequence() {
 engine::Routine GamePlayer::DeathAnimation() {
     if (engine::GameObject* shadow = m_PlayerShadow.Get()) shadow->SetActive(false);
     currentPlayerState = PlayerState::Dead;
+    PutAwayPassedCoins();
     if (playerAnim) playerAnim->PlayDeathAnim(deathAnim);
     if (csVelloway* velloway = m_Velloway.Get()) velloway->StopObstacleMovement();
     AWAIT(WaitUnpaused(kDeathAnimation));
