@@ -6,6 +6,7 @@
 namespace tools {
 
 int Bench(std::span<const std::string> arguments);
+int Film(std::span<const std::string> arguments);
 int Gallery(std::span<const std::string> arguments);
 int Tour(std::span<const std::string> arguments);
 int Levels(std::span<const std::string> arguments);

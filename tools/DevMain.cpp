@@ -23,6 +23,10 @@ constexpr std::array kCommands{
     Command{"bench",
             "measures the game drawn offscreen, collision rays and a headless run at top speed",
             tools::Bench},
+    Command{"film",
+            "films a run the autopilot plays on the shipped levels, a picture a second and at "
+            "each moment that matters DIR [--seed N] [--seconds N] [--tutorial]",
+            tools::Film},
     Command{"gallery",
             "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",
             tools::Gallery},

@@ -224,6 +224,27 @@ void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRe
 
 }  // namespace
 
+std::shared_ptr<engine::Renderer> BootOnScreen(const platform::OffscreenGpu& gpu,
+                                               std::string_view name) {
+    const int width = gpu.Width(), height = gpu.Height();
+    engine::Screen::Set(
+        {width, height, 0, platform::ScreenOrientation::Portrait, std::string(name)});
+    engine::Input::Device().SetScreenSize({width, height});
+    auto renderer = engine::Systems::StartDrawing([&gpu, width, height] {
+        return engine::RenderTarget{gpu.Framebuffer(), width, height};
+    });
+    // A returning player: the age given and the tutorial done, so the run is not drawn under
+    // the first start's age gate.
+    platform::PreferenceStore& prefs = platform::PreferenceStore::Shared();
+    prefs.SetInt(ConsentKeys::kAgeSet, 1);
+    prefs.SetInt(ConsentKeys::kPlayerAge, kPlayerAge);
+    prefs.SetInt(ConsentKeys::kHasPickedConsent, 1);
+    SaveData::SetCompletedTutorial(true);
+    scenes::RegisterAll();
+    engine::World::Instance().LoadNow(scenes::kFirstScene);
+    return renderer;
+}
+
 int BenchDisplay() {
     const auto processStart = Stopwatch::now();
     platform::KeepFreedMemoryForReuse();
@@ -236,21 +257,7 @@ int BenchDisplay() {
     Report("render_gpu", gpu->RendererName());
     platform::DrivenClock clock;
     const std::filesystem::path data = StartBenchGame(clock);
-    engine::Screen::Set({kWidth, kHeight, 0, platform::ScreenOrientation::Portrait, "Bench"});
-    engine::Input::Device().SetScreenSize({kWidth, kHeight});
-    const auto renderer = engine::Systems::StartDrawing([&gpu] {
-        return engine::RenderTarget{gpu->Framebuffer(), kWidth, kHeight};
-    });
-    // A returning player: the age given and the tutorial done, so the run is not drawn under
-    // the first start's age gate.
-    platform::PreferenceStore& prefs = platform::PreferenceStore::Shared();
-    prefs.SetInt(ConsentKeys::kAgeSet, 1);
-    prefs.SetInt(ConsentKeys::kPlayerAge, kPlayerAge);
-    prefs.SetInt(ConsentKeys::kHasPickedConsent, 1);
-    SaveData::SetCompletedTutorial(true);
-    scenes::RegisterAll();
-    engine::World& world = engine::World::Instance();
-    world.LoadNow(scenes::kFirstScene);
+    const auto renderer = BootOnScreen(*gpu, "Bench");
 
     FrameDriver driver{clock, *renderer};
     std::vector<FrameRecord> all, play;

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "Report.h"
 
+namespace engine {
+class Renderer;
+}
+namespace platform {
+class OffscreenGpu;
+}
+
 namespace tools {
+
+// The game drawn into the GPU's framebuffer, the screen the GPU's size and named `name`, for a
+// returning player (the age given and the tutorial done), and its first scene loaded. Call it
+// after the bench game's systems have started (StartBenchGame).
+std::shared_ptr<engine::Renderer> BootOnScreen(const platform::OffscreenGpu& gpu,
+                                               std::string_view name);
 
 // The whole game with the display up, on the offscreen GPU at 540 x 960 and unpaced: from the
 // first frame of the boot scene, through the loading of the game scene and the title, into a run

@@ -47,6 +47,8 @@ class stCell;
 class GamePlayer final : public engine::Component {
 public:
     // ---- the collision vocabulary of the track's objects
+    // Seconds of super boost left when its ride, and its rush, end.
+    static constexpr float kSuperBoostEndsAt = 2;
     static constexpr int UI_LAYER = 9;
     static constexpr int SLIDE_START_LAYER = 11;
     static constexpr int BREAKABLE_LAYER = 13;
@@ -189,6 +191,9 @@ public:
     void UpdateCoins(engine::Vec3 position);
     void UpdateCoinRings(engine::Vec3 position);
     void CheckCoins(engine::Vec3 position, stCell* cell);
+    // The coins the pet has run past go back to the pool: once it has fallen, the camera stands
+    // among them and the nearest would hide the fall.
+    void PutAwayPassedCoins();
     void UpdateCoinRingsForCell(engine::Vec3 position, stCell* cell);
     void CreateCoinRings();
 

@@ -60,6 +60,21 @@ void GamePlayer::UpdateCoins(engine::Vec3 position) {
     CheckCoins(position, cell->GetNextCell().get());
 }
 
+void GamePlayer::PutAwayPassedCoins() {
+    const std::shared_ptr<stCell> cell = TempData::PlayerCurrentCell;
+    if (!cell) return;
+    for (stCell* passed : {cell->Previous().get(), cell.get()}) {
+        if (!passed) continue;
+        std::vector<engine::Handle<Coin>>& coins = passed->m_Coins;
+        for (std::size_t i = coins.size(); i-- > 0;) {
+            Coin* coin = coins[i].Get();
+            if (!coin || !coin->IsActive || coin->Position.z > Position.z - kCoinReach.z) continue;
+            coins.erase(coins.begin() + std::ptrdiff_t(i));
+            if (GameCoinManager* pool = CoinManager.Get()) pool->DestroyCoin(*coin);
+        }
+    }
+}
+
 void GamePlayer::CheckCoins(engine::Vec3 position, stCell* cell) {
     if (!cell) return;
     const bool airborne = !IsOnGround();

@@ -44,10 +44,9 @@ constexpr float kRocketFallSpeed = -5.4f;
 constexpr float kRocketFall = 2;
 constexpr float kReviveFlash = 0.5f;  // of white before the pet runs again
 // A super boost: 15 s for the first of a run, 5 s more for each bought on top; the ride ends
-// once 2 s are left.
+// once GamePlayer::kSuperBoostEndsAt are left.
 constexpr float kSuperBoostSeconds = 15;
 constexpr float kSuperBoostExtra = 5;
-constexpr float kSuperBoostEndsAt = 2;
 // A revive grace that begins this early in its cell ends at once.
 constexpr float kGraceFrom = 0.3f;
 
@@ -117,6 +116,7 @@ void GamePlayer::StartDeathSequence() {
 engine::Routine GamePlayer::DeathAnimation() {
     if (engine::GameObject* shadow = m_PlayerShadow.Get()) shadow->SetActive(false);
     currentPlayerState = PlayerState::Dead;
+    PutAwayPassedCoins();
     if (playerAnim) playerAnim->PlayDeathAnim(deathAnim);
     if (csVelloway* velloway = m_Velloway.Get()) velloway->StopObstacleMovement();
     AWAIT(WaitUnpaused(kDeathAnimation));
@@ -310,6 +310,8 @@ void GamePlayer::StartSuperBoostIfAsked() {
     if (TempData::SuperBoostLevel == 1) {
         currentPlayerState = PlayerState::SuperBoost;
         playerAnim->StartBoost();
+        // The boost's rush plays until its end begins, which stops it.
+        GameAudioController::PlayHeadStart();
         TempData::SuperBoostTime = kSuperBoostSeconds;
         StartRoutine(SuperBoostEnd());
     } else {

@@ -31,6 +31,7 @@ constexpr float kMeterHeight = 3.6f;      // the coin-sprint meter
 // The sprint's sparkle runs along a meter ten of its units high, centred on its holder.
 constexpr float kSparkleMeterUnits = 10;
 // The notice hangs under the top counts and waits above the top edge.
+constexpr float kBoostMeterBelowTop = 6.0f;  // the super boost's meter, its middle
 constexpr Vec3 kNoticeLowered{0, -3.0f, -0.5f};
 constexpr Vec3 kNoticeRaised{0, 1.6f, -0.5f};
 
@@ -193,8 +194,10 @@ void CountDown(MenuPlay& hud, ui::Parent panel) {
 void HeadStart(MenuPlay& hud, ui::Parent panel) {
     hud.SuperBoostButton = &RoundButton(panel, "SuperBoostButton", "orange", "store_boosterArrow",
                                         2.0f, Anchor::BottomLeft, {0.4f, 1.6f});
+    // The meter hangs below the power-up bars, over the far end of the street: at the bottom
+    // the advert banner would cover it, and a boosted pet runs low on the screen.
     ui::RectTransform& meter =
-        ui::Element(panel, "BoostMeter", {7.8f, 1.12f}, Anchor::Bottom, {0, 1.3f});
+        ui::Element(panel, "BoostMeter", {7.8f, 1.12f}, Anchor::Top, {0, -kBoostMeterBelowTop});
     hud.boostBarSprite = &Art(meter, "boost1", {7.8f, 1.12f});
     hud.boostArrow = &Art(meter, "boost_arrow", {0.8f, 0.8f}, Anchor::Center, {-2.5f, 0.95f});
     ui::Text& label =

@@ -282,6 +282,23 @@ TEST(RunnerDeath, ACrashInTheReviveGraceRevivesAtOnceAndLeavingTheCellCountsTheR
     EXPECT_FALSE(TempData::IsResurrectionActive);
 }
 
+TEST(RunnerDeath, TheCoinsThePetRanUnderGoWhenItFallsAndThoseAheadStay) {
+    RunStage run;
+    run.StartRunning();
+    const float z = run.PetPosition().z + 12;
+    // The rising half of an arc over the barrier, too high to take from the ground, and its top.
+    Coin& near = run.AddCoin({0, 1.3f, z - 2});
+    Coin& nearer = run.AddCoin({0, 1.2f, z - 3.5f});
+    Coin& ahead = run.AddCoin({0, 1.4f, z + 1});
+    DieAt(run, z);
+    EXPECT_FALSE(near.IsActive);
+    EXPECT_FALSE(nearer.IsActive);
+    EXPECT_TRUE(ahead.IsActive);
+    EXPECT_EQ(TempData::CoinsCollectedOnRun, 0);  // put away, not banked
+    EXPECT_TRUE(std::ranges::none_of(TempData::PlayerCurrentCell->m_Coins,
+                                     [&](const auto& coin) { return coin.Get() == &near; }));
+}
+
 TEST(RunnerDeath, ASuperBoostLastsFifteenSecondsAndFiveMoreForEachBoughtOnTop) {
     RunStage::Options options;
     RunStage run{options};
