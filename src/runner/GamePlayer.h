@@ -47,8 +47,6 @@ class stCell;
 class GamePlayer final : public engine::Component {
 public:
     // ---- the collision vocabulary of the track's objects
-    // Seconds of super boost left when its ride, and its rush, end.
-    static constexpr float kSuperBoostEndsAt = 2;
     static constexpr int UI_LAYER = 9;
     static constexpr int SLIDE_START_LAYER = 11;
     static constexpr int BREAKABLE_LAYER = 13;

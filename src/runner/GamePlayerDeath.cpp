@@ -44,9 +44,10 @@ constexpr float kRocketFallSpeed = -5.4f;
 constexpr float kRocketFall = 2;
 constexpr float kReviveFlash = 0.5f;  // of white before the pet runs again
 // A super boost: 15 s for the first of a run, 5 s more for each bought on top; the ride ends
-// once GamePlayer::kSuperBoostEndsAt are left.
+// once 2 s are left.
 constexpr float kSuperBoostSeconds = 15;
 constexpr float kSuperBoostExtra = 5;
+constexpr float kSuperBoostEndsAt = 2;
 // A revive grace that begins this early in its cell ends at once.
 constexpr float kGraceFrom = 0.3f;
 
@@ -310,8 +311,6 @@ void GamePlayer::StartSuperBoostIfAsked() {
     if (TempData::SuperBoostLevel == 1) {
         currentPlayerState = PlayerState::SuperBoost;
         playerAnim->StartBoost();
-        // The boost's rush plays until its end begins, which stops it.
-        GameAudioController::PlayHeadStart();
         TempData::SuperBoostTime = kSuperBoostSeconds;
         StartRoutine(SuperBoostEnd());
     } else {

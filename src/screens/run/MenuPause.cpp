@@ -119,9 +119,6 @@ void MenuPause::Resume() {
     menus->PopMenu();
     menus->SetPlayResumeCountdown();
     if (TempData::InvincibilityTimeRemaining > 0) GameAudioController::PlayShield();
-    if (GamePlayer::GamePlayerPlayerState() == PlayerState::SuperBoost &&
-        TempData::SuperBoostTime > GamePlayer::kSuperBoostEndsAt)
-        GameAudioController::PlayHeadStart();
 }
 
 void MenuPause::SettingsButtonOnClick() {
