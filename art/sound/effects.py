@@ -95,16 +95,6 @@ def pickup_letter(rng):
     return finish(mix(score("PickupLetter"), 0.2 * twinkles(rng, 3, 0.25, 2600, 3400)), 0.8, 0.05)
 
 
-def power_up(rng):
-    """A power-up taken: a quick bright run up C major, E G C E, with a shimmer after it; rounder
-    and longer than a coin, and none of the letter's celesta."""
-    x = np.zeros(frames(0.9))
-    for step, freq in enumerate((659, 784, 1047, 1319)):
-        note = bell(freq, 0.4, [(1, 1, 0.12), (2, 0.25, 0.05), (3, 0.06, 0.03)])
-        x = place(x, note, step * 0.055, 0.8 + 0.07 * step)
-    return finish(mix(x, 0.25 * twinkles(rng, 4, 0.35, 2200, 3200)), 0.85, 0.1)
-
-
 # Running ---------------------------------------------------------------------------------------
 
 

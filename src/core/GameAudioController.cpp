@@ -119,7 +119,6 @@ void GameAudioController::PlayCountdown(int time) {
 void GameAudioController::PlayOpenGiftBox() { Play(&Board::OpenGiftBox); }
 void GameAudioController::PlayResurrect() { Play(&Board::Resurrect); }
 void GameAudioController::PlayPickupLetter() { Play(&Board::PickupLetter); }
-void GameAudioController::PlayPowerUp() { Play(&Board::PowerUp); }
 void GameAudioController::PlayMissionComplete() { Play(&Board::MissionComplete); }
 void GameAudioController::PlayEquip() { Play(&Board::Equip); }
 void GameAudioController::PlayJump() { PlayAny(&Board::Jumps); }

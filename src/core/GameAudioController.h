@@ -39,7 +39,6 @@ public:
     Clips MoneyChings, Countdown;
     Clip CountdownGo, ScoreTally, SaveMeCountdown, Resurrect, OpenGiftBox, PickupLetter,
         MissionComplete, Equip;
-    Clip PowerUp;                    // a magnet, double score, double jump or sprint taken
     Clip Magnet, Shield, HeadStart;  // looped
     Clips Jumps, Slides, Lands, Dodges;
     Clips StandardHits, PondHits, BirdHits, WaterHits, MetalHits, WoodHits;
@@ -79,8 +78,8 @@ public:
     static void PlayLand(float timeInAir);
     // A clip of the list for the obstacle's hit sound; DEFAULT sounds as STANDARD.
     static void PlayObstacleHit(WZObstacleDefinition::HitSound hitSound);
-    static void PlayPowerUp();
     // Callers mark these moments, but the board gives them no sound.
+    static void PlayPowerUp() {}
     static void PlayCarSkid() {}
     static void PlaySpring() {}
     static void PlayCurrentPetSound(int /*id*/) {}

@@ -20,7 +20,7 @@ using Board = GameAudioController;
 using One = Board::Clip Board::*;
 using Many = Board::Clips Board::*;
 
-constexpr std::array<std::pair<const char*, One>, 22> kSingles{{
+constexpr std::array<std::pair<const char*, One>, 21> kSingles{{
     {"StandardUIClick", &Board::StandardUIClick},
     {"MenuForward", &Board::MenuForward},
     {"MenuBack", &Board::MenuBack},
@@ -32,7 +32,6 @@ constexpr std::array<std::pair<const char*, One>, 22> kSingles{{
     {"Resurrect", &Board::Resurrect},
     {"OpenGiftBox", &Board::OpenGiftBox},
     {"PickupLetter", &Board::PickupLetter},
-    {"PowerUp", &Board::PowerUp},
     {"MissionComplete", &Board::MissionComplete},
     {"Equip", &Board::Equip},
     {"Magnet", &Board::Magnet},

@@ -63,14 +63,6 @@ TEST_F(SoundBoard, ArcCoinsClimbAndLooseCoinsDoNot) {
     EXPECT_EQ(Started().size(), 3u);
 }
 
-TEST_F(SoundBoard, ATakenPowerUpChimesOnceBesideItsLoop) {
-    m_Board.PowerUp = Tone("PowerUp");
-    m_Board.Magnet = Tone("Magnet", 440, 0.2);
-    GameAudioController::PlayPowerUp();
-    GameAudioController::PlayMagnet();
-    EXPECT_THAT(Started(), ElementsAre("PowerUp", "Magnet"));
-}
-
 TEST_F(SoundBoard, PowerUpLoopsRunUntilStopped) {
     m_Board.Shield = Tone("Shield", 440, 0.2);
     GameAudioController::PlayShield();
