@@ -175,7 +175,10 @@ GpuCache::~GpuCache() {
 
 const GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     auto& entry = m_Meshes[mesh.get()];
-    if (TakeOver(entry, mesh) || entry.Gpu.Version != mesh->Version()) Upload(*mesh, entry.Gpu);
+    if (TakeOver(entry, mesh) || entry.Gpu.Version != mesh->Version()) {
+        Upload(*mesh, entry.Gpu);
+        mesh->DropData();
+    }
     return entry.Gpu;
 }
 

@@ -229,6 +229,14 @@ std::string Defines(const ProgramKey& key) {
     return defines;
 }
 
+// Text and the sky have ways of their own that a missing texture does not change (see Defines):
+// keys that differ only there build the same program, which software GL would otherwise keep,
+// and specialise for every way it is drawn, twice.
+ProgramKey Canonical(ProgramKey key) {
+    if (key.Kind == Shader::Text || key.Kind == Shader::Sky) key.Textured = true;
+    return key;
+}
+
 // Adds what GL says about a shader or program that did not build to the log.
 template <class Read>
 void AddInfoLog(GLuint name, Read read, std::string& log) {
@@ -313,7 +321,8 @@ ShaderPrograms::~ShaderPrograms() {
         if (program.Id) glDeleteProgram(program.Id);
 }
 
-Program* ShaderPrograms::Get(const ProgramKey& key) {
+Program* ShaderPrograms::Get(const ProgramKey& asked) {
+    const ProgramKey key = Canonical(asked);
     const auto found = m_Programs.find(key);
     if (found != m_Programs.end()) return found->second.Id ? &found->second : nullptr;
     std::string log;
