@@ -60,6 +60,19 @@ std::optional<Image> Image::Load(const std::filesystem::path& path) {
     return Decode(std::as_bytes(std::span{bytes}));
 }
 
+std::optional<Image::Size> Image::ReadSize(const std::filesystem::path& path) {
+    std::ifstream file{path, std::ios::binary};
+    std::array<char, kPngSignature.size()> start{};
+    if (!file.read(start.data(), std::streamsize(start.size()))) return {};
+    const auto bytes = std::as_bytes(std::span{start});
+    if (!StartsWith(bytes, kPngSignature) && !StartsWith(bytes, kJpegSignature)) return {};
+    Size size;
+    int channelsInFile = 0;
+    if (!stbi_info(path.string().c_str(), &size.Width, &size.Height, &channelsInFile)) return {};
+    if (size.Width <= 0 || size.Height <= 0) return {};
+    return size;
+}
+
 std::vector<std::byte> Image::EncodePng() const {
     std::vector<std::byte> png;
     if (Empty()) return png;

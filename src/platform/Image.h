@@ -23,6 +23,14 @@ public:
     static std::optional<Image> Decode(std::span<const std::byte> bytes);
     static std::optional<Image> Load(const std::filesystem::path& path);
 
+    struct Size {
+        int Width = 0;
+        int Height = 0;
+    };
+    // The size a PNG or JPEG file gives in its header, without decoding the rest; empty for a
+    // file that is missing or not one of those.
+    static std::optional<Size> ReadSize(const std::filesystem::path& path);
+
     std::vector<std::byte> EncodePng() const;
     // Replaces the file; false when it cannot be written (the folder must exist).
     bool SavePng(const std::filesystem::path& path) const;

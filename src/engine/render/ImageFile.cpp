@@ -23,17 +23,19 @@ platform::Image ToImage(const Texture& picture) {
 }  // namespace
 
 std::shared_ptr<Texture> Read(const std::filesystem::path& file) {
-    auto texture = FromImage(platform::Image::Load(file));
-    if (!texture) {
+    const std::optional<platform::Image::Size> size = platform::Image::ReadSize(file);
+    if (!size) {
         Log::Warning("The picture {} is missing or is not a PNG or JPEG picture", file.string());
         return nullptr;
     }
-    // The file is still there once the GPU holds the picture, so the pixels need not stay.
-    texture->SetReader([file] {
-        std::optional<platform::Image> again = platform::Image::Load(file);
-        return again ? std::move(*again).TakePixels() : std::vector<std::uint8_t>{};
+    // Only the header is read now: the pixels come when the picture is first drawn, and can go
+    // again once the GPU holds it, since the file is still there.
+    return Texture::Unread(size->Width, size->Height, [file] {
+        std::optional<platform::Image> image = platform::Image::Load(file);
+        if (image) return std::move(*image).TakePixels();
+        Log::Warning("The picture {} cannot be read", file.string());
+        return std::vector<std::uint8_t>{};
     });
-    return texture;
 }
 
 std::shared_ptr<Texture> Decode(std::span<const std::byte> bytes) {

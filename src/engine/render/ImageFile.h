@@ -14,6 +14,8 @@ namespace engine {
 namespace ImageFile {
 
 // The picture as RGBA8, or nullptr (with a warning) when the file is missing or not a picture.
+// Only the header is read here; the pixels are read when first wanted, and a file cut short
+// reads then as clear pixels, with a warning.
 std::shared_ptr<Texture> Read(const std::filesystem::path& file);
 // False (with a warning) when the file cannot be written.
 bool WritePng(const std::filesystem::path& file, const Texture& picture);

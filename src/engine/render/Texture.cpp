@@ -19,6 +19,16 @@ Texture::Texture(int width, int height, Format format, std::vector<std::uint8_t>
            "Texture: the pixels must be width x height pixels of the format");
 }
 
+std::shared_ptr<Texture> Texture::Unread(int width, int height, Reader reader) {
+    assert(reader && "Texture::Unread: a picture with no pixels needs a way to read them");
+    auto texture = std::make_shared<Texture>(0, 0, std::vector<std::uint8_t>{});
+    texture->m_Width = width;
+    texture->m_Height = height;
+    texture->m_Reader = std::move(reader);
+    texture->m_Dropped = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Solid(Vec4 color) {
     const auto byte = [](float channel) {
         return std::uint8_t(std::lround(glm::clamp(channel, 0.0f, 1.0f) * 255.0f));

@@ -16,6 +16,8 @@ namespace engine {
 //
 // A picture that can be read again from where it came from lets the renderer drop the pixels
 // once the GPU holds them, so a big picture is not kept twice; asking for them reads them again.
+// A picture loaded from a file starts that way: only its size is known until it is first drawn
+// or its pixels asked for, so the screens nobody opens cost no pixels.
 class Texture final {
 public:
     enum class Filter { Linear, Nearest };
@@ -25,6 +27,8 @@ public:
 
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
     Texture(int width, int height, Format format, std::vector<std::uint8_t> pixels);
+    // An RGBA picture of that size whose pixels are read when first asked for.
+    static std::shared_ptr<Texture> Unread(int width, int height, Reader reader);
     // A 1x1 texture of one colour.
     static std::shared_ptr<Texture> Solid(Vec4 color);
     // Lets Resources load textures from .png and .jpg files.
