@@ -17,7 +17,7 @@ namespace engine {
 // A picture that can be read again from where it came from lets the renderer drop the pixels
 // once the GPU holds them, so a big picture is not kept twice; asking for them reads them again.
 // A picture loaded from a file starts that way: only its size is known until it is first drawn
-// or its pixels asked for, so the screens nobody opens cost no pixels.
+// or its pixels asked for, so a scene's many pictures are never all held decoded at once.
 class Texture final {
 public:
     enum class Filter { Linear, Nearest };
