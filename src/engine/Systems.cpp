@@ -29,6 +29,7 @@ constexpr std::chrono::microseconds kGlyphsAheadTime{1500};
 // The renderer and the GUI's painter share the GL context and go together.
 struct Drawers {
     Renderer World;
+    std::uint64_t ScenesDrawn = 0;  // the world's count of scene builds when it last drew
     ~Drawers() { gui::Gui::ReleasePainter(); }
 };
 
@@ -123,24 +124,24 @@ std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> ta
         const auto live = drawer.lock();
         if (!live) return;
         const RenderTarget frame = target();
+        live->ScenesDrawn = World::Instance().ScenesBuilt();
         live->World.Render(frame);
         Systems::DrawAdverts(live->World, frame);
         gui::Gui::Paint(frame);
     });
     // Work done once a frame is drawn, so that later frames need not stall for it: a scene
-    // built at the end of this frame is made ready to draw before its first frame comes, and
+    // built after this frame's drawing is made ready to draw before its first frame comes, and
     // the fonts draw a few glyphs ahead of the text that will want them.
-    World::Instance().AddHook(
-        FramePhase::AfterFrame, [drawer = std::weak_ptr{drawers}, target,
-                                 seen = World::Instance().ScenesBuilt()]() mutable {
-            const auto live = drawer.lock();
-            if (!live) return;
-            if (const std::uint64_t built = World::Instance().ScenesBuilt(); built != seen) {
-                seen = built;
-                live->World.Prepare(target());
-            }
-            ui::Font::DrawAhead(kGlyphsAheadTime);
-        });
+    World::Instance().AddHook(FramePhase::AfterFrame, [drawer = std::weak_ptr{drawers}, target] {
+        const auto live = drawer.lock();
+        if (!live) return;
+        if (const std::uint64_t built = World::Instance().ScenesBuilt();
+            built != live->ScenesDrawn) {
+            live->ScenesDrawn = built;
+            live->World.Prepare(target());
+        }
+        ui::Font::DrawAhead(kGlyphsAheadTime);
+    });
     CurrentDrawing() = {renderer, std::move(target)};
     return renderer;
 }
