@@ -95,6 +95,6 @@ void REUtility::CalculateColliderBounds(engine::GameObject& root, engine::Vec3& 
 int REUtility::CalculateObjectTriangleCount(engine::GameObject& root) {
     int triangles = 0;
     for (const auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>())
-        if (renderer->GetMesh()) triangles += int(renderer->GetMesh()->IndexCount() / 3);
+        if (renderer->GetMesh()) triangles += int(renderer->GetMesh()->Data().Indices.size() / 3);
     return triangles;
 }

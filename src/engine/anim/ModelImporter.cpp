@@ -299,31 +299,22 @@ void AppendPrimitive(const gltf::Model& model, const gltf::Primitive& primitive,
         mesh.Indices.push_back(std::uint32_t(before) + index);
 }
 
-bool IsTriangles(const gltf::Primitive& primitive) {
-    return primitive.mode == -1 || primitive.mode == TINYGLTF_MODE_TRIANGLES;
-}
-
-MeshData ReadGeometry(const gltf::Model& model, const gltf::Mesh& source) {
-    MeshData data;
-    for (const gltf::Primitive& primitive : source.primitives)
-        if (IsTriangles(primitive)) AppendPrimitive(model, primitive, data);
-    return data;
-}
-
 ModelMesh ImportMesh(const gltf::Model& model, const gltf::Mesh& source,
                      const std::vector<std::shared_ptr<Material>>& materials) {
+    MeshData data;
     ModelMesh mesh;
     for (const gltf::Primitive& primitive : source.primitives) {
-        if (!IsTriangles(primitive)) {
+        if (primitive.mode != -1 && primitive.mode != TINYGLTF_MODE_TRIANGLES) {
             Log::Warning("Model: mesh \"{}\" has a part that is not triangles; it is left out",
                          source.name);
             continue;
         }
+        AppendPrimitive(model, primitive, data);
         mesh.Materials.push_back(primitive.material < 0
                                      ? std::make_shared<Material>()
                                      : At(materials, primitive.material, "material"));
     }
-    mesh.Geometry = std::make_shared<Mesh>(ReadGeometry(model, source));
+    mesh.Geometry = std::make_shared<Mesh>(std::move(data));
     return mesh;
 }
 
@@ -487,15 +478,8 @@ std::shared_ptr<AnimationClip> ImportClip(const gltf::Model& model, const gltf::
 
 // ---- the whole file
 
-// Reading a mesh again needs the file's geometry alone: its pictures stay undecoded.
-bool SkipPicture(gltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
-                 void*) {
-    return true;
-}
-
-gltf::Model ReadFile(const std::filesystem::path& file, bool withPictures) {
+gltf::Model ReadFile(const std::filesystem::path& file) {
     gltf::TinyGLTF loader;
-    if (!withPictures) loader.SetImageLoader(&SkipPicture, nullptr);
     gltf::Model model;
     std::string error, warning;
     const bool binary = file.extension() == ".glb";
@@ -506,24 +490,10 @@ gltf::Model ReadFile(const std::filesystem::path& file, bool withPictures) {
     return model;
 }
 
-// A mesh's geometry read from its file again, for a mesh that let its data go; nothing when the
-// file no longer holds it.
-Mesh::Reader GeometryReader(const std::filesystem::path& file, int index) {
-    return [file, index]() -> MeshData {
-        try {
-            const gltf::Model model = ReadFile(file, false);
-            return ReadGeometry(model, At(model.meshes, index, "mesh"));
-        } catch (const std::exception& e) {
-            Log::Warning("Model: {} cannot be read again: {}", file.filename().string(), e.what());
-            return {};
-        }
-    };
-}
-
 }  // namespace
 
 std::shared_ptr<Model> ImportModel(const std::filesystem::path& file) {
-    const gltf::Model model = ReadFile(file, true);
+    const gltf::Model model = ReadFile(file);
     ModelData data;
     data.Name = file.stem().string();
 
@@ -561,17 +531,6 @@ std::shared_ptr<Model> ImportModel(const std::filesystem::path& file) {
                          clip->Name);
         else
             data.Clips.push_back(std::move(clip));
-    }
-    // Most models of the game wait for an area or an obstacle that may never come, and the GPU
-    // keeps its own copy of what is drawn: the file holds the geometry meanwhile. A file with
-    // clips is mostly their keys, slower to read again than a frame can spare (a pet's, 7 ms):
-    // such a model keeps its geometry.
-    if (data.Clips.empty()) {
-        for (std::size_t i = 0; i < data.Meshes.size(); ++i) {
-            Mesh& geometry = *data.Meshes[i].Geometry;
-            geometry.SetReader(GeometryReader(file, int(i)));
-            geometry.DropData();
-        }
     }
     return std::make_shared<Model>(std::move(data));
 }

@@ -37,45 +37,15 @@ void MeshData::RecalculateNormals() {
     for (Vec3& normal : Normals) normal = glm::length(normal) > 0 ? glm::normalize(normal) : kUp;
 }
 
-const MeshData& Mesh::Data() const {
-    if (!m_Dropped) return m_Data;
-    m_Data = m_Reader();
-    m_Dropped = false;
-    // A file changed or gone since reads back as triangles of one point, drawn as nothing,
-    // rather than as ranges that run past the data.
-    const bool same = m_Data.Positions.size() == m_VertexCount &&
-                      m_Data.Indices.size() == m_IndexCount &&
-                      m_Data.Submeshes.size() == m_Submeshes.size();
-    if (!same) {
-        m_Data = {};
-        m_Data.Positions.assign(1, m_Bounds.Center());
-        m_Data.Indices.assign(m_IndexCount, 0);
-        m_Data.Submeshes = m_Submeshes;
-    }
-    return m_Data;
-}
-
 void Mesh::SetData(MeshData data) {
     m_Data = std::move(data);
-    m_Reader = nullptr;
-    m_Dropped = false;
     m_Bounds = m_Data.ComputeBounds();
-    m_Submeshes = m_Data.Submeshes;
-    m_IndexCount = m_Data.Indices.size();
-    m_VertexCount = m_Data.Positions.size();
     ++m_Version;
 }
 
-bool Mesh::DropData() {
-    if (!m_Reader) return false;
-    m_Data = {};
-    m_Dropped = true;
-    return true;
-}
-
 MeshData::Submesh Mesh::Submesh(std::size_t index) const {
-    if (m_Submeshes.empty()) return {0, std::uint32_t(m_IndexCount)};
-    return m_Submeshes[std::min(index, m_Submeshes.size() - 1)];
+    if (m_Data.Submeshes.empty()) return {0, std::uint32_t(m_Data.Indices.size())};
+    return m_Data.Submeshes[std::min(index, m_Data.Submeshes.size() - 1)];
 }
 
 std::shared_ptr<Mesh> Mesh::Quad(float width, float height) {

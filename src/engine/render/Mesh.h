@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,43 +55,27 @@ struct MeshData {
 
 // A mesh as the game shares it: its data, its bounds, and a version that moves with every edit so
 // the renderer knows when to upload it again. The GPU copy belongs to the renderer.
-//
-// A mesh that can be read again from where it came from (a model file) lets its data go while
-// nothing needs them: the renderer drops them once the GPU holds them, and asking for them reads
-// them again. Bounds, submeshes and the index count stay at hand either way.
 class Mesh final {
 public:
-    using Reader = std::function<MeshData()>;
-
     Mesh() = default;
     explicit Mesh(MeshData data) { SetData(std::move(data)); }
 
-    const MeshData& Data() const;
+    const MeshData& Data() const { return m_Data; }
     void SetData(MeshData data);
     const Bounds& LocalBounds() const { return m_Bounds; }
     std::uint64_t Version() const { return m_Version; }
-    std::size_t IndexCount() const { return m_IndexCount; }
-    std::size_t SubmeshCount() const { return m_Submeshes.empty() ? 1 : m_Submeshes.size(); }
+    std::size_t SubmeshCount() const {
+        return m_Data.Submeshes.empty() ? 1 : m_Data.Submeshes.size();
+    }
     MeshData::Submesh Submesh(std::size_t index) const;
-
-    // How to read the same data again; without it they are always kept. Editing the mesh
-    // forgets it.
-    void SetReader(Reader reader) { m_Reader = std::move(reader); }
-    // Lets the data go if they can be read again; whether they went.
-    bool DropData();
 
     // Square in the x-y plane, facing -z (towards a camera that looks along +z), centred.
     static std::shared_ptr<Mesh> Quad(float width, float height);
     static std::shared_ptr<Mesh> Cube(Vec3 size);
 
 private:
-    mutable MeshData m_Data;
-    Reader m_Reader;
-    mutable bool m_Dropped = false;  // the data went and are read again when asked for
+    MeshData m_Data;
     Bounds m_Bounds;
-    std::vector<MeshData::Submesh> m_Submeshes;
-    std::size_t m_IndexCount = 0;
-    std::size_t m_VertexCount = 0;
     std::uint64_t m_Version = 0;
 };
 

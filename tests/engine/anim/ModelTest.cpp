@@ -12,7 +12,6 @@
 #include "engine/anim/TestModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "platform/DataFolder.h"
 #include "platform/Program.h"
 #include "support/GameRig.h"
 
@@ -211,37 +210,6 @@ TEST(Model, BrokenFilesFailToLoadWithAWarning) {
         EXPECT_THAT(testmodels::Load(c.Bytes, c.Name), IsNull()) << c.Name;
         EXPECT_TRUE(game.Logged(c.Logged)) << c.Name;
     }
-}
-
-// A model without clips lets its geometry go once loaded, and reads the same again from its file
-// whenever asked; a file gone since reads as triangles drawn as nothing, never as ranges past the
-// data. Neither is an edit, so the GPU copy stands.
-TEST(Model, StillModelsReadTheirGeometryAgainFromTheirFile) {
-    rig::GameRig game;
-    const auto& kept = *testmodels::Load(testmodels::SkinnedBar())->Data().Meshes[1].Geometry;
-    Mesh& sign = *testmodels::Load(testmodels::StillBar(), "StillBar")->Data().Meshes[1].Geometry;
-    const std::uint64_t version = sign.Version();
-    for (int read = 0; read < 2; ++read) {
-        const MeshData& again = sign.Data();
-        EXPECT_EQ(again.Positions, kept.Data().Positions) << "read " << read;
-        EXPECT_EQ(again.Normals, kept.Data().Normals);
-        EXPECT_EQ(again.Colors, kept.Data().Colors);
-        EXPECT_EQ(again.TexCoords, kept.Data().TexCoords);
-        EXPECT_EQ(again.Indices, kept.Data().Indices);
-        ASSERT_EQ(again.Submeshes.size(), 2u);
-        EXPECT_EQ(again.Submeshes[1].FirstIndex, kept.Data().Submeshes[1].FirstIndex);
-        EXPECT_TRUE(sign.DropData());
-    }
-    EXPECT_FALSE(const_cast<Mesh&>(kept).DropData()) << "a model with clips keeps its geometry";
-
-    std::filesystem::remove(platform::DataFolder::ResourcesFolder() / "Test/StillBar.glb");
-    const MeshData& gone = sign.Data();
-    EXPECT_TRUE(game.Logged("StillBar.glb cannot be read again"));
-    EXPECT_EQ(gone.Indices.size(), kept.IndexCount());
-    for (const std::uint32_t index : gone.Indices) EXPECT_LT(index, gone.Positions.size());
-    EXPECT_EQ(sign.Submesh(1).FirstIndex, kept.Submesh(1).FirstIndex);
-    EXPECT_EQ(sign.LocalBounds().Max, kept.LocalBounds().Max);
-    EXPECT_EQ(sign.Version(), version);
 }
 
 // The engine's picture tests draw the committed copy. After changing the writer, run this test

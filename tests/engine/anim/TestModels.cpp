@@ -302,9 +302,7 @@ int InverseBindMatrices(GltfWriter& gltf) {
 
 }  // namespace
 
-namespace {
-
-std::vector<std::uint8_t> Bar(bool withClips) {
+std::vector<std::uint8_t> SkinnedBar() {
     GltfWriter gltf;
     const glm::vec4 signTurn = Turn(30, glm::vec3{0, 1, 0});
     gltf.Doc["scene"] = 0;
@@ -325,15 +323,9 @@ std::vector<std::uint8_t> Bar(bool withClips) {
                           {"joints", {kLower, kUpper}},
                           {"skeleton", kArmature},
                           {"inverseBindMatrices", InverseBindMatrices(gltf)}}};
-    if (withClips) gltf.Doc["animations"] = Animations(gltf);
+    gltf.Doc["animations"] = Animations(gltf);
     return gltf.Glb();
 }
-
-}  // namespace
-
-std::vector<std::uint8_t> SkinnedBar() { return Bar(true); }
-
-std::vector<std::uint8_t> StillBar() { return Bar(false); }
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(file.parent_path());

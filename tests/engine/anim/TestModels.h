@@ -27,8 +27,6 @@ namespace testmodels {
 // 20 degrees about x at 1 s while Lower rises to 0.1) and "Bow" (0.5 s, marked to play once:
 // Upper nods to 60 degrees).
 std::vector<std::uint8_t> SkinnedBar();
-// The same model without its clips.
-std::vector<std::uint8_t> StillBar();
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 

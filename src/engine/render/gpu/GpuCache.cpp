@@ -175,10 +175,7 @@ GpuCache::~GpuCache() {
 
 const GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     auto& entry = m_Meshes[mesh.get()];
-    if (TakeOver(entry, mesh) || entry.Gpu.Version != mesh->Version()) {
-        Upload(*mesh, entry.Gpu);
-        mesh->DropData();
-    }
+    if (TakeOver(entry, mesh) || entry.Gpu.Version != mesh->Version()) Upload(*mesh, entry.Gpu);
     return entry.Gpu;
 }
 
