@@ -4,7 +4,6 @@
 // shipped levels. A picture is kept every second and at each moment that matters: a power-up
 // taken, seen working and running out, an area reached, a death, a revive and the results.
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "Arguments.h"
 #include "Commands.h"
 #include "DisplayBench.h"
 #include "RunBench.h"
@@ -79,17 +79,13 @@ struct Options {
 
 std::optional<Options> Parse(std::span<const std::string> arguments) {
     Options options;
-    const auto number = [](const std::string& text, auto& into) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), into);
-        return error == std::errc{} && end == text.data() + text.size();
-    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--seed" && hasValue) {
-            if (!number(arguments[++i], options.Seed)) return std::nullopt;
+            if (!ReadNumber(arguments[++i], options.Seed)) return std::nullopt;
         } else if (argument == "--seconds" && hasValue) {
-            if (!number(arguments[++i], options.Seconds)) return std::nullopt;
+            if (!ReadNumber(arguments[++i], options.Seconds)) return std::nullopt;
         } else if (argument == "--tutorial") {
             options.Tutorial = true;
         } else if (options.Folder.empty() && !argument.starts_with("--")) {

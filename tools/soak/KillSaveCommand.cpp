@@ -4,7 +4,6 @@
 // leave on the disk; the save must then open, and hold either the last state flushed or the one
 // being flushed when the kill came.
 
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Arguments.h"
 #include "Commands.h"
 #include "Report.h"
 #include "TemporaryFolder.h"
@@ -44,13 +44,9 @@ std::optional<Settings> Parse(std::span<const std::string> arguments) {
     Settings settings;
     for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
         const std::string& value = arguments[i + 1];
-        const auto read = [&](auto& number) {
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), number);
-            return error == std::errc{} && end == value.data() + value.size();
-        };
-        if (!((arguments[i] == "--kills" && read(settings.Kills) && settings.Kills > 0) ||
-              (arguments[i] == "--seed" && read(settings.Seed))))
+        if (!((arguments[i] == "--kills" && ReadNumber(value, settings.Kills) &&
+               settings.Kills > 0) ||
+              (arguments[i] == "--seed" && ReadNumber(value, settings.Seed))))
             return std::nullopt;
     }
     if (arguments.size() % 2 != 0) return std::nullopt;

@@ -1,9 +1,10 @@
 #include "soak/SoakOptions.h"
 
 #include <array>
-#include <charconv>
 
 #include <fmt/core.h>
+
+#include "Arguments.h"
 
 namespace tools::soak {
 namespace {
@@ -18,12 +19,6 @@ constexpr std::array kProfiles{
     ProfileEntry{"rich", Profile::Rich},
     ProfileEntry{"de", Profile::Germany},
 };
-
-template <class Number>
-bool ReadNumber(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size();
-}
 
 bool ReadProfile(std::string_view text, Profile& profile) {
     for (const ProfileEntry& entry : kProfiles)
