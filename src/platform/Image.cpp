@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,6 +24,14 @@ bool StartsWith(std::span<const std::byte> bytes, const std::array<unsigned char
                                                    [](std::byte b) { return std::uint8_t(b); });
 }
 
+bool IsPngOrJpeg(std::span<const std::byte> bytes) {
+    return StartsWith(bytes, kPngSignature) || StartsWith(bytes, kJpegSignature);
+}
+
+struct FileClose {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 struct StbFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
@@ -39,7 +48,7 @@ Image::Image(int width, int height)
     : m_Width(width), m_Height(height), m_Pixels(std::size_t(width) * height * kChannels) {}
 
 std::optional<Image> Image::Decode(std::span<const std::byte> bytes) {
-    if (!StartsWith(bytes, kPngSignature) && !StartsWith(bytes, kJpegSignature)) return {};
+    if (!IsPngOrJpeg(bytes)) return {};
     if (bytes.size() > INT_MAX) return {};
     int width = 0;
     int height = 0;
@@ -61,14 +70,15 @@ std::optional<Image> Image::Load(const std::filesystem::path& path) {
 }
 
 std::optional<Image::Size> Image::ReadSize(const std::filesystem::path& path) {
-    std::ifstream file{path, std::ios::binary};
-    std::array<char, kPngSignature.size()> start{};
-    if (!file.read(start.data(), std::streamsize(start.size()))) return {};
-    const auto bytes = std::as_bytes(std::span{start});
-    if (!StartsWith(bytes, kPngSignature) && !StartsWith(bytes, kJpegSignature)) return {};
+    const std::unique_ptr<std::FILE, FileClose> file{std::fopen(path.c_str(), "rb")};
+    if (!file) return {};
+    std::array<std::byte, kPngSignature.size()> start{};
+    if (std::fread(start.data(), 1, start.size(), file.get()) != start.size()) return {};
+    if (!IsPngOrJpeg(start)) return {};
+    std::rewind(file.get());
     Size size;
     int channelsInFile = 0;
-    if (!stbi_info(path.string().c_str(), &size.Width, &size.Height, &channelsInFile)) return {};
+    if (!stbi_info_from_file(file.get(), &size.Width, &size.Height, &channelsInFile)) return {};
     if (size.Width <= 0 || size.Height <= 0) return {};
     return size;
 }
