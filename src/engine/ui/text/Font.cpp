@@ -19,12 +19,15 @@ constexpr int kGap = 1;
 constexpr float kFixed = 64;
 
 // What most text in the game is made of, the commonest first.
-std::u32string AheadOfUse() {
-    std::u32string characters = U"0123456789";
-    for (char32_t c = U'A'; c <= U'Z'; ++c) characters.push_back(c);
-    for (char32_t c = U'a'; c <= U'z'; ++c) characters.push_back(c);
-    for (char32_t c = U' '; c <= U'~'; ++c)
-        if (characters.find(c) == std::u32string::npos) characters.push_back(c);
+const std::u32string& AheadOfUse() {
+    static const std::u32string characters = [] {
+        std::u32string ordered = U"0123456789";
+        for (char32_t c = U'A'; c <= U'Z'; ++c) ordered.push_back(c);
+        for (char32_t c = U'a'; c <= U'z'; ++c) ordered.push_back(c);
+        for (char32_t c = U' '; c <= U'~'; ++c)
+            if (ordered.find(c) == std::u32string::npos) ordered.push_back(c);
+        return ordered;
+    }();
     return characters;
 }
 
@@ -73,7 +76,6 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
     }
     face->UnitsPerEm = float(face->Handle->units_per_EM);
     auto font = std::make_shared<Font>(std::move(face));
-    font->m_Ahead = AheadOfUse();
     ReadAhead().push_back(font);
     return font;
 }
@@ -85,15 +87,14 @@ bool Font::DrawAhead(std::chrono::microseconds time) {
     for (const std::weak_ptr<Font>& weak : fonts) {
         const std::shared_ptr<Font> font = weak.lock();
         if (!font) continue;
-        while (font->m_AheadDone < font->m_Ahead.size()) {
+        const std::u32string& ahead = AheadOfUse();
+        while (font->m_AheadDone < ahead.size()) {
             if (Clock::now() >= until) return true;
-            font->Find(font->m_Ahead[font->m_AheadDone++]);
+            font->Find(ahead[font->m_AheadDone++]);
         }
     }
-    std::erase_if(fonts, [](const std::weak_ptr<Font>& weak) {
-        const std::shared_ptr<Font> font = weak.lock();
-        return !font || font->m_AheadDone == font->m_Ahead.size();
-    });
+    // Every font still read is done now.
+    fonts.clear();
     return false;
 }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -81,8 +80,7 @@ private:
     bool m_Full = false;
     std::unordered_map<char32_t, Glyph> m_Glyphs;
     std::unordered_map<char32_t, bool> m_Missing;
-    std::u32string m_Ahead;  // characters to rasterise before they are asked for, in order
-    std::size_t m_AheadDone = 0;
+    std::size_t m_AheadDone = 0;  // of the characters rasterised before they are asked for
     float m_Ascender = 0.8f;
     float m_Descender = -0.2f;
     float m_LineHeight = 1.2f;
