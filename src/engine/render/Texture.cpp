@@ -101,7 +101,8 @@ void Texture::MarkRowsSent() {
 
 bool Texture::DropPixels() {
     if (!m_Reader) return false;
-    m_Pixels = {};
+    // Assigning an empty list would keep the buffer: only a fresh vector gives the memory back.
+    m_Pixels = std::vector<std::uint8_t>{};
     m_Dropped = true;
     return true;
 }

@@ -66,6 +66,8 @@ public:
     void SetReader(Reader reader) { m_Reader = std::move(reader); }
     // Lets the pixels go if they can be read again; whether they went.
     bool DropPixels();
+    // Whether the pixels take memory now: not once they have gone, until asked for again.
+    bool HoldsPixels() const { return m_Pixels.capacity() > 0; }
 
 private:
     int m_Width;

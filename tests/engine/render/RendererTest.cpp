@@ -228,7 +228,9 @@ TEST_F(RendererTest, PicturesDrawnIntoInPlaceOrLetGoAfterUploadShowTheirPixels) 
     const auto first = Shoot("in-place-first");
     EXPECT_TRUE(Shows(*first, camera, {-2, 0.5f, 0}, Vec4{0, 0, 0, 1}));
     EXPECT_TRUE(Shows(*first, camera, {2, 0, 0}, kRed));
+    EXPECT_FALSE(picture->HoldsPixels()) << "the GPU's copy is the only one";
     EXPECT_EQ(picture->PixelAt(0, 0), Vec4(1, 0, 0, 1)) << "read again once let go";
+    EXPECT_TRUE(picture->HoldsPixels());
 
     distances->EditRows(0, 1)[0] = 255;  // the top row turns white
     const auto edited = Shoot("in-place-edited");
