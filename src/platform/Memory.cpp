@@ -5,8 +5,10 @@
 namespace platform {
 
 void KeepFreedMemoryForReuse() {
-    constexpr int kTrimThreshold = 512 << 20;  // freed memory kept before any goes back
-    constexpr int kTopPad = 64 << 20;          // the heap grows this much at a time
+    // A frame's worth of the renderer's scratch memory stays, well under these; what loading
+    // frees beyond them goes back, instead of staying resident for the rest of the game.
+    constexpr int kTrimThreshold = 32 << 20;  // freed memory kept before any goes back
+    constexpr int kTopPad = 8 << 20;          // the heap grows this much at a time
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_TOP_PAD, kTopPad);
 }

@@ -3,8 +3,9 @@
 namespace platform {
 
 // Software GL allocates and frees big buffers every frame; left to malloc's defaults the memory
-// goes back to the system each time, and the page faults cut the frame rate to a quarter. Whoever
-// opens a GL context calls this first; calling it again changes nothing.
+// goes back to the system each time, and the page faults cut the frame rate to a quarter. This
+// keeps a frame's worth for reuse, but not everything ever freed. Whoever opens a GL context calls
+// this first; calling it again changes nothing.
 void KeepFreedMemoryForReuse();
 
 }  // namespace platform
