@@ -1,5 +1,5 @@
 # The programs look for their data beside bin/: assets/ is the repository's folder, and
-# packaged/ holds what comes from Debian packages.
+# packaged/ holds what comes from Debian packages and what the build makes from assets/.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
 
 function(package_font resource file)

@@ -64,6 +64,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     m_Pixels = std::move(rgba);
     m_Dropped = false;
     m_Reader = nullptr;
+    m_BlockReader = nullptr;
     m_SettledVersion = ++m_Version;
     m_ChangedFirst = m_ChangedEnd = 0;
 }
@@ -82,6 +83,7 @@ std::uint8_t* Texture::EditRows(int firstRow, int rowCount) {
     Pixels();
     // Pixels edited by hand cannot be read again from where they came from.
     m_Reader = nullptr;
+    m_BlockReader = nullptr;
     if (m_ChangedEnd == m_ChangedFirst) {
         m_ChangedFirst = firstRow;
         m_ChangedEnd = firstRow + rowCount;
@@ -97,6 +99,15 @@ std::uint8_t* Texture::EditRows(int firstRow, int rowCount) {
 void Texture::MarkRowsSent() {
     m_SettledVersion = m_Version;
     m_ChangedFirst = m_ChangedEnd = 0;
+}
+
+std::optional<PictureBlocks> Texture::ReadBlocks() const {
+    if (!m_BlockReader) return std::nullopt;
+    std::optional<PictureBlocks> blocks = m_BlockReader();
+    if (blocks &&
+        (blocks->Levels.front().Width != m_Width || blocks->Levels.front().Height != m_Height))
+        return std::nullopt;
+    return blocks;
 }
 
 bool Texture::DropPixels() {

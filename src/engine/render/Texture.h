@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PictureBlocks.h"
 
 namespace engine {
 
@@ -24,6 +26,7 @@ public:
     enum class Wrap { Clamp, Repeat };
     enum class Format { Rgba, Single };
     using Reader = std::function<std::vector<std::uint8_t>()>;
+    using BlockReader = std::function<std::optional<PictureBlocks>()>;
 
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
     Texture(int width, int height, Format format, std::vector<std::uint8_t> pixels);
@@ -66,6 +69,11 @@ public:
     void SetReader(Reader reader) { m_Reader = std::move(reader); }
     // Lets the pixels go if they can be read again; whether they went.
     bool DropPixels();
+    // Where the same picture can be read compressed, for a GPU that draws from blocks; nothing
+    // when it cannot be, and nothing once pixels are edited or set by hand.
+    void SetBlockReader(BlockReader reader) { m_BlockReader = std::move(reader); }
+    bool HasBlocks() const { return bool(m_BlockReader); }
+    std::optional<PictureBlocks> ReadBlocks() const;
     // Whether the pixels take memory now: not once they have gone, until asked for again.
     bool HoldsPixels() const { return m_Pixels.capacity() > 0; }
 
@@ -75,6 +83,7 @@ private:
     Format m_Format = Format::Rgba;
     mutable std::vector<std::uint8_t> m_Pixels;
     Reader m_Reader;
+    BlockReader m_BlockReader;
     mutable bool m_Dropped = false;  // the pixels went and are read again when asked for
     Filter m_Filter = Filter::Linear;
     Wrap m_Wrap = Wrap::Clamp;

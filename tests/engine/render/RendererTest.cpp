@@ -1,6 +1,10 @@
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "engine/Systems.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -9,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureBlocks.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/gpu/Renderer.h"
 #include "platform/OffscreenGpu.h"
@@ -238,6 +243,46 @@ TEST_F(RendererTest, PicturesDrawnIntoInPlaceOrLetGoAfterUploadShowTheirPixels) 
     EXPECT_TRUE(Shows(*edited, camera, {-2, -0.5f, 0}, Vec4{0, 0, 0, 1}));
     EXPECT_TRUE(Shows(*edited, camera, {2, 0, 0}, kRed));
     EXPECT_EQ(distances->PixelAt(0, 0), Vec4{1});
+}
+
+// A big picture may come with the blocks the build compressed from it: the GPU draws those, but
+// not blocks made from other bytes than the picture's, which draws the picture and says so.
+TEST_F(RendererTest, APictureDrawsFromItsCompressedBlocksOnlyWhenTheyWereMadeFromIt) {
+    Camera& camera = FlatCamera();
+    const auto folder = m_Game.DataFolder() / "resources/Pictures";
+    std::filesystem::create_directories(folder);
+    const auto bytesOf = [](const std::filesystem::path& file) {
+        std::ifstream in{file, std::ios::binary};
+        return std::vector<std::uint8_t>{std::istreambuf_iterator<char>{in}, {}};
+    };
+    std::vector<std::uint8_t> red, blue;
+    for (int i = 0; i < 8 * 8; ++i) {
+        red.insert(red.end(), {255, 0, 0, 255});
+        blue.insert(blue.end(), {0, 0, 255, 255});
+    }
+    const PictureBlocks blueBlocks = PictureBlocks::Encode(blue.data(), 8, 8);
+    // Blue blocks stamped as made from each red picture, and from other bytes than the second.
+    for (const char* name : {"Fresh", "Stale"}) {
+        ASSERT_TRUE(ImageFile::WritePng(folder / (std::string(name) + ".png"), Texture{8, 8, red}));
+        std::vector<std::uint8_t> stamp = bytesOf(folder / (std::string(name) + ".png"));
+        if (name == std::string_view{"Stale"}) stamp.push_back(0);
+        const std::vector<std::uint8_t> file = blueBlocks.Save(stamp);
+        std::ofstream{folder / (std::string(name) + ".blocks"), std::ios::binary}.write(
+            reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    }
+    Texture::RegisterLoader();
+    auto fresh = Flat(Vec4{1});
+    fresh->SetMainTexture(Resources::Load<Texture>("Pictures/Fresh"));
+    Quad({-2, 0, 0}, fresh, 2);
+    auto stale = Flat(Vec4{1});
+    stale->SetMainTexture(Resources::Load<Texture>("Pictures/Stale"));
+    Quad({2, 0, 0}, stale, 2);
+
+    const auto picture = Shoot("picture-blocks");
+    EXPECT_TRUE(Shows(*picture, camera, {-2, 0, 0}, kBlue));
+    EXPECT_TRUE(Shows(*picture, camera, {2, 0, 0}, kRed));
+    EXPECT_TRUE(m_Game.Logged("Stale.blocks"));
+    EXPECT_FALSE(m_Game.Logged("Fresh.blocks"));
 }
 
 TEST_F(RendererTest, CutoutLeavesHolesWhereTheTextureIsClear) {

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/GpuCache.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -109,20 +110,49 @@ void UploadMipmaps(const Texture& texture) {
     }
 }
 
-void Upload(const Texture& texture, unsigned& name) {
-    if (!name) glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+// DXT5 with sRGB colour, the layout of PictureBlocks.
+constexpr GLenum kSrgbBlocks = 0x8C4F;  // GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT5_EXT
+
+bool HasExtension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* extension =
+            reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+        if (extension && std::strcmp(extension, name) == 0) return true;
+    }
+    return false;
+}
+
+// Sends a picture's compressed chain when it has one and it reads back; otherwise false.
+bool UploadBlocks(const Texture& texture) {
+    const std::optional<PictureBlocks> blocks = texture.ReadBlocks();
+    if (!blocks) return false;
+    const std::size_t levels = texture.Mipmaps() ? blocks->Levels.size() : 1;
+    for (std::size_t index = 0; index < levels; ++index) {
+        const PictureBlocks::Level& level = blocks->Levels[index];
+        glCompressedTexImage2D(GL_TEXTURE_2D, GLint(index), kSrgbBlocks, level.Width, level.Height,
+                               0, GLsizei(level.Bytes.size()), level.Bytes.data());
+    }
+    return true;
+}
+
+void UploadPixels(const Texture& texture) {
     const PixelFormat format = FormatOf(texture);
     glTexImage2D(GL_TEXTURE_2D, 0, format.Inside, texture.Width(), texture.Height(), 0,
                  format.Given, GL_UNSIGNED_BYTE, texture.Pixels().data());
+    if (texture.Mipmaps()) UploadMipmaps(texture);
+}
+
+void Upload(const Texture& texture, unsigned& name, bool readsBlocks) {
+    if (!name) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!readsBlocks || !texture.HasBlocks() || !UploadBlocks(texture)) UploadPixels(texture);
     const bool nearest = texture.GetFilter() == Texture::Filter::Nearest;
     const GLint magnify = nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
-    if (texture.Mipmaps()) {
-        UploadMipmaps(texture);
-        minify = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    }
+    if (texture.Mipmaps()) minify = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -191,7 +221,11 @@ unsigned GpuCache::TextureFor(const std::shared_ptr<Texture>& texture) {
     if (rowsWillDo) {
         UploadRows(*texture, copy.Name);
     } else {
-        Upload(*texture, copy.Name);
+        if (!m_ReadsBlocks)
+            m_ReadsBlocks = HasExtension("GL_EXT_texture_compression_s3tc") &&
+                            (HasExtension("GL_EXT_texture_compression_s3tc_srgb") ||
+                             HasExtension("GL_EXT_texture_sRGB"));
+        Upload(*texture, copy.Name, *m_ReadsBlocks);
         copy.Width = texture->Width();
         copy.Height = texture->Height();
         copy.Format = texture->GetFormat();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Mesh.h"
@@ -51,6 +52,7 @@ private:
 
     std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> m_Meshes;
     std::unordered_map<const Texture*, Entry<Texture, GpuTexture>> m_Textures;
+    std::optional<bool> m_ReadsBlocks;  // whether the GPU draws from compressed blocks, once asked
 };
 
 }  // namespace engine::gpu
