@@ -1,7 +1,11 @@
-# The pictures big enough for their memory on the GPU to matter (half a million pixels or so,
-# drawn large) are compressed into blocks while building, beside the shipped data in packaged/.
-# The game draws from the blocks when the GPU reads them, and from the picture itself otherwise.
-set(compressed_pictures
+# The pictures whose memory on the GPU matters, the big ones (half a million pixels or so, drawn
+# large) and the sets a screen shows dozens of at once, are compressed into blocks while building,
+# beside the shipped data in packaged/. The game draws from the blocks when the GPU reads them,
+# and from the picture itself otherwise.
+file(GLOB picture_sets RELATIVE ${PROJECT_SOURCE_DIR}/assets CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/assets/UI/Cosmetics/*.png ${PROJECT_SOURCE_DIR}/assets/UI/Pets/*.png)
+list(TRANSFORM picture_sets REPLACE "[.]png$" "")
+set(compressed_pictures ${picture_sets}
   UI/InterfaceSheet UI/Wheel UI/Logo
   Adverts/Interstitial1 Adverts/Interstitial2 Adverts/Interstitial3
   Adverts/Video1 Adverts/Video2 Adverts/Video3
