@@ -192,7 +192,17 @@ void SoundDevice::Feed::Fill() {
 }
 
 int SoundDevice::Feed::Decode() {
-    if (m_AllQueued || m_Broken) return 0;
+    if (m_Broken) return 0;
+    if (m_AllQueued) {
+        if (!m_Head.Looping()) return 0;
+        // Set looping while the end was already queued: go round from the end of the queue.
+        if (!m_Reader->Seek(0)) {
+            Break();
+            return 0;
+        }
+        m_Next = 0;
+        m_AllQueued = false;
+    }
     const EncodedSound& sound = Encoded();
     const int wanted = std::max(int(kBufferSeconds * sound.SampleRate), 1);
     std::vector<std::int16_t>& samples = m_Device.m_Decoded;

@@ -279,27 +279,33 @@ protected:
     std::shared_ptr<SoundDevice> device = SoundDevice::OpenLoopback(kRate);
 };
 
+// Looping from the start, and looping only once the end is already queued.
 TEST_F(StreamedSound, LoopsWithoutASeamExactlyAsTheWholeSoundDoes) {
     const auto file = TwoTonesFile();
-    const auto whole = SoundDevice::OpenLoopback(kRate);
-    Voice held = whole->NewVoice();
-    held.SetSound(whole->Upload(*platform::DecodeSound(file, "TwoTones")));
-    held.SetLooping(true);
-    held.Play();
-    Voice streamed = Start(Streamed(file), true);
+    for (const int loopsFrom : {0, 80}) {
+        const auto whole = SoundDevice::OpenLoopback(kRate);
+        Voice held = whole->NewVoice();
+        held.SetSound(whole->Upload(*platform::DecodeSound(file, "TwoTones")));
+        held.Play();
+        Voice streamed = Start(Streamed(file));
 
-    double worst = 0;
-    for (int frame = 0; frame < 250; ++frame) {  // past two seams
-        clock.Advance(kFrame);
-        const std::vector<float> expected = whole->Render(int(kFrame * kRate));
-        const std::vector<float> heard = device->Render(int(kFrame * kRate));
-        for (std::size_t i = 0; i < heard.size(); ++i)
-            worst = std::max(worst, double(std::abs(heard[i] - expected[i])));
-        ASSERT_GT(streamed.QueuedSeconds(), 0) << "frame " << frame;
-        ASSERT_LE(streamed.QueuedSeconds(), kQueueAtMost) << "frame " << frame;
+        double worst = 0;
+        for (int frame = 0; frame < 250; ++frame) {  // past two seams
+            if (frame == loopsFrom) {
+                held.SetLooping(true);
+                streamed.SetLooping(true);
+            }
+            clock.Advance(kFrame);
+            const std::vector<float> expected = whole->Render(int(kFrame * kRate));
+            const std::vector<float> heard = device->Render(int(kFrame * kRate));
+            for (std::size_t i = 0; i < heard.size(); ++i)
+                worst = std::max(worst, double(std::abs(heard[i] - expected[i])));
+            ASSERT_GT(streamed.QueuedSeconds(), 0) << "frame " << frame;
+            ASSERT_LE(streamed.QueuedSeconds(), kQueueAtMost) << "frame " << frame;
+        }
+        EXPECT_LT(worst, 1e-6) << "looping from frame " << loopsFrom;
+        EXPECT_TRUE(streamed.IsPlaying());
     }
-    EXPECT_LT(worst, 1e-6);
-    EXPECT_TRUE(streamed.IsPlaying());
 }
 
 TEST_F(StreamedSound, EachVoiceKeepsItsOwnPlaceInOneStream) {
