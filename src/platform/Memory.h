@@ -7,4 +7,7 @@ namespace platform {
 // opens a GL context calls this first; calling it again changes nothing.
 void KeepFreedMemoryForReuse();
 
+// The most memory the process has held resident so far, in megabytes, from the kernel's own count.
+double PeakResidentMegabytes();
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/SoundData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 // The decoder's code is in the stb library; this takes only its declarations.
@@ -88,15 +89,29 @@ std::optional<std::string_view> Unplayable(const VorbisReader& reader) {
 
 // Straight into one buffer of the length the file gives, with no growing and no copy: the
 // sound board's effects decode on the thread that reads ahead, whose heap keeps what it grew to.
+// That length is only trusted so far, so that a damaged last page cannot ask for gigabytes; what
+// lies past it, in such a file, is added as it decodes.
 std::optional<SoundData> DecodeVorbis(Bytes file, std::string_view name) {
+    constexpr int kTrustedFrames = 60 * 48000;  // a minute at the highest rate the game uses
+    constexpr int kMoreFrames = 4096;
     VorbisReader reader{file};
     if (const auto why = Unplayable(reader)) return Fail(name, *why);
     SoundData sound{.Channels = reader.Channels(), .SampleRate = reader.SampleRate()};
-    sound.Samples.resize(std::size_t(reader.Frames()) * sound.Channels);
-    const int frames = reader.Read(sound.Samples);
+    const auto samples = [&](int frames) { return std::size_t(frames) * sound.Channels; };
+    sound.Samples.resize(samples(std::clamp(reader.Frames(), 0, kTrustedFrames)));
+    int frames = reader.Read(sound.Samples);
+    std::vector<std::int16_t> more(samples(kMoreFrames));
+    while (samples(frames) == sound.Samples.size()) {
+        const int read = reader.Read(more);
+        if (read <= 0) break;
+        sound.Samples.insert(sound.Samples.end(), more.begin(),
+                             more.begin() + std::ptrdiff_t(samples(read)));
+        frames += read;
+    }
     if (frames <= 0) return Fail(name, "the Ogg Vorbis stream is damaged");
     // A stream damaged part way plays what came before the damage, as it always has.
-    sound.Samples.resize(std::size_t(frames) * sound.Channels);
+    sound.Samples.resize(samples(frames));
+    sound.Samples.shrink_to_fit();  // nothing to do when the file told its length true
     return sound;
 }
 
@@ -136,7 +151,8 @@ VorbisReader::~VorbisReader() {
 }
 
 int VorbisReader::Frames() const {
-    return m_Vorbis ? int(stb_vorbis_stream_length_in_samples(m_Vorbis)) : 0;
+    if (!m_Vorbis) return 0;
+    return int(std::min(stb_vorbis_stream_length_in_samples(m_Vorbis), unsigned(INT_MAX)));
 }
 
 bool VorbisReader::Seek(int frame) {
