@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,14 +158,6 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, std::size_t(double(values.size()) * share))];
 }
 
-// The process's peak resident memory, software renderer and all, from the kernel's own count.
-double PeakResidentMegabytes() {
-    std::ifstream status{"/proc/self/status"};
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
 void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRecord>& play) {
     std::vector<double> playTimes, mainThreadTimes;
     double playTotal = 0, processorTotal = 0;
@@ -308,7 +299,7 @@ int BenchDisplay() {
         all.push_back(driver.Frame());
 
     ReportFrames(all, play);
-    Report("rss_mb", fmt::format("{:.0f}", PeakResidentMegabytes()));
+    Report("rss_mb", fmt::format("{:.0f}", platform::PeakResidentMegabytes()));
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
     return ranOn ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Model.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -115,6 +116,8 @@ void Systems::Install() {
     });
     // Before the drawing, which paints the GUI over the world.
     world.AddHook(FramePhase::Draw, [] { gui::Gui::RunPass(); });
+    // Long sounds are decoded a little ahead of the mixer, topped up once a frame.
+    world.AddHook(FramePhase::AfterFrame, [] { AudioDevice().Refill(); });
 }
 
 std::shared_ptr<Renderer> Systems::StartDrawing(std::function<RenderTarget()> target) {

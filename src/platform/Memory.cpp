@@ -1,5 +1,8 @@
 #include "platform/Memory.h"
 
+#include <fstream>
+#include <string>
+
 #include <malloc.h>
 
 namespace platform {
@@ -11,6 +14,13 @@ void KeepFreedMemoryForReuse() {
     constexpr int kTopPad = 8 << 20;          // the heap grows this much at a time
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_TOP_PAD, kTopPad);
+}
+
+double PeakResidentMegabytes() {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
 }
 
 }  // namespace platform

@@ -8,4 +8,7 @@ namespace platform {
 // this first; calling it again changes nothing.
 void KeepFreedMemoryForReuse();
 
+// The most memory the process has held resident so far, in megabytes, from the kernel's own count.
+double PeakResidentMegabytes();
+
 }  // namespace platform

@@ -17,6 +17,7 @@ public:
     // Changing the sound stops the head.
     void SetLength(double seconds);
     void SetLooping(bool looping, double now);
+    bool Looping() const { return m_Looping; }
     // How fast the position moves: 1 is the sound's own speed, 2 twice as fast and an octave up.
     void SetRate(double rate, double now);
 

@@ -1,8 +1,8 @@
 #include "platform/SoundData.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <climits>
 #include <cstring>
-#include <memory>
 
 // The decoder's code is in the stb library; this takes only its declarations.
 #define STB_VORBIS_HEADER_ONLY
@@ -38,7 +38,7 @@ struct WavFormat {
 };
 
 // Each failure says why, so that a bad file in the assets is easy to mend.
-std::optional<SoundData> Fail(std::string_view name, std::string_view why) {
+std::nullopt_t Fail(std::string_view name, std::string_view why) {
     Log::Warning("Sound \"{}\" cannot be read: {}", name, why);
     return std::nullopt;
 }
@@ -79,17 +79,39 @@ std::optional<SoundData> DecodeWav(Bytes file, std::string_view name) {
     return Fail(name, "it holds no samples");
 }
 
+// Why an Ogg Vorbis file cannot be played, or nothing when it can.
+std::optional<std::string_view> Unplayable(const VorbisReader& reader) {
+    if (!reader.IsOpen()) return "the Ogg Vorbis stream is damaged";
+    if (reader.Channels() < 1 || reader.Channels() > kMaxChannels)
+        return "it has more than two channels";
+    return std::nullopt;
+}
+
+// Straight into one buffer of the length the file gives, with no growing and no copy: the
+// sound board's effects decode on the thread that reads ahead, whose heap keeps what it grew to.
+// That length is only trusted so far, so that a damaged last page cannot ask for gigabytes; what
+// lies past it, in such a file, is added as it decodes.
 std::optional<SoundData> DecodeVorbis(Bytes file, std::string_view name) {
-    int channels = 0;
-    int sampleRate = 0;
-    short* decoded = nullptr;
-    const int frames =
-        stb_vorbis_decode_memory(file.data(), int(file.size()), &channels, &sampleRate, &decoded);
-    const std::unique_ptr<short, decltype(&std::free)> owned{decoded, &std::free};
-    if (frames < 0 || !decoded) return Fail(name, "the Ogg Vorbis stream is damaged");
-    if (channels < 1 || channels > kMaxChannels) return Fail(name, "it has more than two channels");
-    SoundData sound{.Channels = channels, .SampleRate = sampleRate};
-    sound.Samples.assign(decoded, decoded + std::size_t(frames) * channels);
+    constexpr int kTrustedFrames = 60 * 48000;  // a minute at the highest rate the game uses
+    constexpr int kMoreFrames = 4096;
+    VorbisReader reader{file};
+    if (const auto why = Unplayable(reader)) return Fail(name, *why);
+    SoundData sound{.Channels = reader.Channels(), .SampleRate = reader.SampleRate()};
+    const auto samples = [&](int frames) { return std::size_t(frames) * sound.Channels; };
+    sound.Samples.resize(samples(std::clamp(reader.Frames(), 0, kTrustedFrames)));
+    int frames = reader.Read(sound.Samples);
+    std::vector<std::int16_t> more(samples(kMoreFrames));
+    while (samples(frames) == sound.Samples.size()) {
+        const int read = reader.Read(more);
+        if (read <= 0) break;
+        sound.Samples.insert(sound.Samples.end(), more.begin(),
+                             more.begin() + std::ptrdiff_t(samples(read)));
+        frames += read;
+    }
+    if (frames <= 0) return Fail(name, "the Ogg Vorbis stream is damaged");
+    // A stream damaged part way plays what came before the damage, as it always has.
+    sound.Samples.resize(samples(frames));
+    sound.Samples.shrink_to_fit();  // nothing to do when the file told its length true
     return sound;
 }
 
@@ -101,6 +123,54 @@ std::optional<SoundData> DecodeSound(std::span<const std::uint8_t> file, std::st
         StartsWith(file.subspan(8), "WAVE"))
         return DecodeWav(file, name);
     return Fail(name, "it is neither Ogg Vorbis nor WAV");
+}
+
+std::optional<EncodedSound> ReadEncoded(std::vector<std::uint8_t> file, std::string_view name) {
+    if (!StartsWith(file, "OggS")) return Fail(name, "it is not Ogg Vorbis");
+    const VorbisReader reader{file};
+    if (const auto why = Unplayable(reader)) return Fail(name, *why);
+    EncodedSound sound{.Name = std::string{name},
+                       .Channels = reader.Channels(),
+                       .SampleRate = reader.SampleRate(),
+                       .Frames = reader.Frames()};
+    sound.File = std::move(file);
+    return sound;
+}
+
+VorbisReader::VorbisReader(std::span<const std::uint8_t> file) {
+    int error = 0;
+    m_Vorbis = stb_vorbis_open_memory(file.data(), int(file.size()), &error, nullptr);
+    if (!m_Vorbis) return;
+    const stb_vorbis_info info = stb_vorbis_get_info(m_Vorbis);
+    m_Channels = info.channels;
+    m_SampleRate = int(info.sample_rate);
+}
+
+VorbisReader::~VorbisReader() {
+    if (m_Vorbis) stb_vorbis_close(m_Vorbis);
+}
+
+int VorbisReader::Frames() const {
+    if (!m_Vorbis) return 0;
+    return int(std::min(stb_vorbis_stream_length_in_samples(m_Vorbis), unsigned(INT_MAX)));
+}
+
+bool VorbisReader::Seek(int frame) {
+    return m_Vorbis && stb_vorbis_seek(m_Vorbis, unsigned(std::max(frame, 0))) != 0;
+}
+
+int VorbisReader::Read(std::span<std::int16_t> samples) {
+    if (!m_Vorbis || m_Channels < 1) return 0;
+    const int wanted = int(samples.size()) / m_Channels;
+    int frames = 0;
+    while (frames < wanted) {
+        const std::span<std::int16_t> rest = samples.subspan(std::size_t(frames) * m_Channels);
+        const int read = stb_vorbis_get_samples_short_interleaved(
+            m_Vorbis, m_Channels, rest.data(), int(std::size_t(wanted - frames) * m_Channels));
+        if (read <= 0) break;
+        frames += read;
+    }
+    return frames;
 }
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
@@ -35,6 +37,12 @@ float ShelfGain(float cutoff) {
 glm::vec3 ToMixer(glm::vec3 position) { return {position.x, position.y, -position.z}; }
 
 ALenum BufferFormat(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+
+// A streamed voice decodes this far ahead of the mixer, in a few buffers so that the played ones
+// can be refilled while the rest sound. Refilled once a frame, the queue outlasts the longest
+// frame the game counts (a third of a second) several times over, even at twice the pitch.
+constexpr int kQueueBuffers = 4;
+constexpr double kBufferSeconds = 0.4;
 
 std::shared_ptr<SoundDevice>& Installed() {
     static std::shared_ptr<SoundDevice> device = SoundDevice::OpenNull();
@@ -71,6 +79,178 @@ struct SoundDevice::Mixer {
         return mixer;
     }
 };
+
+// The queue of mixer buffers that plays a streamed sound on one voice, with the voice's own
+// decoder. It follows the voice's play head: when the mixer has run dry, or the voice resumes,
+// it seeks to where the head says rather than where the mixer had got to.
+struct SoundDevice::Feed {
+    Feed(SoundDevice& device, unsigned source, std::shared_ptr<const SoundBuffer> sound,
+         const PlayHead& head);
+    ~Feed();
+    Feed(const Feed&) = delete;
+    Feed& operator=(const Feed&) = delete;
+
+    // Plays from this many seconds in, with a full queue.
+    void Restart(double position);
+    // Stops the source and takes all its buffers back.
+    void Halt();
+    void Refill(double now);
+    double QueuedSeconds() const;
+
+private:
+    const EncodedSound& Encoded() const { return *m_Sound->Encoded(); }
+    void Fill();
+    // Decodes up to one buffer's frames into the device's scratch, running a loop on into its
+    // start; 0 once a sound that does not loop is all queued, or the stream is damaged.
+    int Decode();
+    void TakeBackPlayed();
+    void Break();
+
+    SoundDevice& m_Device;
+    unsigned m_Source;
+    std::shared_ptr<const SoundBuffer> m_Sound;
+    const PlayHead& m_Head;
+    std::unique_ptr<VorbisReader> m_Reader;  // opened when the voice first plays
+    int m_Next = 0;                          // the frame the reader decodes next
+    std::array<ALuint, kQueueBuffers> m_Buffers{};
+    std::vector<ALuint> m_Free;
+    std::deque<int> m_Queued;  // the frames of each buffer in the mixer's queue, oldest first
+    bool m_AllQueued = false;  // a sound that does not loop has been decoded to its end
+    bool m_Broken = false;     // the stream is damaged: the voice keeps time in silence
+};
+
+SoundDevice::Feed::Feed(SoundDevice& device, unsigned source,
+                        std::shared_ptr<const SoundBuffer> sound, const PlayHead& head)
+    : m_Device(device), m_Source(source), m_Sound(std::move(sound)), m_Head(head) {
+    m_Device.MakeCurrent();
+    alGenBuffers(kQueueBuffers, m_Buffers.data());
+    m_Free.assign(m_Buffers.begin(), m_Buffers.end());
+    m_Device.m_Feeds.push_back(this);
+}
+
+SoundDevice::Feed::~Feed() {
+    std::erase(m_Device.m_Feeds, this);
+    if (!m_Device.MakeCurrent()) return;
+    Halt();
+    alDeleteBuffers(kQueueBuffers, m_Buffers.data());
+}
+
+void SoundDevice::Feed::Restart(double position) {
+    Halt();
+    if (m_Broken) return;
+    const EncodedSound& sound = Encoded();
+    if (!m_Reader) m_Reader = std::make_unique<VorbisReader>(sound.File);
+    const int frame = std::clamp(int(position * sound.SampleRate), 0, sound.Frames - 1);
+    if (!m_Reader->IsOpen() || !m_Reader->Seek(frame)) return Break();
+    m_Next = frame;
+    Fill();
+    if (!m_Queued.empty()) alSourcePlay(m_Source);
+}
+
+void SoundDevice::Feed::Halt() {
+    alSourceStop(m_Source);
+    alSourcei(m_Source, AL_BUFFER, 0);  // unqueues every buffer of a stopped source
+    m_Free.assign(m_Buffers.begin(), m_Buffers.end());
+    m_Queued.clear();
+    m_AllQueued = false;
+}
+
+void SoundDevice::Feed::Refill(double now) {
+    const VoiceState state = m_Head.State(now);
+    if (state == VoiceState::Stopped && !m_Queued.empty()) Halt();  // its time ran out
+    if (state != VoiceState::Playing || m_Broken) return;
+    ALint mixing = 0;
+    alGetSourcei(m_Source, AL_SOURCE_STATE, &mixing);
+    if (mixing != AL_PLAYING) {
+        // The game stalled for longer than the queue lasts: pick up where the clock says.
+        if (!m_AllQueued || m_Head.Looping()) Restart(m_Head.Position(now));
+        return;
+    }
+    TakeBackPlayed();
+    Fill();
+}
+
+double SoundDevice::Feed::QueuedSeconds() const {
+    int frames = 0;
+    for (const int buffer : m_Queued) frames += buffer;
+    return double(frames) / Encoded().SampleRate;
+}
+
+void SoundDevice::Feed::Fill() {
+    const EncodedSound& sound = Encoded();
+    while (!m_Free.empty()) {
+        const int frames = Decode();
+        if (frames <= 0) return;
+        const ALuint buffer = m_Free.back();
+        m_Free.pop_back();
+        alBufferData(buffer, BufferFormat(sound.Channels), m_Device.m_Decoded.data(),
+                     ALsizei(std::size_t(frames) * sound.Channels * sizeof(std::int16_t)),
+                     sound.SampleRate);
+        alSourceQueueBuffers(m_Source, 1, &buffer);
+        m_Queued.push_back(frames);
+    }
+}
+
+int SoundDevice::Feed::Decode() {
+    if (m_Broken) return 0;
+    if (m_AllQueued) {
+        if (!m_Head.Looping()) return 0;
+        // Set looping while the end was already queued: go round from the end of the queue.
+        if (!m_Reader->Seek(0)) {
+            Break();
+            return 0;
+        }
+        m_Next = 0;
+        m_AllQueued = false;
+    }
+    const EncodedSound& sound = Encoded();
+    const int wanted = std::max(int(kBufferSeconds * sound.SampleRate), 1);
+    std::vector<std::int16_t>& samples = m_Device.m_Decoded;
+    samples.resize(std::size_t(wanted) * sound.Channels);
+    int frames = 0;
+    bool wrapped = false;
+    while (frames < wanted) {
+        const int read =
+            m_Reader->Read(std::span{samples}.subspan(std::size_t(frames) * sound.Channels));
+        frames += read;
+        m_Next += read;
+        if (frames == wanted) break;
+        // The reader stopped short: the end of the stream, or damage before it.
+        if (m_Next < sound.Frames || (read == 0 && wrapped)) {
+            Break();
+            return 0;
+        }
+        if (!m_Head.Looping()) {
+            m_AllQueued = true;
+            break;
+        }
+        // A loop runs on into its start in the same buffer, so the mixer hears no seam.
+        if (!m_Reader->Seek(0)) {
+            Break();
+            return 0;
+        }
+        m_Next = 0;
+        wrapped = true;
+    }
+    return frames;
+}
+
+void SoundDevice::Feed::TakeBackPlayed() {
+    ALint played = 0;
+    alGetSourcei(m_Source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0 && !m_Queued.empty(); --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(m_Source, 1, &buffer);
+        m_Free.push_back(buffer);
+        m_Queued.pop_front();
+    }
+}
+
+void SoundDevice::Feed::Break() {
+    m_Broken = true;
+    m_Sound->WarnDamaged();
+    Halt();
+}
 
 namespace {
 
@@ -155,6 +335,12 @@ std::shared_ptr<const SoundBuffer> SoundDevice::Upload(const SoundData& sound) {
     return std::make_shared<SoundBuffer>(shared_from_this(), id, sound.Seconds(), sound.Channels);
 }
 
+std::shared_ptr<const SoundBuffer> SoundDevice::Stream(EncodedSound sound) {
+    if (!m_Mixer) sound.File = {};  // nothing is ever decoded on the null device
+    return std::make_shared<SoundBuffer>(shared_from_this(),
+                                         std::make_unique<const EncodedSound>(std::move(sound)));
+}
+
 Voice SoundDevice::NewVoice() { return Voice{Voice::Source{shared_from_this(), NewSource()}}; }
 
 void SoundDevice::SetMasterGain(float gain) {
@@ -175,10 +361,16 @@ void SoundDevice::SetLowPass(std::optional<float> cutoff) {
     for (const unsigned source : m_Sources) AttachLowPass(source);
 }
 
+void SoundDevice::Refill() {
+    if (!MakeCurrent()) return;
+    const double now = Now();
+    for (Feed* feed : m_Feeds) feed->Refill(now);
+}
+
 std::vector<float> SoundDevice::Render(int frames) {
     assert(m_Mixer && m_Mixer->Loopback && "only a loopback device renders to memory");
     std::vector<float> samples(std::size_t(frames) * 2);
-    MakeCurrent();
+    Refill();
     alcRenderSamplesSOFT(m_Mixer->Device, samples.data(), frames);
     return samples;
 }
@@ -217,25 +409,42 @@ SoundBuffer::SoundBuffer(std::shared_ptr<SoundDevice> device, unsigned id, doubl
                          int channels)
     : m_Device(std::move(device)), m_Id(id), m_Seconds(seconds), m_Channels(channels) {}
 
+SoundBuffer::SoundBuffer(std::shared_ptr<SoundDevice> device,
+                         std::unique_ptr<const EncodedSound> encoded)
+    : m_Device(std::move(device)),
+      m_Seconds(encoded->Seconds()),
+      m_Channels(encoded->Channels),
+      m_Encoded(std::move(encoded)) {}
+
 SoundBuffer::~SoundBuffer() {
     if (m_Id && m_Device->MakeCurrent()) alDeleteBuffers(1, &m_Id);
+}
+
+void SoundBuffer::WarnDamaged() const {
+    if (std::exchange(m_WarnedDamaged, true)) return;
+    Log::Warning("Sound \"{}\" is damaged: it plays on in silence", m_Encoded->Name);
 }
 
 Voice::Source::Source(std::shared_ptr<SoundDevice> device, unsigned id)
     : Device(std::move(device)), Id(id) {}
 
 Voice::Source::~Source() {
+    Feed.reset();  // its buffers leave the source before the source goes
     if (Device) Device->DeleteSource(Id);
 }
 
 Voice::Source::Source(Source&& other) noexcept
-    : Device(std::move(other.Device)), Id(std::exchange(other.Id, 0)) {}
+    : Device(std::move(other.Device)),
+      Id(std::exchange(other.Id, 0)),
+      Feed(std::move(other.Feed)) {}
 
 Voice::Source& Voice::Source::operator=(Source&& other) noexcept {
     if (this != &other) {
+        Feed.reset();
         if (Device) Device->DeleteSource(Id);
         Device = std::move(other.Device);
         Id = std::exchange(other.Id, 0);
+        Feed = std::move(other.Feed);
     }
     return *this;
 }
@@ -246,40 +455,56 @@ bool Voice::Mixing() const { return m_Source.Id && m_Source.Device->MakeCurrent(
 
 void Voice::SetSound(std::shared_ptr<const SoundBuffer> sound) {
     Stop();
+    m_Source.Feed.reset();
     m_Sound = std::move(sound);
-    m_Head.SetLength(m_Sound ? m_Sound->Seconds() : 0);
-    if (Mixing()) alSourcei(m_Source.Id, AL_BUFFER, m_Sound ? ALint(m_Sound->Id()) : 0);
+    m_Head->SetLength(m_Sound ? m_Sound->Seconds() : 0);
+    if (!Mixing()) return;
+    const bool streamed = m_Sound && m_Sound->Encoded();
+    alSourcei(m_Source.Id, AL_BUFFER, m_Sound && !streamed ? ALint(m_Sound->Id()) : 0);
+    // A streamed sound loops in its decoder; the mixer only ever sees a queue that runs on.
+    alSourcei(m_Source.Id, AL_LOOPING, m_Head->Looping() && !streamed);
+    if (streamed)
+        m_Source.Feed =
+            std::make_unique<SoundDevice::Feed>(*m_Source.Device, m_Source.Id, m_Sound, *m_Head);
 }
 
 void Voice::Play() {
     const double now = Now();
-    m_Head.Play(now);
-    if (m_Head.State(now) != VoiceState::Playing || !Mixing()) return;
+    m_Head->Play(now);
+    if (m_Head->State(now) != VoiceState::Playing || !Mixing()) return;
+    if (m_Source.Feed) return m_Source.Feed->Restart(0);
     alSourceRewind(m_Source.Id);
     alSourcePlay(m_Source.Id);
 }
 
 void Voice::Pause() {
     const double now = Now();
-    if (m_Head.State(now) != VoiceState::Playing) return;
-    m_Head.Pause(now);
+    if (m_Head->State(now) != VoiceState::Playing) return;
+    m_Head->Pause(now);
     if (Mixing()) alSourcePause(m_Source.Id);
 }
 
 void Voice::Resume() {
     const double now = Now();
-    if (m_Head.State(now) != VoiceState::Paused) return;
-    m_Head.Resume(now);
+    if (m_Head->State(now) != VoiceState::Paused) return;
+    m_Head->Resume(now);
     if (!Mixing()) return;
     // Start where the game's clock says, which the mixer may have drifted from.
-    alSourcef(m_Source.Id, AL_SEC_OFFSET, float(m_Head.Position(now)));
+    if (m_Source.Feed) return m_Source.Feed->Restart(m_Head->Position(now));
+    alSourcef(m_Source.Id, AL_SEC_OFFSET, float(m_Head->Position(now)));
     alSourcePlay(m_Source.Id);
 }
 
 void Voice::Stop() {
-    m_Head.Stop();
-    if (Mixing()) alSourceStop(m_Source.Id);
+    m_Head->Stop();
+    if (!Mixing()) return;
+    if (m_Source.Feed)
+        m_Source.Feed->Halt();
+    else
+        alSourceStop(m_Source.Id);
 }
+
+double Voice::QueuedSeconds() const { return m_Source.Feed ? m_Source.Feed->QueuedSeconds() : 0; }
 
 void Voice::SetVolume(float volume) {
     if (Mixing()) alSourcef(m_Source.Id, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
@@ -287,13 +512,13 @@ void Voice::SetVolume(float volume) {
 
 void Voice::SetPitch(float pitch) {
     const float rate = std::max(pitch, 0.0f);
-    m_Head.SetRate(rate, Now());
+    m_Head->SetRate(rate, Now());
     if (Mixing()) alSourcef(m_Source.Id, AL_PITCH, rate);
 }
 
 void Voice::SetLooping(bool looping) {
-    m_Head.SetLooping(looping, Now());
-    if (Mixing()) alSourcei(m_Source.Id, AL_LOOPING, looping);
+    m_Head->SetLooping(looping, Now());
+    if (Mixing()) alSourcei(m_Source.Id, AL_LOOPING, looping && !m_Source.Feed);
 }
 
 void Voice::SetPositional(bool positional) {

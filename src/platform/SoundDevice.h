@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 namespace platform {
 
+struct EncodedSound;
 struct SoundData;
 class SoundBuffer;
 class Voice;
@@ -50,6 +52,9 @@ public:
 
     // Hands a sound to the mixer once; any number of voices may then play it.
     std::shared_ptr<const SoundBuffer> Upload(const SoundData& sound);
+    // Keeps a long sound as its file instead: each voice that plays it decodes its own way through,
+    // a short queue ahead of the mixer. The null device keeps only its length.
+    std::shared_ptr<const SoundBuffer> Stream(EncodedSound sound);
     Voice NewVoice();
 
     // The loudness of everything, 1 as recorded.
@@ -61,12 +66,17 @@ public:
     // cut-off, in hertz, are lowered.
     void SetLowPass(std::optional<float> cutoff);
 
+    // Tops up the queue of every voice that plays a streamed sound, and starts again where the
+    // clock says any that ran dry while the game stalled. The engine calls it once a frame; a
+    // loopback device calls it itself before it mixes.
+    void Refill();
     // Mixes the next frames of a loopback device: interleaved left and right samples.
     std::vector<float> Render(int frames);
 
 private:
     friend class SoundBuffer;
     friend class Voice;
+    struct Feed;
 
     // Points the mixer's calls at this device; false on the null device.
     bool MakeCurrent() const;
@@ -76,28 +86,40 @@ private:
 
     std::unique_ptr<Mixer> m_Mixer;  // none on the null device
     std::function<double()> m_TimeSource;
-    std::vector<unsigned> m_Sources;  // every voice's mixer source, to muffle them all at once
+    std::vector<unsigned> m_Sources;      // every voice's mixer source, to muffle them all at once
+    std::vector<Feed*> m_Feeds;           // every voice that plays a streamed sound
+    std::vector<std::int16_t> m_Decoded;  // a queue buffer's samples on their way to the mixer
     float m_MasterGain = 1;
     bool m_LowPassOn = false;
 };
 
-// A sound uploaded to a device. Made by SoundDevice::Upload.
+// A sound on a device: whole in the mixer (made by SoundDevice::Upload), or kept as its file and
+// decoded as it plays (made by SoundDevice::Stream).
 class SoundBuffer final {
 public:
     SoundBuffer(std::shared_ptr<SoundDevice> device, unsigned id, double seconds, int channels);
+    SoundBuffer(std::shared_ptr<SoundDevice> device, std::unique_ptr<const EncodedSound> encoded);
     ~SoundBuffer();
     SoundBuffer(const SoundBuffer&) = delete;
     SoundBuffer& operator=(const SoundBuffer&) = delete;
 
     double Seconds() const { return m_Seconds; }
     int Channels() const { return m_Channels; }
-    unsigned Id() const { return m_Id; }  // 0 on the null device
+    unsigned Id() const { return m_Id; }  // 0 on the null device, and for a streamed sound
+    // The file a streamed sound plays from; nothing for a sound held whole.
+    const EncodedSound* Encoded() const { return m_Encoded.get(); }
 
 private:
+    friend class SoundDevice;
+    // A damaged stream is told of once, however many voices find the damage.
+    void WarnDamaged() const;
+
     std::shared_ptr<SoundDevice> m_Device;
-    unsigned m_Id;
+    unsigned m_Id = 0;
     double m_Seconds;
     int m_Channels;
+    std::unique_ptr<const EncodedSound> m_Encoded;
+    mutable bool m_WarnedDamaged = false;
 };
 
 // One sound playing at a time, with its own volume, pitch and place. Made by
@@ -113,10 +135,12 @@ public:
     void Resume();  // only after Pause
     void Stop();
 
-    VoiceState State() const { return m_Head.State(Now()); }
+    VoiceState State() const { return m_Head->State(Now()); }
     bool IsPlaying() const { return State() == VoiceState::Playing; }
     // Seconds into the sound, moving with the game's clock at the pitch's rate.
-    double Time() const { return m_Head.Position(Now()); }
+    double Time() const { return m_Head->Position(Now()); }
+    // Seconds of a streamed sound decoded and waiting in the mixer: never more than a short queue.
+    double QueuedSeconds() const;
 
     // From 0 (silent) to 1 (as recorded).
     void SetVolume(float volume);
@@ -131,10 +155,12 @@ public:
 private:
     friend class SoundDevice;
 
-    // The voice's source in the mixer, handed back to its device with the voice.
+    // The voice's source in the mixer, handed back to its device with the voice, and the queue
+    // that feeds it while it plays a streamed sound.
     struct Source {
         std::shared_ptr<SoundDevice> Device;
         unsigned Id = 0;  // 0 when silent
+        std::unique_ptr<SoundDevice::Feed> Feed;
 
         Source(std::shared_ptr<SoundDevice> device, unsigned id);
         ~Source();
@@ -150,7 +176,8 @@ private:
 
     Source m_Source;
     std::shared_ptr<const SoundBuffer> m_Sound;
-    PlayHead m_Head;
+    // On the heap, where a streamed sound's feed can keep reading it while the voice moves.
+    std::unique_ptr<PlayHead> m_Head = std::make_unique<PlayHead>();
     bool m_Positional = false;
     glm::vec3 m_Position{0};
 };

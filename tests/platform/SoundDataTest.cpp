@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Memory.h"
 #include "platform/SoundData.h"
 
 namespace {
@@ -122,6 +124,41 @@ TEST(DecodeSound, ReadsOggVorbis) {
     }
     EXPECT_NEAR(crossings, 2 * 440 / 4, 4);
     EXPECT_NEAR(peak, 16384, 1500);
+}
+
+// The checksum an Ogg page carries over all its bytes, with its own field as zeros.
+std::uint32_t PageChecksum(const std::uint8_t* page, std::size_t size) {
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= std::uint32_t(page[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// A last page that claims some two billion frames, checksum and all, as a damaged or hostile file
+// might: the decoder must not trust it with its memory.
+TEST(DecodeSound, DoesNotTrustTheLengthOfAnOggsLastPage) {
+    std::ifstream in{TESTS_DIR "/platform/data/Tone440.ogg", std::ios::binary};
+    Bytes file{std::istreambuf_iterator<char>{in}, {}};
+    constexpr std::string_view kPageStart = "OggS";
+    const auto last = std::find_end(file.begin(), file.end(), kPageStart.begin(), kPageStart.end());
+    ASSERT_NE(last, file.end());
+    std::uint8_t* page = &*last;
+    for (int i = 0; i < 8; ++i) page[6 + i] = i < 4 ? 0xf0 : 0;  // the granule position
+    for (int i = 0; i < 4; ++i) page[22 + i] = 0;
+    const std::uint32_t crc = PageChecksum(page, std::size_t(file.end() - last));
+    for (int i = 0; i < 4; ++i) page[22 + i] = std::uint8_t(crc >> (8 * i));
+
+    const auto encoded = platform::ReadEncoded(file, "Liar");
+    ASSERT_TRUE(encoded);
+    EXPECT_GT(encoded->Seconds(), 1000) << "the lie is read";
+    const double before = platform::PeakResidentMegabytes();
+    const auto sound = platform::DecodeSound(file, "Liar");
+    ASSERT_TRUE(sound);
+    EXPECT_NEAR(sound->Seconds(), 0.25, 0.01);
+    EXPECT_LT(platform::PeakResidentMegabytes() - before, 64);
 }
 
 }  // namespace

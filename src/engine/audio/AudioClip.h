@@ -11,10 +11,12 @@
 namespace engine {
 
 // A sound that audio sources play: decoded and handed to the sound device once, then shared by
-// every source that plays it. Loaded by resource path from an .ogg or a .wav file.
+// every source that plays it; or, for a long one, kept as its file and decoded by each source as
+// it plays. Loaded by resource path from an .ogg or a .wav file.
 class AudioClip final {
 public:
     AudioClip(std::string name, const platform::SoundData& sound);
+    AudioClip(std::string name, platform::EncodedSound sound);  // streamed
 
     // The clip at a resource path, or nullptr (with a warning) when there is none or it is damaged.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
@@ -23,8 +25,9 @@ public:
     static void RegisterLoader();
     // Starts decoding the clips at these resource paths on a thread of its own, so that loading
     // them later only hands their samples to the sound device: decoding the music and the sound
-    // board took most of the game scene's loading. A later load of one of them waits for it if
-    // the decoder has not got there yet; paths with no file are passed over.
+    // board took most of the game scene's loading; long sounds are only read. A later load of one
+    // of them waits for it if the decoder has not got there yet; paths with no file are passed
+    // over.
     static void DecodeAhead(const std::vector<std::string>& paths);
 
     const std::string& Name() const { return m_Name; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -165,6 +166,32 @@ TEST_F(AudioMix, TheListenersLowPassMufflesHighTonesWhileOn) {
     EXPECT_NEAR(Listen(*device).At(12000), open.At(12000), 0.05 * open.At(12000));
     listener.SetEnabled(true);
     EXPECT_LT(Listen(*device).At(12000), 0.2 * open.At(12000)) << "back on with its listener";
+}
+
+// The music and the street's loop are kept as their files and decoded as they play, a little
+// ahead of the mixer; effects are held whole. The street goes round its seam without a gap.
+TEST_F(AudioMix, LongClipsStreamAndPlayRoundTheirLoop) {
+    const auto theme = AudioClip::Load("Sound/Music/MainTheme");
+    const auto street = AudioClip::Load("Sound/Ambience/Street");
+    const auto tick = AudioClip::Load("Sound/Countdown/Tick0");
+    ASSERT_TRUE(theme && street && tick);
+    EXPECT_TRUE(theme->Buffer()->Encoded());
+    EXPECT_TRUE(street->Buffer()->Encoded());
+    EXPECT_FALSE(tick->Buffer()->Encoded());
+
+    AudioSource& source = NewSource(street);
+    source.SetLoop(true);
+    source.Play();
+    constexpr double kStep = 0.1;
+    double quietest = 1;
+    for (double played = 0; played < street->Length() + 2; played += kStep) {
+        game.Run(kStep);
+        quietest =
+            std::min(quietest, rig::Heard::Rms(device->Render(int(kStep * rig::kSoundRate))));
+    }
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_GT(quietest, rig::kSilence);
+    EXPECT_FALSE(game.Logged("damaged"));
 }
 
 TEST(AudioClip, LoadsByResourcePath) {
