@@ -45,15 +45,11 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr double kFrameTime = 1.0 / 60.0;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr int kTitleFrames = 120;      // two seconds on the title before the run starts
 constexpr int kScreenFrames = 45;      // a screen slides in and settles, or back out
 constexpr int kCutsceneFrames = 600;   // the longest the run's opening camera move may take
 constexpr int kPlayFrames = 60 * 60;   // a minute at the top speed
 constexpr int kCrashFrameLimit = 900;  // at the top speed the pet meets something sooner
-constexpr int kLoadFrameLimit = 3000;  // a game scene that has not come by then never will
 constexpr double kTopOfTheRamp = 200;  // seconds of running after which the speed is the most
 // The screens a player can open from the title.
 constexpr std::array kTitleScreens{
@@ -138,8 +134,7 @@ public:
         const auto start = Stopwatch::now();
         const double processorStart = ProcessorSeconds();
         const double threadStart = ThreadSeconds();
-        m_Clock.Advance(kFrameTime);
-        engine::World::Instance().RunFrame(kFrameTime);
+        StepDisplayFrame(m_Clock);
         m_Renderer.Finish();
         return {Seconds(start) * 1000, (ProcessorSeconds() - processorStart) * 1000,
                 (ThreadSeconds() - threadStart) * 1000, m_Renderer.LastFrame(),
@@ -187,7 +182,7 @@ void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRe
 
     // A first sight that stutters is a frame well over the usual, or one a 60 Hz display misses.
     const double usual = Percentile(playTimes, 0.5);
-    const double stutter = std::max(usual * kHitchFactor, 1000 * kFrameTime);
+    const double stutter = std::max(usual * kHitchFactor, 1000 * kDisplayFrameTime);
     const FrameRecord* worst = nullptr;
     int sightings = 0, hitches = 0;
     double worstMainThread = 0;
@@ -215,6 +210,11 @@ void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRe
 
 }  // namespace
 
+void StepDisplayFrame(platform::DrivenClock& clock) {
+    clock.Advance(kDisplayFrameTime);
+    engine::World::Instance().RunFrame(kDisplayFrameTime);
+}
+
 std::shared_ptr<engine::Renderer> BootOnScreen(const platform::OffscreenGpu& gpu,
                                                std::string_view name) {
     const int width = gpu.Width(), height = gpu.Height();
@@ -240,7 +240,7 @@ int BenchDisplay() {
     const auto processStart = Stopwatch::now();
     platform::KeepFreedMemoryForReuse();
     std::string whyNot;
-    const auto gpu = platform::OffscreenGpu::Create(kWidth, kHeight, &whyNot);
+    const auto gpu = platform::OffscreenGpu::Create(kDisplayWidth, kDisplayHeight, &whyNot);
     if (!gpu) {
         Report("render_skipped", whyNot);
         return 0;

@@ -9,10 +9,21 @@ namespace engine {
 class Renderer;
 }
 namespace platform {
+class DrivenClock;
 class OffscreenGpu;
-}
+}  // namespace platform
 
 namespace tools {
+
+// The game with the display up, as the bench and the film run it: a phone's screen, stepped
+// sixty times a second by a driven clock.
+constexpr int kDisplayWidth = 540;
+constexpr int kDisplayHeight = 960;
+constexpr double kDisplayFrameTime = 1.0 / 60.0;
+constexpr int kLoadFrameLimit = 3000;  // a game scene that has not come by then never will
+
+// One frame of that game: the clock moves on a frame, then the world runs it.
+void StepDisplayFrame(platform::DrivenClock& clock);
 
 // The game drawn into the GPU's framebuffer, the screen the GPU's size and named `name`, for a
 // returning player (the age given and the tutorial done), and its first scene loaded. Call it

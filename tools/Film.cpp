@@ -51,10 +51,6 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr double kFrameTime = 1.0 / 60.0;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr int kLoadFrameLimit = 3000;
 constexpr int kTapFrames = 30;        // a tapped button has answered by then
 constexpr double kTitleTime = 2;      // on the title before play is tapped
 constexpr double kEvery = 1;          // seconds between the pictures kept regardless
@@ -151,8 +147,7 @@ public:
             engine::Input::Device().OnMouseButton(platform::MouseButton::Left, false);
             m_FingerDown = false;
         }
-        m_Clock.Advance(kFrameTime);
-        engine::World::Instance().RunFrame(kFrameTime);
+        StepDisplayFrame(m_Clock);
     }
 
     void Press(const ui::Button* button) { m_FingerDown = PressButton(button) || m_FingerDown; }
@@ -289,7 +284,7 @@ int Film(std::span<const std::string> arguments) {
     }
     std::filesystem::create_directories(options->Folder);
     std::string whyNot;
-    const auto gpu = platform::OffscreenGpu::Create(kWidth, kHeight, &whyNot);
+    const auto gpu = platform::OffscreenGpu::Create(kDisplayWidth, kDisplayHeight, &whyNot);
     if (!gpu) {
         Report("film_skipped", whyNot);
         return 0;
