@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "world"))
 
 from kit import (Geo, Model, Node, box, cylinder, cone, blob, bar, prism_xy, star2, circle2, hexc,  # noqa: E402
-                 shade, vgrad, rot_x, rot_y, rot_z, mat_mul, spin_clip, IDENTITY)
+                 shade, vgrad, rot_x, rot_y, rot_z, spin_clip, IDENTITY)
 
 TURN_SECONDS = 3.2  # a prize on the interface turns at half a pickup's pace
 GOLD = hexc("#ffc83d")

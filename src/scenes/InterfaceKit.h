@@ -40,6 +40,8 @@ inline constexpr Vec4 kRust{0.6f, 0.26f, 0.02f, 1};      // on orange
 inline constexpr Vec4 kRaspberry{0.5f, 0.08f, 0.3f, 1};  // on pink
 inline constexpr Vec4 kGrape{0.3f, 0.12f, 0.5f, 1};      // on purple
 inline constexpr Vec4 kCherry{0.45f, 0.06f, 0.06f, 1};   // on red
+// The sky behind the screens that come before the game's scene: the top of the play scene's.
+inline constexpr Vec4 kSkyWash{0.55f, 0.8f, 1, 1};
 
 // Nothing smaller takes a finger well; every button the kit makes is at least this big.
 inline constexpr float kFingerSize = 1.5f;

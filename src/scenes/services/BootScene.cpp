@@ -20,8 +20,6 @@ namespace {
 using namespace kit;
 using engine::GameObject;
 
-// The sky behind the logo, the top of the play scene's.
-constexpr Vec4 kSky{0.55f, 0.8f, 1, 1};
 constexpr Vec2 kLogoSize{10.5f, 6.3f};
 constexpr Vec2 kBarSize{7.5f, 0.9f};
 // The fill sits inside the bar's rim.
@@ -46,7 +44,7 @@ void BuildBoot() {
     // So do the game scene's glyphs, as the frames go by.
     LoadTypefaces();
     ui::Canvas& canvas = ui::MakeCanvas("Boot");
-    ScreenWash(canvas, "Sky", kSky);
+    ScreenWash(canvas, "Sky", kSkyWash);
     ui::Image(canvas, "Logo", kInterfacePictures[0], kLogoSize, Anchor::Center, {0, 2.4f});
     Caption(canvas, "Loading", "Loading...", {6, 0.8f}, 0.55f, Anchor::Bottom, {0, 4.4f});
     auto& loader = GameObject::Create("Loader").AddComponent<LoadGame>();
@@ -59,7 +57,7 @@ void BuildBoot() {
 void BuildWebBoot() {
     ui::Canvas& canvas = ui::MakeCanvas("WebBoot");
     auto& loader = GameObject::Create("Loader").AddComponent<LoadWebGame>();
-    loader.backgroundTexture = &ScreenWash(canvas, "Background", kSky);
+    loader.backgroundTexture = &ScreenWash(canvas, "Background", kSkyWash);
     GameObject& parent = ui::Element(canvas, "LoaderParent", {8, 4}).Owner();
     loader.LoaderParent = &parent;
     loader.loadingBar = &Art(parent, "Bar", "progress_fill", kBarSize);

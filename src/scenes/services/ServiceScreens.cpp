@@ -27,8 +27,6 @@ namespace {
 using namespace kit;
 using engine::GameObject;
 
-// The sky the first screens stand on before any scene is dressed behind them.
-constexpr Vec4 kSky{0.56f, 0.82f, 1, 1};
 constexpr Vec2 kTile{5, 5};
 // A tile hangs below the point the grid places it at.
 constexpr float kTileDrop = 2.8f;
@@ -93,7 +91,7 @@ AgeVerificationMenu& BuildAgeGate(ui::Canvas& canvas, MenuTopBar* topBar) {
     // Everything of the gate hangs under its main panel, which the gate puts away once passed.
     ui::RectTransform& panel = ui::Element(*gate.Panel, "MainPanel", {0, 0}, Anchor::Fill);
     gate.mainPanel = &panel.Owner();
-    ScreenWash(panel, "Sky", kSky).Owner().AddComponent<ui::Blocker>();
+    ScreenWash(panel, "Sky", kSkyWash).Owner().AddComponent<ui::Blocker>();
     ui::Sprite& card = OverShade(Card(panel, "Card", {10.4f, 11.5f}, Anchor::Center, {0, 0.6f}));
     Ribbon(card, "purple", "Hello!", 7.5f, Anchor::Top, {0, 0.4f});
     Caption(card, "Question", "How old are you?", {8.6f, 1.1f}, 0.75f, Anchor::Top, {0, -1.9f});
@@ -150,7 +148,7 @@ BrackwellMoreGamesManager& BuildMoreGames(ui::Canvas& canvas, MenuTopBar* topBar
     auto& screen =
         parts::Holder<BrackwellMoreGamesManager>(canvas, topBar, "MoreGames", parts::kCoverDepth);
     Parent panel{*screen.Panel};
-    ScreenWash(panel, "Sky", kSky).Owner().AddComponent<ui::Blocker>();
+    ScreenWash(panel, "Sky", kSkyWash).Owner().AddComponent<ui::Blocker>();
     OverShade(Ribbon(panel, "pink", "More Games", 8, Anchor::Top, {0, -0.9f}));
     ui::RectTransform& window =
         OverShade(ui::Element(panel, "Window", {12, 14.6f}, Anchor::Center, {0, -0.4f}));
