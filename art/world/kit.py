@@ -617,19 +617,21 @@ class GlbWriter:
             # Mirroring z turns the winding over, so the corners go out in the other order.
             for k in (0, 2, 1):
                 p = tr[k]
-                c = to_linear(tr[4 + k])
+                # A paint may give a fourth value, the corner's opacity, which stays as it is.
+                c = to_linear(tr[4 + k][:3])
+                alpha = tr[4 + k][3] if len(tr[4 + k]) > 3 else 1.0
                 uv = tr[7 + k] or (0.0, 0.0)
                 key = (round(p[0], 5), round(p[1], 5), round(-p[2], 5),
                        round(n[0], 4), round(n[1], 4), round(n[2], 4),
                        int(round(c[0] * 255)), int(round(c[1] * 255)), int(round(c[2] * 255)),
-                       round(uv[0], 5), round(uv[1], 5))
+                       round(uv[0], 5), round(uv[1], 5), int(round(alpha * 255)))
                 if key not in lookup:
                     lookup[key] = len(verts)
                     verts.append(key)
                 index.append(lookup[key])
         pos = b"".join(struct.pack("<3f", *v[0:3]) for v in verts)
         nrm = b"".join(struct.pack("<3f", *v[3:6]) for v in verts)
-        col = b"".join(struct.pack("<4B", v[6], v[7], v[8], 255) for v in verts)
+        col = b"".join(struct.pack("<4B", v[6], v[7], v[8], v[11]) for v in verts)
         lo = [min(v[i] for v in verts) for i in range(3)]
         hi = [max(v[i] for v in verts) for i in range(3)]
         attrs = {

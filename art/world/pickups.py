@@ -299,23 +299,28 @@ def basket():
 
 
 def rainbow_shield():
-    """A soap bubble of rainbow light around the pet; the game fades it with "_Alpha"."""
+    """A soap bubble of rainbow light around the pet; the game fades it with "_Alpha". Both of the
+    cameras that see it look along the road, one behind the pet and one before it, so the bubble
+    is all but clear where it faces them and bright towards its rim, and the pet shows through."""
     m = Model("RainbowShield")
-    m.material(Material("Rainbow", blend="BLEND", color=(1, 1, 1, 0.42)))
+    m.material(Material("Rainbow", blend="BLEND", unlit=True))
     n = m.node(Node("Shield"))
     g = n.geo("Rainbow")
     from kit import ico_faces
     r = (0.75, 0.82, 0.95)
+
+    def paint(p):
+        t = (p[1] - 0.5) / r[1] * 0.5 + 0.5
+        i = min(int(t * (len(RAINBOW) - 1)), len(RAINBOW) - 2)
+        f = t * (len(RAINBOW) - 1) - i
+        colour = shade(mix(RAINBOW[i], RAINBOW[i + 1], f), 1.15)
+        toward = abs(p[2] / r[2])  # 1 where the bubble faces along the road, 0 at its rim
+        return (*colour, 0.12 + 0.78 * (1 - toward) ** 1.6)
+
     for a, b, c in ico_faces(2):
         pa = (a[0] * r[0], a[1] * r[1] + 0.5, a[2] * r[2])
         pb = (b[0] * r[0], b[1] * r[1] + 0.5, b[2] * r[2])
         pc = (c[0] * r[0], c[1] * r[1] + 0.5, c[2] * r[2])
-
-        def paint(p):
-            t = (p[1] - 0.5) / r[1] * 0.5 + 0.5
-            i = min(int(t * (len(RAINBOW) - 1)), len(RAINBOW) - 2)
-            f = t * (len(RAINBOW) - 1) - i
-            return shade(mix(RAINBOW[i], RAINBOW[i + 1], f), 1.25)
         g.tri(pa, pb, pc, paint, norm(sub(scl(add(add(pa, pb), pc), 1 / 3), (0, 0.5, 0))))
     return m
 
