@@ -22,8 +22,8 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>{in}, {}};
 }
 
-// The blocks the build compressed from a shipped picture: the same resource path in a later
-// search folder, with the blocks' extension.
+// The blocks the build compressed from a shipped picture: the picture's own resource path with
+// the blocks' extension, found as any resource is (the build puts them in packaged/).
 std::optional<std::filesystem::path> BlocksOf(const std::filesystem::path& file) {
     for (const std::filesystem::path& folder : Resources::SearchFolders()) {
         std::filesystem::path name = file.lexically_relative(folder);

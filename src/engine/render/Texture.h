@@ -72,7 +72,7 @@ public:
     // Where the same picture can be read compressed, for a GPU that draws from blocks; nothing
     // when it cannot be, and nothing once pixels are edited or set by hand.
     void SetBlockReader(BlockReader reader) { m_BlockReader = std::move(reader); }
-    bool HasBlocks() const { return bool(m_BlockReader); }
+    // The blocks, when there is a reader and they read back at the picture's size.
     std::optional<PictureBlocks> ReadBlocks() const;
     // Whether the pixels take memory now: not once they have gone, until asked for again.
     bool HoldsPixels() const { return m_Pixels.capacity() > 0; }

@@ -148,7 +148,7 @@ void Upload(const Texture& texture, unsigned& name, bool readsBlocks) {
     if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (!readsBlocks || !texture.HasBlocks() || !UploadBlocks(texture)) UploadPixels(texture);
+    if (!readsBlocks || !UploadBlocks(texture)) UploadPixels(texture);
     const bool nearest = texture.GetFilter() == Texture::Filter::Nearest;
     const GLint magnify = nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
