@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "core/JsonNode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* kKeysResource = "Keys";
 constexpr char kPathSeparator = '/';
+constexpr std::string_view kStoreApp = "market://details?id=";
+constexpr std::string_view kStoreWebPage = "/store/apps/details?id=";
 
 // The settings document: nothing until the first lookup, a null node when it would not read.
 std::optional<JsonNode> g_Keys;
@@ -57,6 +61,19 @@ std::string PluginInterface::GetKey(std::string_view path) {
 }
 
 std::string PluginInterface::GetPackageName() { return GetKey("BaseLibrary/AndroidPackage"); }
+
+std::string PluginInterface::StorePage(std::string_view packageId) {
+    const std::string store = GetKey("Links/Store");
+    const std::string id = platform::QueryEscape(packageId);
+    if (store.empty()) return fmt::format("{}{}", kStoreApp, id);
+    return fmt::format("{}{}{}", store, kStoreWebPage, id);
+}
+
+std::string PluginInterface::SocialPage(std::string_view network) {
+    const std::string site = GetKey("Links/Social");
+    if (site.empty()) return {};
+    return fmt::format("{}/{}", site, network);
+}
 
 PluginInterface::BrackwellAdManager& PluginInterface::AdsInstance() {
     if (!g_AdInstance) g_AdInstance = &MakeService<BrackwellAdManager>("BrackwellAdManager");

@@ -25,6 +25,13 @@ public:
     static void LoadKeys();
     // The game's own application id on the store.
     static std::string GetPackageName();
+    // Where an app's store page opens: the store's web page when the settings name the store's
+    // site ("Links/Store"), as a desktop's browser can show it; the phone's store app otherwise.
+    // The package id is escaped, so it cannot change the link.
+    static std::string StorePage(std::string_view packageId);
+    // The game's page on a social network ("facebook", "twitter") under the site that
+    // "Links/Social" names; empty while that is unset.
+    static std::string SocialPage(std::string_view network);
 
     static BrackwellAdManager& AdsInstance();
     // The house-advert feed and its cache.

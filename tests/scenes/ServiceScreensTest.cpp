@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "engine/Systems.h"
 #include "engine/core/GameObject.h"
@@ -21,9 +22,11 @@
 #include "platform/OffscreenGpu.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Program.h"
+#include "save/SaveData.h"
 #include "scenes/Scenes.h"
 #include "scenes/screens/Interface.h"
 #include "scenes/services/ServiceScreens.h"
+#include "screens/rewards/MenuFreeCoinGem.h"
 #include "services/AgeVerificationMenu.h"
 #include "services/BrackwellAdManager.h"
 #include "services/BrackwellMoreGamesManager.h"
@@ -112,6 +115,45 @@ TEST_F(ServiceScreens, TheRatingPromptSendsFourStarsToTheLocalStorePage) {
     ASSERT_EQ(m_Game.OpenedLinks().size(), 1u);
     EXPECT_THAT(m_Game.OpenedLinks()[0],
                 testing::StartsWith(m_Services.Address() + "/store/apps/details?id="));
+}
+
+// Every link the menus open leads to a page the local services serve: a desktop's browser can
+// show it, where the phone's store app scheme would open nothing.
+TEST_F(ServiceScreens, TheGamesTilesAndThePageRewardsOpenPagesTheServicesServe) {
+    Gate().ageSlider->SetValue(10.0f / AgeVerificationMenu::kMaxAge);  // no consent question
+    TapOn(*Gate().continueBtn);
+    auto* more = m_Interface.Menus->GetMoreGamesMenu();
+    ASSERT_TRUE(m_Game.RunUntilReplied([&] { return more->gotImages; }));
+    m_Interface.Menus->DisplayMoreGames();
+    m_Game.Run(1);
+    const auto* tile = more->adParent->GetComponentInChildren<ui::Button>();
+    ASSERT_NE(tile, nullptr);
+    TapOn(*tile);
+    m_Interface.Menus->PopMenu();
+    m_Game.Run(1);
+
+    auto* freeCoins = engine::FindObjectOfType<MenuFreeCoinGem>(true);
+    ASSERT_NE(freeCoins, nullptr);
+    m_Interface.Menus->DisplayFreeCoinsGemsMenu();
+    m_Game.Run(1);
+    TapOn(*freeCoins->LikeFacebook);
+    TapOn(*freeCoins->LikeTwitter);
+    EXPECT_TRUE(SaveData::Facebooked());
+    EXPECT_TRUE(SaveData::Tweeted());
+
+    const std::string& address = m_Services.Address();
+    ASSERT_EQ(m_Game.OpenedLinks().size(), 3u);
+    EXPECT_THAT(m_Game.OpenedLinks(),
+                testing::ElementsAre(testing::StartsWith(address + "/store/apps/details?id="),
+                                     address + "/social/facebook", address + "/social/twitter"));
+    for (const std::string& link : m_Game.OpenedLinks()) {
+        httplib::Client client{address};
+        client.set_keep_alive(false);
+        const auto page = client.Get(link.substr(address.size()));
+        ASSERT_TRUE(page) << link;
+        EXPECT_EQ(page->status, 200) << link;
+        EXPECT_THAT(page->body, testing::HasSubstr("<h1>")) << link;
+    }
 }
 
 // Pictures of every service screen and advert form, for the eye: build/test-pictures/services-*.

@@ -7,6 +7,7 @@
 #include "scenes/store/StoreKit.h"
 #include "scenes/store/StoreScreens.h"
 #include "screens/rewards/MenuFreeCoinGem.h"
+#include "services/PluginInterface.h"
 
 namespace scenes::store {
 
@@ -64,6 +65,8 @@ MenuFreeCoinGem& BuildFreeCoins(ui::Parent parent, MenuTopBar* topBar) {
         card,
         {"Follow", "icon_follow", "Follow our news", "+500 coins", "blue", "icon_follow", "Follow"},
         -9.2f, &screen.twitterComplete);
+    screen.FacebookPage = PluginInterface::SocialPage("facebook");
+    screen.TwitterPage = PluginInterface::SocialPage("twitter");
     // The glyphs are white; on the pale rows they take the blue of their buttons.
     for (const char* row : {"Like/Picture", "Follow/Picture"})
         if (engine::Transform* picture = card.GetTransform().Find(row))

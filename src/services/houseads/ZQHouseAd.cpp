@@ -11,10 +11,10 @@
 #include "platform/Links.h"
 #include "platform/NativePlatform.h"
 #include "platform/WebClient.h"
+#include "services/PluginInterface.h"
 
 namespace {
 
-constexpr std::string_view kStoreApp = "market://details?id=";
 // Smaller pictures are taken for broken files.
 constexpr int kSmallestPicture = 20;
 constexpr char kDelete = 0x7f;
@@ -24,7 +24,7 @@ constexpr char kDelete = 0x7f;
 void ZQHouseAd::AdvertPressed() const { ZQHouseAdInterface::OpenHouseAdUrl(adURL, slotId); }
 
 void ZQHouseAdInterface::OpenHouseAdUrl(std::string_view urlLink, std::string_view) {
-    platform::Links::Open(fmt::format("{}{}", kStoreApp, platform::QueryEscape(urlLink)));
+    platform::Links::Open(PluginInterface::StorePage(urlLink));
 }
 
 bool KXCheckInstalledPackages::CheckInstalledPackage(std::string_view bundleID) {

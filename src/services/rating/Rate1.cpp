@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kStorePage = "/store/apps/details";
 constexpr const char* kStoreLanguage = "en_GB";
 // The mail's body leaves the player room to write above the device's facts.
 constexpr const char* kBodyLead = "\n\n\n\n\n\n\nmodel:";
@@ -55,9 +54,8 @@ void Rate1::Stars5Click() {
     Hide();
     PluginInterface::NativeInstance().hasRated = true;
     platform::PreferenceStore::Shared().SetInt(PluginInterface::NativeManager::kHasRated, 1);
-    platform::Links::Open(
-        fmt::format("{}{}?id={}&hl={}", PluginInterface::GetKey("Links/Store"), kStorePage,
-                    platform::QueryEscape(PluginInterface::GetPackageName()), kStoreLanguage));
+    platform::Links::Open(fmt::format(
+        "{}&hl={}", PluginInterface::StorePage(PluginInterface::GetPackageName()), kStoreLanguage));
     platform::Analytics::LogEvent("Rate_Me", "Stars", double(starsSelected));
 }
 
