@@ -113,8 +113,12 @@ RainbowWall& BuildRainbow() {
 GameCoinManager& BuildCoins() {
     GameObject& coins = GameObject::Create("Coins");
     auto& pool = coins.AddComponent<GameCoinManager>();
-    pool.CoinTemplate = track::ModelTemplate(std::string{track::kCoin});
-    pool.SpecialCoinTemplate = track::ModelTemplate(std::string{world::kSpecialCoin});
+    // On the coins' own layer, which the run's camera leaves undrawn close to its lens.
+    const auto onCoinLayer = [](GameObject& coin) {
+        coin.SetLayerRecursively(GamePlayer::COIN_LAYER);
+    };
+    pool.CoinTemplate = track::ModelTemplate(std::string{track::kCoin}, onCoinLayer);
+    pool.SpecialCoinTemplate = track::ModelTemplate(std::string{world::kSpecialCoin}, onCoinLayer);
     return pool;
 }
 

@@ -41,6 +41,16 @@ bool Camera::SeesLayer(int layer) const {
     return layer >= 0 && layer < 32 && (m_CullingMask >> layer & 1u) != 0;
 }
 
+void Camera::SetNearCull(std::uint32_t layers, float distance) {
+    m_NearCullLayers = layers;
+    m_NearCullDistance = distance;
+}
+
+bool Camera::NearCulls(int layer, float depth) const {
+    return layer >= 0 && layer < 32 && (m_NearCullLayers >> layer & 1u) != 0 &&
+           depth < m_NearCullDistance;
+}
+
 Vec4 Camera::PixelRect() const {
     const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
     return Vec4{m_Rect.X * screen.x, m_Rect.Y * screen.y, m_Rect.Width * screen.x,

@@ -62,6 +62,11 @@ public:
     std::uint32_t CullingMask() const { return m_CullingMask; }
     void SetCullingMask(std::uint32_t mask) { m_CullingMask = mask; }
     bool SeesLayer(int layer) const;
+    // Renderers on these layers whose middle stands nearer than `distance` along the view are
+    // left undrawn, as if behind the lens: small things passing close would fill the picture.
+    // No layers by default.
+    void SetNearCull(std::uint32_t layers, float distance);
+    bool NearCulls(int layer, float depth) const;
 
     ViewportRect Rect() const { return m_Rect; }
     void SetRect(ViewportRect rect) { m_Rect = rect; }
@@ -106,6 +111,8 @@ private:
     Vec4 m_Background{0.19f, 0.3f, 0.47f, 1};
     float m_Depth = 0;
     std::uint32_t m_CullingMask = kEverything;
+    std::uint32_t m_NearCullLayers = 0;
+    float m_NearCullDistance = 0;
     ViewportRect m_Rect;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "runner/GamePlayer.h"
 #include "runner/camera/csSmoothFollow.h"
 #include "save/TempData.h"
 #include "track/PoolingManager.h"
@@ -20,6 +21,14 @@ constexpr float kBoostPush = 0.8f;
 constexpr float kBoostFullFrom = 2;
 constexpr float kBoostEaseFrom = 1.5f;
 constexpr float kFollowHeight = 0.89f;  // of the camera above the look-at point
+// The camera keeps its height through an ordinary jump (its top is 1.06 up), but a ramp's or a
+// spring's throw would carry the pet off the top of the picture: the camera rises with the pet
+// once the feet stand higher than this above the height it aims for.
+constexpr float kJumpRoom = 1.1f;
+// Coins nearer the lens than the pet, less its reach for them, are not drawn: missed ones
+// would pass between the camera and the pet and fill the picture.
+constexpr float kPickupReach = 0.5f;
+constexpr std::uint32_t kPickupLayers = 1u << GamePlayer::COIN_LAYER;
 
 float Lerp(float from, float to, float fraction) {
     return from + (to - from) * std::clamp(fraction, 0.0f, 1.0f);
@@ -60,7 +69,8 @@ void GameCamera::UpdatePosition(engine::Vec3 targetPosition, engine::Quat rotati
     } else {
         playerHeight = aimed = prevGround;
     }
-    m_CurrentCameraHeight = Lerp(m_CurrentCameraHeight, aimed, rate * dt);
+    m_CurrentCameraHeight =
+        std::max(Lerp(m_CurrentCameraHeight, aimed, rate * dt), targetPosition.y - kJumpRoom);
 
     target->SetPosition({targetPosition.x, m_CurrentCameraHeight, targetPosition.z});
     m_BoostMod = BoostPush(TempData::SuperBoostTime);
@@ -68,7 +78,16 @@ void GameCamera::UpdatePosition(engine::Vec3 targetPosition, engine::Quat rotati
     Translate(kLookAbove);
 
     currentFOV = Lerp(currentFOV, runningFOV, dt);
-    if (engine::Camera* camera = engine::Camera::Main()) camera->SetFieldOfView(currentFOV);
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        camera->SetFieldOfView(currentFOV);
+        // Only once the camera trails the pet: from the title's pose the pet is no measure.
+        const engine::Transform& eye = camera->GetTransform();
+        const float petDepth = glm::dot(targetPosition - eye.Position(), eye.Forward());
+        if (follow && !follow->Lerping())
+            camera->SetNearCull(kPickupLayers, petDepth - kPickupReach);
+        else
+            camera->SetNearCull(0, 0);
+    }
     if (follow) follow->height = camHeight + kFollowHeight;
 }
 
@@ -78,6 +97,7 @@ void GameCamera::Translate(engine::Vec3 offset) {
 }
 
 void GameCamera::Cleanup() {
+    if (engine::Camera* camera = engine::Camera::Main()) camera->SetNearCull(0, 0);
     if (!cameraTarget) return;
     PoolingManager::Recycle(cameraTarget->SceneObject());
     cameraTarget.reset();

@@ -143,6 +143,23 @@ TEST_F(RendererTest, CameraDrawsOnlyTheLayersInItsMask) {
     EXPECT_EQ(Stats().Objects, 1);
 }
 
+// Things of the near-culled layers close to the lens are left out; farther ones and other layers
+// are drawn.
+TEST_F(RendererTest, ACameraLeavesOutTheNearCulledLayersCloseToItsLens) {
+    Camera& camera = FlatCamera();
+    camera.SetNearCull(1u << 22, 8);
+    Quad({-2, 0, -3}, Flat(kRed)).Owner().SetLayer(22);   // 7 from the lens: left out
+    Quad({0, 0, -1}, Flat(kGreen)).Owner().SetLayer(22);  // 9 away: drawn
+    Quad({2, 0, -3}, Flat(kBlue)).Owner().SetLayer(0);    // another layer: drawn
+
+    const auto picture = Shoot("near-cull");
+
+    EXPECT_TRUE(Shows(*picture, camera, {-2, 0, 0}, kBackground));
+    EXPECT_TRUE(Shows(*picture, camera, {0, 0, 0}, kGreen));
+    EXPECT_TRUE(Shows(*picture, camera, {2, 0, 0}, kBlue));
+    EXPECT_EQ(Stats().Objects, 2);
+}
+
 TEST_F(RendererTest, ManyRenderersOfOneMeshAndMaterialCostOneDrawCall) {
     FlatCamera();
     const auto coin = Mesh::Cube(Vec3{0.1f});

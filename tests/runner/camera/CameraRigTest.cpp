@@ -1,16 +1,24 @@
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "runner/camera/CutsceneCameraTransform.h"
 #include "runner/camera/GameCamera.h"
 #include "runner/camera/csSmoothFollow.h"
+#include "runner/powerups/PlayerPowerups.h"
 #include "runner/support/RunStage.h"
 #include "save/TempData.h"
+#include "scenes/support/RealRun.h"
 #include "support/GameRig.h"
+#include "track/Coin.h"
+#include "track/ZQTile.h"
 #include "track/csVelloway.h"
+#include "track/stCell.h"
 
 namespace {
 
@@ -145,6 +153,100 @@ TEST(CameraPoses, APoseMovesAndTurnsTheCameraButLeavesItsLens) {
         run.velloway->ApplyInstantCameraTransform(*pose, false);
         expectAt(*pose, kOtherLens);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using scenes_test::RealRun;
+
+// The city's high road: a long blue ramp whose top end throws the pet high, and before it a row
+// of coins too high over the road for the pet to reach, which it runs under.
+const char* const kHighRoad = R"({"Tiles": [{"Name": "High Road", "Type": "Run",
+    "Obstacles": [
+        {"type": "RAMP_BLUE_LONG_UP", "locationNodes": ["0,0,-4"], "activationDistance": "0",
+         "rotationActivationDistance": "0", "speed": "0"}],
+    "CoinLocations": ["0,1.6,-18", "0,1.6,-16", "0,1.6,-14", "0,1.6,-12"]}]})";
+const char* const kHighRoadSegments = R"({"Segments": [{"Name": "High Road",
+    "Tiles": ["High Road"], "MinSpawnDistance": "0", "MaxSpawnDistance": "10",
+    "TimeUntilNextAllowed": "0"}]})";
+
+// The box around what the pet model draws, and around its shield bubble.
+struct PetBoxes {
+    engine::Bounds Pet, Bubble;
+};
+
+PetBoxes BoxesOf(engine::GameObject& model) {
+    std::set<const engine::MeshRenderer*> bubble;
+    if (engine::Transform* shield = model.GetTransform().Find(PlayerPowerups::kShieldBubble))
+        for (auto* renderer : shield->Owner().GetComponentsInChildren<engine::MeshRenderer>())
+            bubble.insert(renderer);
+    PetBoxes boxes{{engine::Vec3{1e9f}, engine::Vec3{-1e9f}},
+                   {engine::Vec3{1e9f}, engine::Vec3{-1e9f}}};
+    for (auto* renderer : model.GetComponentsInChildren<engine::MeshRenderer>()) {
+        engine::Bounds& box = bubble.contains(renderer) ? boxes.Bubble : boxes.Pet;
+        const engine::Bounds world = renderer->WorldBounds();
+        box.Encapsulate(world.Min);
+        box.Encapsulate(world.Max);
+    }
+    return boxes;
+}
+
+// Over a ramp's throw the run camera keeps the pet's head, and its shield with it, in the
+// picture; and no coin nearer the lens than the pet is drawn.
+TEST(CameraRigInARun, ARampsThrowKeepsThePetAndItsShieldInViewAndPassedCoinsOutOfTheLens) {
+    RealRun run{{.Tiles = kHighRoad, .Segments = kHighRoadSegments}};
+    run.PlayRunning();
+    run.Runner().playerPowerups->StartShield();
+    engine::Camera& camera = *engine::Camera::Main();
+    float peak = 0, highest = 0;
+    int coinsNear = 0;
+    float road = 0;  // the middle of the first cell laid with the high road
+    const auto laid = [&] {
+        for (const auto& cell : run.Track().m_cells) {
+            if (cell->TileDefinition && cell->TileDefinition->Name == "High Road" &&
+                cell->CellPosition.z > run.Pet().z + 30) {
+                road = cell->CellPosition.z;
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(run.Game.RunUntil(laid, 20));
+    ASSERT_GT(road, run.Pet().z);
+    ASSERT_TRUE(run.RunTo(road - 20));
+    ASSERT_TRUE(run.Game.RunUntil(
+        [&] {
+            peak = std::max(peak, run.Pet().y);
+            const PetBoxes boxes = BoxesOf(*run.Runner().m_PlayerObject);
+            highest = std::max(highest, camera.WorldToViewportPoint(boxes.Pet.Max).y);
+            EXPECT_NEAR(boxes.Bubble.Center().y, boxes.Pet.Center().y, 0.5f)
+                << "the shield goes where the pet goes";
+            const engine::Transform& eye = camera.GetTransform();
+            const float petDepth = glm::dot(run.Pet() - eye.Position(), eye.Forward());
+            for (auto* coin : engine::FindObjectsOfType<Coin>()) {
+                if (!coin->IsActive) continue;
+                for (auto* renderer :
+                     coin->Owner().GetComponentsInChildren<engine::MeshRenderer>()) {
+                    const engine::Vec3 middle = renderer->WorldBounds().Center();
+                    const engine::Vec3 seen = camera.WorldToViewportPoint(middle);
+                    const float depth = glm::dot(middle - eye.Position(), eye.Forward());
+                    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 ||
+                        depth > petDepth - 0.5f)
+                        continue;
+                    ++coinsNear;
+                    EXPECT_TRUE(camera.NearCulls(renderer->Owner().Layer(), depth))
+                        << "a coin " << depth << " from the lens, the pet " << petDepth;
+                }
+            }
+            return run.Pet().z > road + 20 && run.Pet().y == 0;
+        },
+        30));
+    EXPECT_TRUE(run.Alive());
+    EXPECT_GT(peak, 2.5f) << "the ramp's end threw the pet up";
+    EXPECT_GT(coinsNear, 0) << "coins passed between the lens and the pet";
+    EXPECT_LT(highest, 1) << "the pet's head stays in the picture";
 }
 
 }  // namespace

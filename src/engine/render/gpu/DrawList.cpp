@@ -191,7 +191,12 @@ DrawList DrawList::Build(Drawables& drawables, const Camera& camera, const View&
                          const Atmosphere& atmosphere) {
     DrawList list;
     for (const Drawables::Placed& placed : drawables.Meshes) {
-        if (!camera.SeesLayer(placed.Renderer->Owner().Layer())) continue;
+        const int layer = placed.Renderer->Owner().Layer();
+        if (!camera.SeesLayer(layer)) continue;
+        if (camera.NearCulls(layer, glm::dot(placed.World.Center() - view.Eye, view.Forward))) {
+            ++list.Culled;
+            continue;
+        }
         if (placed.Renderer->CastsBlobShadow())
             AddShadow(placed.World, atmosphere, view, list.Shadows);
         if (!view.Sees(Moved(placed.World, view.Eye))) {
