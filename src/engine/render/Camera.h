@@ -68,6 +68,11 @@ public:
     void SetNearCull(std::uint32_t layers, float distance);
     bool NearCulls(int layer, float depth) const;
 
+    // Whether what this camera draws fades into the scene's haze with its distance. An interface
+    // camera stands well back from its flat canvas, where the haze would pale its 3D models.
+    bool Hazes() const { return m_Hazes; }
+    void SetHazes(bool hazes) { m_Hazes = hazes; }
+
     ViewportRect Rect() const { return m_Rect; }
     void SetRect(ViewportRect rect) { m_Rect = rect; }
     // The camera's part of the screen in pixels: x, y (bottom left), width, height.
@@ -113,6 +118,7 @@ private:
     std::uint32_t m_CullingMask = kEverything;
     std::uint32_t m_NearCullLayers = 0;
     float m_NearCullDistance = 0;
+    bool m_Hazes = true;
     ViewportRect m_Rect;
 };
 

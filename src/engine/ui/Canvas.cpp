@@ -29,6 +29,8 @@ void Canvas::Awake() {
     camera.SetClearFlags(CameraClear::DepthOnly);
     camera.SetDepth(kCameraDepth);
     camera.SetCullingMask(1u << kLayer);
+    // The models shown among the sprites keep the colours they have in the world up close.
+    camera.SetHazes(false);
     m_Camera = camera;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/PictureBlocks.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/gpu/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "platform/OffscreenGpu.h"
 #include "support/PictureRig.h"
 
@@ -97,6 +98,30 @@ TEST_F(RendererTest, LitCubeStandsAgainstTheSkyAndFarThingsFadeIntoHaze) {
     EXPECT_LT(Distance(far, air.HazeColor), Distance(litFace, air.HazeColor) / 2)
         << "haze pulls the far cube towards its colour";
     EXPECT_GT(Distance(far, air.HazeColor), 1 / 255.0f) << "but has not swallowed it yet";
+}
+
+// A model among an interface's sprites is seen by the canvas's camera from far back; it must keep
+// the colours the world's camera shows up close, not fade into the haze as if far down the track.
+TEST_F(RendererTest, AModelOnAnInterfaceKeepsItsColoursOutOfTheHaze) {
+    Atmosphere& air = Sun({40, 30, 0}).Settings();
+    air.HazeStart = 28;  // the run's air: the canvas's camera stands farther back than this
+    air.HazeEnd = 128;
+    const Vec4 color{0.9f, 0.35f, 0.3f, 1};
+    Camera& close = AddCamera({0, 0, -5}, {0, 0, 0});
+    close.SetOrthographic(true);
+    GameObject& model = Cube({0, 0, 0}, color);
+    const auto world = Shoot("interface-model-world");
+    const Vec4 up = PixelFromBottom(*world, close.WorldToScreenPoint({0, 0, -0.5f}));
+
+    close.Owner().SetActive(false);
+    auto& canvas = GameObject::Create("Canvas").AddComponent<ui::Canvas>();
+    model.GetTransform().SetParent(&canvas.GetTransform());
+    model.SetLayerRecursively(ui::kLayer);
+    const auto shown = Shoot("interface-model");
+    const Camera& eye = *canvas.InterfaceCamera();
+    ASSERT_GT(glm::distance(eye.GetTransform().Position(), Vec3{0}), air.HazeStart + 10);
+    const Vec4 onCanvas = PixelFromBottom(*shown, eye.WorldToScreenPoint({0, 0, -0.5f}));
+    EXPECT_LT(Distance(onCanvas, up), kClose) << "as bright and as deep as up close";
 }
 
 // Untextured surfaces are shaded at their corners, textured ones pixel by pixel; under light and

@@ -112,6 +112,7 @@ struct Renderer::Impl {
     std::uint64_t Frames = 0;
     Lighting Light;
     gpu::View Eye;
+    bool EyeHazes = true;
     bool WarnedAboutBones = false;
     bool Preparing = false;  // drawing with an empty scissor box: nothing reaches the target
 
@@ -256,6 +257,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, gpu::Drawables& drawables,
 
     ++Pass;
     Eye = gpu::View::Of(camera);
+    EyeHazes = camera.Hazes();
     Clear(camera);
     gpu::DrawList list = gpu::DrawList::Build(drawables, camera, Eye, Light.Settings);
     Stats.Objects += list.Objects;
@@ -357,7 +359,7 @@ void Renderer::Impl::SetPassUniforms(gpu::Program& program) {
     SetVec3(program.GroundLight, Light.Ground);
     SetVec3(program.SunColor, Light.Sun);
     SetVec3(program.SunDirection, Light.SunDirection);
-    SetVec3(program.Haze, Light.Haze);
+    SetVec3(program.Haze, EyeHazes ? Light.Haze : Vec3{Light.Haze.x, Light.Haze.y, 0});
     SetVec3(program.HazeColor, Light.HazeColor);
 }
 
