@@ -247,6 +247,11 @@ TEST(CameraRigInARun, ARampsThrowKeepsThePetAndItsShieldInViewAndPassedCoinsOutO
     EXPECT_GT(peak, 2.5f) << "the ramp's end threw the pet up";
     EXPECT_GT(coinsNear, 0) << "coins passed between the lens and the pet";
     EXPECT_LT(highest, 1) << "the pet's head stays in the picture";
+
+    // Back on the title, whose pose is no run's, every coin is drawn again.
+    run.BackToTitle();
+    run.Game.Run(1);
+    EXPECT_FALSE(camera.NearCulls(GamePlayer::COIN_LAYER, 0.01f));
 }
 
 }  // namespace
