@@ -25,9 +25,10 @@ constexpr float kFollowHeight = 0.89f;  // of the camera above the look-at point
 // spring's throw would carry the pet off the top of the picture: the camera rises with the pet
 // once the feet stand higher than this above the height it aims for.
 constexpr float kJumpRoom = 1.1f;
-// Coins nearer the lens than the pet, less its reach for them, are not drawn: missed ones
-// would pass between the camera and the pet and fill the picture.
-constexpr float kPickupReach = 0.5f;
+// Coins nearer the lens than the pet, less its reach for them (a coin is taken within 1 along
+// the track), are not drawn: missed ones would pass between the camera and the pet and fill the
+// picture.
+constexpr float kPickupReach = 1;
 constexpr std::uint32_t kPickupLayers = 1u << GamePlayer::COIN_LAYER;
 
 float Lerp(float from, float to, float fraction) {

@@ -233,7 +233,7 @@ TEST(CameraRigInARun, ARampsThrowKeepsThePetAndItsShieldInViewAndPassedCoinsOutO
                     const engine::Vec3 seen = camera.WorldToViewportPoint(middle);
                     const float depth = glm::dot(middle - eye.Position(), eye.Forward());
                     if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1 ||
-                        depth > petDepth - 0.5f)
+                        depth > petDepth - 1)
                         continue;
                     ++coinsNear;
                     EXPECT_TRUE(camera.NearCulls(renderer->Owner().Layer(), depth))
