@@ -63,7 +63,7 @@ constexpr double kHeard = 0.01;   // -40 dB
 constexpr double kSilent = 1e-4;  // -80 dB
 
 struct Options {
-    std::filesystem::path Wave = std::filesystem::temp_directory_path() / "scamperly-listen.wav";
+    std::filesystem::path Wave;  // none: a file of its own, removed once heard
     double Title = 75;  // seconds on the title: past the theme's end, where it must go round
     double Run = 60;    // seconds of running, around a pause
 };
@@ -247,7 +247,7 @@ void GoRound(Listening& hand, const Options& options) {
 }  // namespace
 
 int Listen(std::span<const std::string> arguments) {
-    const std::optional<Options> options = Parse(arguments);
+    std::optional<Options> options = Parse(arguments);
     if (!options) {
         fmt::print(stderr,
                    "usage: scamperly-dev listen [--title SECONDS] [--run SECONDS] [--wave FILE]\n");
@@ -261,6 +261,8 @@ int Listen(std::span<const std::string> arguments) {
     }
     platform::DrivenClock clock;
     const std::filesystem::path data = StartBenchGame(clock);
+    const bool keep = !options->Wave.empty();
+    if (!keep) options->Wave = data / "listen.wav";
     std::optional<rig::SoundCard> card{std::in_place, options->Wave};
     if (!card->IsOpen()) {
         Report("failure", "the mixer would not write to " + options->Wave.string());
@@ -296,7 +298,7 @@ int Listen(std::span<const std::string> arguments) {
         if (!stretch.Music && loudest > kSilent) loudSilence = true;
     }
     Report("seconds_heard", seconds.size());
-    Report("wave", options->Wave.string());
+    if (keep) Report("wave", options->Wave.string());
     if (silentMusic) hand.Fail("a stretch that should have music has a silent second");
     if (loudSilence) hand.Fail("a stretch that should be silent sounds");
     card.reset();
