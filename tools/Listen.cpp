@@ -2,7 +2,8 @@
 // game boots offscreen as the film boots it, in real time, with its sound on the mixer's wave
 // writer, which plays through the same path as speakers do and keeps the wall's time. A player's
 // hand goes round the game: the title past the end of the theme, the options with the sound
-// turned off and on, a run with a pause and its resume, a rewarded video, the editor and back.
+// turned off and on, a run with a pause and its resume (the last of it with the effects off), a
+// rewarded video, the editor and back.
 // Afterwards every second of the written file is measured: a stretch where the music should
 // play that has a silent second fails.
 
@@ -217,7 +218,12 @@ void GoRound(Listening& hand, const Options& options) {
         return hand.Fail("the back key did not pause the run");
     hand.Hear("paused", true, 8);
     hand.Press(pause->ResumeButton.Get());
-    hand.Hear("resumed-run", true, options.Run / 2);
+    hand.Hear("resumed-run", true, options.Run / 4);
+    // The run's own sounds come nearly every second and would cover a silent tune: the rest of
+    // it is heard with the effects off, stored nowhere, as an advert turns them off.
+    AudioManager::MuteSFX(true, true);
+    hand.Hear("resumed-run-music-alone", true, options.Run / 4);
+    AudioManager::UnMuteSFX(true);
 
     // A rewarded video, as the shop's free coins show one: silence while it covers the game.
     auto& rewarded = PluginInterface::AdsInstance().Rewarded;
