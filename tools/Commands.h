@@ -13,5 +13,6 @@ int Levels(std::span<const std::string> arguments);
 int Portraits(std::span<const std::string> arguments);
 int Soak(std::span<const std::string> arguments);
 int KillSave(std::span<const std::string> arguments);
+int Listen(std::span<const std::string> arguments);
 
 }  // namespace tools

@@ -46,6 +46,10 @@ constexpr std::array kCommands{
             "kills the game at random moments of play and shopping and checks that its save "
             "holds every flush [--kills N] [--seed N]",
             tools::KillSave},
+    Command{"listen",
+            "plays minutes of the game through a sound card's path into a wave file and fails "
+            "where the music should play and a second is silent [--title S] [--run S] [--wave F]",
+            tools::Listen},
 };
 
 int Usage() {

@@ -22,6 +22,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/items/Button.h"
 #include "menus/IMenu.h"
 #include "menus/NMenuManager.h"
 #include "platform/Clock.h"
@@ -35,6 +38,7 @@
 #include "scenes/Scenes.h"
 #include "services/ConsentKeys.h"
 #include "services/boot/LoadGame.h"
+#include "tour/TourChecks.h"
 #include "track/LevelNames.h"
 #include "track/csVelloway.h"
 #include "track/obstacles/WZObstacle.h"
@@ -213,6 +217,21 @@ void ReportFrames(const std::vector<FrameRecord>& all, const std::vector<FrameRe
 void StepDisplayFrame(platform::DrivenClock& clock) {
     clock.Advance(kDisplayFrameTime);
     engine::World::Instance().RunFrame(kDisplayFrameTime);
+}
+
+bool PressButton(const engine::ui::Button* button) {
+    const engine::ui::Canvas* canvas = engine::FindObjectOfType<engine::ui::Canvas>();
+    if (!canvas || !button || !button->IsActiveAndEnabled()) return false;
+    const auto* element = button->GetComponent<engine::ui::RectTransform>();
+    if (!element) return false;
+    const engine::ui::Rect rect = CanvasRect(*canvas, *button, element->LocalRect());
+    const engine::Vec2 middle = (rect.Min + rect.Max) / 2.0f;
+    if (canvas->ItemAt(middle) != button) return false;
+    const engine::Vec2 screen = canvas->CanvasToScreen(middle);
+    platform::Input& device = engine::Input::Device();
+    device.OnMouseMove({screen.x, float(engine::Screen::Height()) - screen.y});
+    device.OnMouseButton(platform::MouseButton::Left, true);
+    return true;
 }
 
 std::shared_ptr<engine::Renderer> BootOnScreen(const platform::OffscreenGpu& gpu,

@@ -7,13 +7,20 @@
 
 namespace engine {
 class Renderer;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 namespace platform {
 class DrivenClock;
 class OffscreenGpu;
 }  // namespace platform
 
 namespace tools {
+
+// A finger put down on the middle of a button the player can see, to be lifted on the next
+// frame; false, and no touch, when the button is hidden or something covers it.
+bool PressButton(const engine::ui::Button* button);
 
 // The game with the display up, as the bench and the film run it: a phone's screen, stepped
 // sixty times a second by a driven clock.

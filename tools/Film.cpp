@@ -94,22 +94,6 @@ std::optional<Options> Parse(std::span<const std::string> arguments) {
     return options;
 }
 
-// A finger on the middle of a button the player can see, lifted on the next frame.
-bool PressButton(const ui::Button* button) {
-    const ui::Canvas* canvas = engine::FindObjectOfType<ui::Canvas>();
-    if (!canvas || !button || !button->IsActiveAndEnabled()) return false;
-    const auto* element = button->GetComponent<ui::RectTransform>();
-    if (!element) return false;
-    const ui::Rect rect = CanvasRect(*canvas, *button, element->LocalRect());
-    const engine::Vec2 middle = (rect.Min + rect.Max) / 2.0f;
-    if (canvas->ItemAt(middle) != button) return false;
-    const engine::Vec2 screen = canvas->CanvasToScreen(middle);
-    platform::Input& device = engine::Input::Device();
-    device.OnMouseMove({screen.x, float(engine::Screen::Height()) - screen.y});
-    device.OnMouseButton(platform::MouseButton::Left, true);
-    return true;
-}
-
 // Something a player would notice beginning and ending, by how long it has left (0 or less
 // when it is not running; 1 for one that ends by a state rather than a clock).
 struct Effect {

@@ -84,7 +84,8 @@ public:
     static void PlaySpring() {}
     static void PlayCurrentPetSound(int /*id*/) {}
 
-    // Puts the tune on the main camera's source and starts it, unless it is already there.
+    // Puts the tune on the main camera's source and starts it going round, unless it is already
+    // there.
     static void PlayMainMusic();
     static void PlayAmbientStreet();
     // The menus' music pause, apart from the player's music volume.

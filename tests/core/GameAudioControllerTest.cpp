@@ -1,11 +1,19 @@
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "core/GameAudioController.h"
 #include "core/SoundStage.h"
+#include "platform/SoundData.h"
 #include "save/SaveData.h"
 #include "services/BrackwellAdManager.h"
+#include "support/FreshProcess.h"
+#include "support/SoundCard.h"
+#include "support/SoundProbe.h"
 
 namespace {
 
@@ -88,6 +96,53 @@ TEST_F(SoundBoard, MainMusicStartsOnceAndPausesForMenus) {
     GameAudioController::PauseMusic();
     GameAudioController::ResumeMusic();
     EXPECT_TRUE(m_Music.Mute()) << "the player has the sound off";
+}
+
+// Three seconds of two tones, streamed as the theme is: a lap of the music in seconds.
+std::shared_ptr<engine::AudioClip> StreamedTwoTones() {
+    std::ifstream in{TESTS_DIR "/platform/data/TwoTones.ogg", std::ios::binary};
+    auto encoded = platform::ReadEncoded({std::istreambuf_iterator<char>{in}, {}}, "TwoTones");
+    return encoded ? std::make_shared<engine::AudioClip>("TwoTones", std::move(*encoded)) : nullptr;
+}
+
+// The game's frames with its clock keeping to the wall's, as on a player's device: a sound card
+// plays on its own time, and only the game's frames top up what it streams.
+void RunInRealTime(rig::GameRig& game, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (double run = 0; run < seconds; run += game.FrameTime()) {
+        game.Frames();
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(run));
+    }
+}
+
+// On a sound card, through laps of the tune, an advert's silence and the menus' pause: the music
+// keeps going round, and comes back each time it is let.
+TEST_F(SoundBoard, TheMusicGoesRoundOnASoundCardThroughAdvertsAndMenus) {
+    const rig::TempFolder folder;
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        const rig::SoundCard card{folder / "card.wav"};
+        if (!card.IsOpen()) GTEST_SKIP() << "the mixer has no wave writer here";
+        m_Board.MainMusic = StreamedTwoTones();
+        ASSERT_TRUE(m_Board.MainMusic);
+        GameAudioController::PlayMainMusic();
+        RunInRealTime(m_Game, 4.5);  // past the end of the first lap
+        m_Board.MuteGame();
+        RunInRealTime(m_Game, 3);
+        m_Board.UnMuteGame();
+        RunInRealTime(m_Game, 2.5);
+        GameAudioController::PauseMusic();
+        RunInRealTime(m_Game, 2.5);
+        GameAudioController::ResumeMusic();
+        RunInRealTime(m_Game, 3);  // into the sixth lap
+
+        // Seconds of the card's output, each whole second away from a change.
+        const std::vector<double> heard = rig::LoudnessByWindow(card.File());
+        ASSERT_GE(heard.size(), 15u);
+        for (const int second : {1, 2, 3, 8, 9, 13, 14})
+            EXPECT_GT(heard[second], 0.05) << "the music is silent in second " << second;
+        for (const int second : {5, 6, 11})
+            EXPECT_LT(heard[second], rig::kSilence) << "the music sounds in second " << second;
+    }));
 }
 
 TEST_F(SoundBoard, AfterAnAdvertSoundComesBackOnlyWhereThePlayerHasItOn) {
