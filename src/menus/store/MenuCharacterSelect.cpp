@@ -332,6 +332,7 @@ void MenuCharacterSelect::CloseUnlockPetPanelClick() {
 }
 
 void MenuCharacterSelect::WatchVidForTrialRun() {
+    if (m_Animating) return;
     const int id = prevCharSelected;
     if (id < 0 || id >= kPetButtons) return;
     if (trialed[std::size_t(id)]) {
@@ -343,11 +344,13 @@ void MenuCharacterSelect::WatchVidForTrialRun() {
 }
 
 void MenuCharacterSelect::TrialThisCharacter(int character) {
+    // A payout for a screen that has gone starts no run, and leaves the player's pet equipped.
+    if (m_Animating || !IsPanelShowing()) return;
     if (GamePlayer* runner = GamePlayer::m_GamePlayer.Get()) {
         runner->CharacterTrialRun = true;
         runner->NonTrialCharacterID = SaveData::CurrentCharacter();
     }
-    SaveData::SetCurrentCharacter(prevCharSelected);
+    SaveData::TryCharacter(prevCharSelected);
     if (character >= 0 && character < kPetButtons) trialed[std::size_t(character)] = true;
     EquipOnPress();
 }

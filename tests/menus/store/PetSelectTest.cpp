@@ -184,16 +184,47 @@ TEST(PetSelect, ATrialAbandonedFromThePauseScreenGivesThePlayersPetBack) {
 
 TEST(PetSelect, TapsWhileTheScreenSlidesOutStartNothingAndBuyNothing) {
     StoreStage store;
+    ASSERT_TRUE(store.StartAdverts());
     SaveData::SetCoins(20000);
     store.Open(&NMenuManager::DisplayCharacterSelect);
     ShowPet(store, 1);
     store.menus.TapOn(*store.pets->backBtn);
+    store.menus.TapOn(*store.pets->trialBtn);
     store.menus.TapOn(*store.pets->equipBtn);
     store.menus.TapOn(*store.pets->buyBtn);
+    EXPECT_FALSE(store.menus.adverts->FullScreenShowing()) << "no trial video";
     store.Settle();
     EXPECT_EQ(SaveData::Coins(), 20000);
     EXPECT_FALSE(SaveData::PetUnlocked(1));
+    EXPECT_EQ(SaveData::CurrentCharacter(), 0);
+    EXPECT_FALSE(store.runner->CharacterTrialRun);
     EXPECT_THAT(store.menus.Stack(), testing::ElementsAre("MainMenu"));
+}
+
+// The pet on trial is never written down: the run's end, or anything else, may flush the
+// preferences while it runs, and a game killed then must wake with the player's own pet.
+TEST(PetSelect, AGameKilledDuringATrialWakesWithThePlayersOwnPet) {
+    const rig::TempFolder save;
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        SaveData::SetPetUnlocked(3, true);
+        SaveData::SetCurrentCharacter(3);
+        ASSERT_TRUE(store.StartAdverts());
+        store.Open(&NMenuManager::DisplayCharacterSelect);
+        ShowPet(store, 4);  // Shadow, 150000 coins
+        store.menus.TapOn(*store.pets->trialBtn);
+        ASSERT_TRUE(store.menus.adverts->FullScreenShowing());
+        store.WatchVideo();
+        ASSERT_TRUE(store.runner->CharacterTrialRun);
+        EXPECT_EQ(SaveData::CurrentCharacter(), 4);
+        SaveData::SaveAll();
+        // Killed here: no quit, nothing more reaches the disk.
+    }));
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        EXPECT_EQ(SaveData::CurrentCharacter(), 3);
+        EXPECT_FALSE(SaveData::PetUnlocked(4));
+    }));
 }
 
 }  // namespace
