@@ -289,11 +289,11 @@ void MenuCharacterSelect::BuyClick() {
     }
     const auto unlock = [id] { SaveData::SetPetUnlocked(id, true); };
     if (pet.Paid == Currency::Coins) {
-        if (StorePurchase::BuyWithCoins({pet.Price, "character"}, unlock)) Bought(id);
+        if (StorePurchase::PayCoins({pet.Price, "character"}, unlock)) Bought(id);
         return;
     }
     if (HasGemPrice(pet)) {
-        if (StorePurchase::BuyWithGems({pet.GermanGemPrice, "character"}, unlock)) Bought(id);
+        if (StorePurchase::PayGems({pet.GermanGemPrice, "character"}, unlock)) Bought(id);
         return;
     }
     StoreUi::SetShown(unlockPetPanel.Get(), true);
@@ -318,7 +318,7 @@ void MenuCharacterSelect::BuyPetBtnClick() {
         AWAIT(engine::Wait(kGiftBoxRest));
         canBuyGiftBox = true;
     });
-    if (!StorePurchase::BuyWithCoins({SaveData::GiftBoxCost, {}, false}, {})) return;
+    if (!StorePurchase::PayCoins({SaveData::GiftBoxCost, {}, false}, {})) return;
     Mission::AddProgressToMissions(MissionType::BuyGiftBox, 1);
     Mission::AddProgressToMissions(MissionType::SpendCoins, float(SaveData::GiftBoxCost));
     LeaveThen([this] {

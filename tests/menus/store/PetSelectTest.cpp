@@ -39,7 +39,8 @@ TEST(PetSelect, ACoinPetAtItsPriceIsBoughtEquippedAndKeptAndOneCoinLessBuysNothi
         EXPECT_EQ(store.pets->costTxt->String(), "25000");
         store.menus.TapOn(*store.pets->buyBtn);
         EXPECT_FALSE(SaveData::PetUnlocked(2));
-        EXPECT_EQ(store.menus.menus->m_MenuNotEnoughCoins->Cost(), 1);
+        EXPECT_EQ(SaveData::Coins(), 24999);
+        EXPECT_FALSE(store.menus.menus->m_MenuNotEnoughCoins->IsPanelShowing());
 
         SaveData::SetCoins(25000);
         store.menus.TapOn(*store.pets->buyBtn);
@@ -77,7 +78,7 @@ TEST(PetSelect, AnOwnedPetIsSelectedForNothingWithTheEquipSound) {
 TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
     StoreStage store;
     SaveData::SetCarrots(20);
-    SaveData::SetCoins(1500);
+    SaveData::SetCoins(749);
     store.Open(&NMenuManager::DisplayCharacterSelect);
     ShowPet(store, 5);
     EXPECT_EQ(store.pets->costTxt->String(), "5");
@@ -85,6 +86,14 @@ TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
     store.menus.TapOn(*store.pets->buyBtn);
     ASSERT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
     EXPECT_EQ(store.pets->unlockType->SpriteName(), "food_carrot");
+    // One coin short of a box: nothing is bought and nothing else comes up.
+    store.menus.TapOn(*store.pets->buyPetBtn);
+    store.Settle();
+    EXPECT_EQ(SaveData::Coins(), 749);
+    EXPECT_FALSE(store.menus.menus->m_MenuNotEnoughCoins->IsPanelShowing());
+    EXPECT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.game.Run(2);  // the gift-box button's rest after a press
+    SaveData::SetCoins(1500);
     store.menus.TapOn(*store.pets->buyPetBtn);
     store.menus.TapOn(*store.pets->buyPetBtn);  // a second tap within two seconds
     EXPECT_EQ(SaveData::Coins(), 750);
@@ -105,7 +114,8 @@ TEST(PetSelect, InGermanySugarLumpAndSweetieAreSoldForGemsAndSnowyIsNot) {
         EXPECT_EQ(store.pets->coin->SpriteName(), "pet_gem");
         store.menus.TapOn(*store.pets->buyBtn);
         EXPECT_FALSE(SaveData::PetUnlocked(7));
-        EXPECT_EQ(store.menus.menus->m_MenuNotEnoughGems->Cost(), 500);
+        EXPECT_EQ(SaveData::Gems(), 250);
+        EXPECT_FALSE(store.menus.menus->m_MenuNotEnoughGems->IsPanelShowing());
         ShowPet(store, 5);
         EXPECT_EQ(store.pets->coin->SpriteName(), "food_carrot");
         ShowPet(store, 6);
