@@ -1,5 +1,8 @@
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,32 @@ TEST(HeadsUp, TutorialPromptsFollowTheTileAndWaitForTheRightMoment) {
     run.OnTile("Park Straight", 0.1f);
     EXPECT_FALSE(run.Shown(run.hud.tutorial.Get()));
     EXPECT_FALSE(run.hud.tutArrow->Owner().ActiveSelf());
+}
+
+// At a tile's first frame the runner's place in it is 0: only the jump and slide prompts wait.
+TEST(HeadsUp, EveryPromptWithoutAWaitStandsFromTheTilesFirstFrame) {
+    const std::vector<std::pair<std::string, bool>> tiles{
+        {"Tutorial Introduction", true},
+        {"Tutorial Swipe Left", true},
+        {"Tutorial Swipe Right", true},
+        {"Tutorial Jumping", false},
+        {"Tutorial Jumping 2", false},
+        {"Tutorial Swipe Left 2", true},
+        {"Tutorial Sliding", false},
+        {"Tutorial Sliding 2", false},
+        {"Tutorial Coins", true},
+        {"Tutorial Invincibility", true},
+        {"Tutorial End", true},
+        {"Tutorial Something Else", true},
+        {"Tutorial FreeMove fill 1", false},
+    };
+    HudRun run;
+    for (const auto& [tile, shown] : tiles) {
+        SCOPED_TRACE(tile);
+        run.OnTile("Park Straight", 0.9f);
+        run.OnTile(tile, 0);
+        EXPECT_EQ(run.Shown(run.hud.tutorial.Get()), shown);
+    }
 }
 
 TEST(HeadsUp, TutorialArrowComesToRestAndANewArrowIsNotPulledByTheOld) {
