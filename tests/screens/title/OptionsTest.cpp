@@ -133,8 +133,8 @@ TEST(Options, TheConsentButtonIsOfferedOnlyWhereConsentAppliesAndToPlayersOver12
 }
 
 // The form opened from the options takes the banner away while it asks; answered, it gives the
-// banner back to the options, which are still up. (The network's restart that the answer asks
-// for then replaces the banner with a hidden one, as every restart does.)
+// banner back to the options, which are still up, at once and again after the advert network's
+// restart that the answer asks for, which replaces the banner with a hidden one.
 TEST(Options, TheBannerComesBackOnceTheConsentFormOpenedHereIsAnswered) {
     rig::AdvertNetwork network;
     Options options{{.beforeLoad = [] {
@@ -165,9 +165,17 @@ TEST(Options, TheBannerComesBackOnceTheConsentFormOpenedHereIsAnswered) {
         EXPECT_TRUE(options.screen.AdIcon->ActiveInHierarchy());
         EXPECT_TRUE(options.screen.Banner->Owner().ActiveInHierarchy());
         EXPECT_EQ(NMenuManager::Manager->TopMenu(), &options.screen);
+        ASSERT_TRUE(options.stage.game.RunUntilReplied(
+            [&] { return options.stage.game.Logged("Adverts: the advert network has started"); }));
         ASSERT_TRUE(network.Settle(options.stage.game));
-        ASSERT_TRUE(options.stage.game.RunUntilReplied([&] { return banner.bannerLoaded; }));
+        options.stage.game.Frames(2);
+        EXPECT_TRUE(banner.isShowing) << "after the restart";
+        EXPECT_TRUE(network->BannerVisible()) << "after the restart";
     }
+    // Leaving the options takes the banner with them, and nothing brings it back.
+    options.stage.TapOn(*options.screen.CloseButton);
+    options.stage.game.Run(1);
+    EXPECT_FALSE(banner.isShowing);
 }
 
 TEST(Options, TheLinksOpenThePublishersPagesAndAMailWithTheDeviceAndVersion) {
