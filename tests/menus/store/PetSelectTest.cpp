@@ -16,6 +16,7 @@
 #include "save/SaveData.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuPause.h"
+#include "services/VideoRewardHelper.h"
 #include "services/houseads/ZQHouseAdManager.h"
 #include "support/FreshProcess.h"
 #include "support/TempFolder.h"
@@ -172,6 +173,13 @@ TEST(PetSelect, ATrialVideoWatchedToItsEndRunsTheShownPet) {
     EXPECT_TRUE(store.runner->CharacterTrialRun);
     EXPECT_EQ(SaveData::CurrentCharacter(), 3);
     EXPECT_FALSE(SaveData::PetUnlocked(3));
+    // The network may report the same video watched twice: the second report must not take
+    // the tried pet for the player's own, which the run's end would then give back.
+    for (int report = 0; report < 2; ++report) {
+        VideoRewardHelper::Instance()->VideoWatched();
+        EXPECT_EQ(store.runner->NonTrialCharacterID, 0);
+        store.Settle();
+    }
 }
 
 TEST(PetSelect, ATrialAbandonedFromThePauseScreenGivesThePlayersPetBack) {
