@@ -58,6 +58,8 @@ struct Leaving {
     IMenu& (*Screen)(NMenuManager&);
     // What the player does on the screen first, to bring out every button it has.
     void (*Prepare)(Opened&) = nullptr;
+    // What the player has earned before, for the same end.
+    void (*Earned)() = nullptr;
 };
 
 void ShowAPetOnTrial(Opened& opened);
@@ -66,6 +68,8 @@ const std::vector<Leaving> kScreens{
     {"shop", &NMenuManager::DisplayShopMenu,
      [](NMenuManager& m) -> IMenu& { return *m.m_MenuShop; }},
     {"pet selection", &NMenuManager::DisplayCharacterSelect,
+     [](NMenuManager& m) -> IMenu& { return *m.m_MenuCharacterSelect; }},
+    {"pet selection on a pet not owned", &NMenuManager::DisplayCharacterSelect,
      [](NMenuManager& m) -> IMenu& { return *m.m_MenuCharacterSelect; }, &ShowAPetOnTrial},
     {"free coins and gems", &NMenuManager::DisplayFreeCoinsGemsMenu,
      [](NMenuManager& m) -> IMenu& { return *m.m_MenuFreeCoinGem; }},
@@ -77,6 +81,9 @@ const std::vector<Leaving> kScreens{
      [](NMenuManager& m) -> IMenu& { return *m.m_MenuSettings; }},
     {"calendar", &NMenuManager::DisplayEventMenu,
      [](NMenuManager& m) -> IMenu& { return *m.m_MenuEvents; }},
+    {"calendar with the Reindeer earned", &NMenuManager::DisplayEventMenu,
+     [](NMenuManager& m) -> IMenu& { return *m.m_MenuEvents; }, nullptr,
+     [] { SaveData::SetPetUnlocked(Menu12Days::kReindeer, true); }},
 };
 
 // The title with rich balances and every video able to show, and one screen opened over it.
@@ -95,6 +102,7 @@ struct Opened {
         EXPECT_TRUE(network.StartAndLoad(stage.game));
         SaveData::SetCoins(kCoins);
         SaveData::SetGems(kGems);
+        if (leaving.Earned) leaving.Earned();
         stage.game.Run(0.5);
         (menus.*leaving.Display)();
         stage.game.Run(1);
