@@ -290,6 +290,26 @@ TEST(HeadsUp, NoticesQueuedUnderThePauseAreDroppedWhenPlayResumes) {
     EXPECT_EQ(run.Text(run.hud.NotificationTitle.Get()), "First");
 }
 
+// Play resumed while a notice hangs: the one that comes next waits for it to go up, and then
+// hangs its full time.
+TEST(HeadsUp, ANoticeAfterAResumeHangsItsFullTimeOnceTheOneUnderWayHasGone) {
+    HudRun run;
+    engine::Transform& notice = run.hud.NotificationObject->GetTransform();
+    run.hud.ShowNotification("First", "");
+    run.stage.game.Run(1);
+    run.hud.Show();  // as play resumes
+    run.hud.ShowNotification("Second", "");
+    double lowered = 0;
+    for (double t = 0; t < 10; t += run.stage.game.FrameTime()) {
+        run.stage.game.Frames();
+        const bool down = notice.LocalPosition() == run.hud.NotificationDropDownPos;
+        if (run.Text(run.hud.NotificationTitle.Get()) != "Second") continue;
+        if (!down && lowered > 0) break;
+        if (down) lowered += run.stage.game.FrameTime();
+    }
+    EXPECT_GE(lowered, MenuPlay::kNoticeHang - MenuPlay::kNoticeSlide - 0.05);
+}
+
 TEST(HeadsUp, CountDownShowsThreeTwoOneThenPlayGoesOnWithoutThePauseButtonBefore20m) {
     HudRun run;
     TempData::DistanceThisRun = 15;
