@@ -216,13 +216,14 @@ std::int32_t SaveData::CurrentCharacter() {
     return InTable(ReadCached(g_CurrentCharacter, "CurrentCharacter"), kPetCount);
 }
 void SaveData::SetCurrentCharacter(std::int32_t pet) {
-    g_TriedCharacter.Revision = 0;
+    EndCharacterTrial();
     WriteCached(g_CurrentCharacter, "CurrentCharacter", pet);
 }
 void SaveData::TryCharacter(std::int32_t pet) {
     g_TriedCharacter.Revision = Store().Revision();
     g_TriedCharacter.Value = pet;
 }
+void SaveData::EndCharacterTrial() { g_TriedCharacter.Revision = 0; }
 
 std::int32_t SaveData::CurrentTail() {
     return InTable(Store().GetInt("CurrentTail", 0), kTailCount);

@@ -116,6 +116,9 @@ public:
     // meanwhile keeps the player's own pet, so a run that ends in a crash or a kill cannot leave
     // the tried pet equipped. SetCurrentCharacter ends the trial.
     static void TryCharacter(std::int32_t pet);
+    // Ends a trial: the current pet is the player's own again, the one they had before it or
+    // one they have chosen since (the last pet, bought during the run).
+    static void EndCharacterTrial();
     static std::int32_t CurrentTail();  // the chosen items, by their place in the catalogue
     static void SetCurrentTail(std::int32_t index);
     static std::int32_t CurrentSaddle();

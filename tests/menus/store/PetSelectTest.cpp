@@ -9,6 +9,7 @@
 #include "engine/ui/text/Text.h"
 #include "menus/ZQMsgBox.h"
 #include "menus/store/MenuCharacterSelect.h"
+#include "menus/store/MenuLastChar.h"
 #include "menus/store/MenuNotEnoughCoins.h"
 #include "menus/store/MenuNotEnoughGems.h"
 #include "menus/store/StoreStage.h"
@@ -197,6 +198,32 @@ TEST(PetSelect, ATrialAbandonedFromThePauseScreenGivesThePlayersPetBack) {
     store.menus.TapOn(*store.menus.box->ButtonYes);
     store.Settle();
     EXPECT_EQ(SaveData::CurrentCharacter(), 3);
+    EXPECT_FALSE(store.runner->CharacterTrialRun);
+}
+
+// The last-pet offer can come up during a trial's run; the pet bought there is the player's
+// choice, and the trial's end leaves it equipped.
+TEST(PetSelect, APetBoughtDuringATrialIsStillTheCurrentPetWhenTheTrialEnds) {
+    StoreStage store;
+    SaveData::SetPetUnlocked(3, true);
+    SaveData::SetCurrentCharacter(3);
+    SaveData::SetGems(MenuLastChar::kPrice);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 1);
+    store.pets->TrialThisCharacter(1);
+    store.Settle();
+    store.menus.menus->DisplayMenuLastChar();
+    store.Settle();
+    store.menus.TapOn(*store.lastChar->ButtonBuy);
+    ASSERT_TRUE(SaveData::PetUnlocked(MenuLastChar::kSweetie));
+    store.menus.TapOn(*store.lastChar->ButtonClose);
+    store.Settle();
+    store.menus.menus->DisplayPauseMenu();
+    store.menus.menus->m_MenuPause->MainMenuButtonOnClick();
+    store.menus.game.Frames(2);
+    store.menus.TapOn(*store.menus.box->ButtonYes);
+    store.Settle();
+    EXPECT_EQ(SaveData::CurrentCharacter(), MenuLastChar::kSweetie);
     EXPECT_FALSE(store.runner->CharacterTrialRun);
 }
 
