@@ -33,6 +33,17 @@ Clock::CalendarTime SystemClock::LocalNow() const {
     return now + std::chrono::seconds{local.tm_gmtoff};
 }
 
+Clock::CalendarTime SystemClock::UniversalOf(CalendarTime wall) const {
+    const auto whole = std::chrono::floor<std::chrono::seconds>(wall);
+    const std::time_t asWritten = std::chrono::system_clock::to_time_t(whole);
+    std::tm fields{};
+    gmtime_r(&asWritten, &fields);  // the wall's date and time, field by field
+    fields.tm_isdst = -1;           // the zone's rule for that date decides summer time
+    const std::time_t universal = std::mktime(&fields);
+    if (universal == std::time_t(-1)) return wall - (LocalNow() - Now());
+    return std::chrono::system_clock::from_time_t(universal) + (wall - whole);
+}
+
 void SystemClock::SleepUntil(double seconds) {
     const double wait = seconds - Seconds();
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -20,6 +20,9 @@ public:
     // The date and time on the player's wall: Now() moved by the local time zone's offset, for
     // rules about days and midnights. A driven clock's calendar is already the wall's.
     virtual CalendarTime LocalNow() const { return Now(); }
+    // The moment a date and time on the player's wall stands for, moved by the local time
+    // zone's offset in force then (summer time or not), not today's.
+    virtual CalendarTime UniversalOf(CalendarTime wall) const { return wall; }
     // Waits until Seconds() reaches the given time (at once when it already has).
     virtual void SleepUntil(double seconds) = 0;
 
@@ -34,6 +37,7 @@ public:
     double Seconds() const override;
     CalendarTime Now() const override;
     CalendarTime LocalNow() const override;
+    CalendarTime UniversalOf(CalendarTime wall) const override;
     void SleepUntil(double seconds) override;
 
 private:

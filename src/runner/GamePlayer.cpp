@@ -368,6 +368,6 @@ void GamePlayer::CheckState() {
 void GamePlayer::OnApplicationQuit() {
     // A pet tried for one run goes back to the player's own.
     if (!CharacterTrialRun) return;
-    SaveData::SetCurrentCharacter(NonTrialCharacterID);
+    SaveData::EndCharacterTrial();
     CharacterTrialRun = false;
 }

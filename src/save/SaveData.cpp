@@ -28,6 +28,8 @@ Cached<std::int32_t> g_Magnet;
 Cached<std::int32_t> g_DoubleJump;
 Cached<std::int32_t> g_DoubleScore;
 Cached<std::int32_t> g_CurrentCharacter;
+// The pet tried for one run, held while the store it was tried on stays open.
+Cached<std::int32_t> g_TriedCharacter;
 Cached<bool> g_CompletedTutorial;
 Cached<bool> g_CompletedResTutorial;
 
@@ -210,11 +212,18 @@ void SaveData::SetDoubleScore(std::int32_t level) {
 }
 
 std::int32_t SaveData::CurrentCharacter() {
+    if (g_TriedCharacter.Read()) return InTable(g_TriedCharacter.Value, kPetCount);
     return InTable(ReadCached(g_CurrentCharacter, "CurrentCharacter"), kPetCount);
 }
 void SaveData::SetCurrentCharacter(std::int32_t pet) {
+    EndCharacterTrial();
     WriteCached(g_CurrentCharacter, "CurrentCharacter", pet);
 }
+void SaveData::TryCharacter(std::int32_t pet) {
+    g_TriedCharacter.Revision = Store().Revision();
+    g_TriedCharacter.Value = pet;
+}
+void SaveData::EndCharacterTrial() { g_TriedCharacter.Revision = 0; }
 
 std::int32_t SaveData::CurrentTail() {
     return InTable(Store().GetInt("CurrentTail", 0), kTailCount);

@@ -110,7 +110,15 @@ public:
     static std::int32_t DoubleScore();
     static void SetDoubleScore(std::int32_t level);
     static std::int32_t CurrentCharacter();  // the chosen pet's id
+    // Also ends a trial of another pet.
     static void SetCurrentCharacter(std::int32_t pet);
+    // Makes a pet the current one for a trial run without storing it: whatever is flushed
+    // meanwhile keeps the player's own pet, so a run that ends in a crash or a kill cannot leave
+    // the tried pet equipped. SetCurrentCharacter ends the trial.
+    static void TryCharacter(std::int32_t pet);
+    // Ends a trial: the current pet is the player's own again, the one they had before it or
+    // one they have chosen since (the last pet, bought during the run).
+    static void EndCharacterTrial();
     static std::int32_t CurrentTail();  // the chosen items, by their place in the catalogue
     static void SetCurrentTail(std::int32_t index);
     static std::int32_t CurrentSaddle();

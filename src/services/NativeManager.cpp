@@ -32,7 +32,6 @@ void AndroidBridge::OpenStoreToRate() {
 }
 
 double AndroidBridge::GetTime(platform::Clock::CalendarTime when) {
-    const platform::Clock& clock = platform::Clock::Current();
-    const auto universal = when - (clock.LocalNow() - clock.Now());
+    const auto universal = platform::Clock::Current().UniversalOf(when);
     return std::chrono::duration<double>(universal.time_since_epoch()).count();
 }

@@ -129,6 +129,7 @@ engine::Routine ZQConsentForm::DisplayLoop() {
 }
 
 void ZQConsentForm::Show() {
+    m_BannerBack.Stop();
     PluginInterface::AdsInstance().Banner.Hide();
     ShowBannerFrame(*this, false);
     if (Panel) Panel->SetActive(true);
@@ -136,13 +137,30 @@ void ZQConsentForm::Show() {
 }
 
 void ZQConsentForm::Hide() {
+    showing = false;
     if (settingsMenu && settingsMenu->ActiveInHierarchy()) {
-        PluginInterface::AdsInstance().Banner.Show(
-            PluginInterface::BrackwellAdManager::AdPosition::Bottom);
+        m_BannerBack.Stop();
+        m_BannerBack = StartRoutine(BannerBackOverSettings());
         ShowBannerFrame(*this, true);
     }
-    showing = false;
     IMenu::Hide();
+}
+
+// The banner goes back under the options at once; the answer's restart of the advert network
+// then replaces it with a new, hidden one, which is shown in turn once it has loaded. Nothing is
+// shown once the options are leaving or gone, or the form is up again.
+engine::Routine ZQConsentForm::BannerBackOverSettings() {
+    auto& banner = PluginInterface::AdsInstance().Banner;
+    const auto settingsUp = [this] {
+        if (showing || !settingsMenu || !settingsMenu->ActiveInHierarchy()) return false;
+        const IMenu* settings = settingsMenu->GetComponentInParent<IMenu>();
+        return !settings || !settings->IsAnimating();
+    };
+    constexpr auto kBottom = PluginInterface::BrackwellAdManager::AdPosition::Bottom;
+    banner.Show(kBottom);
+    AWAIT(engine::WaitUntil([&] { return !settingsUp() || !banner.isShowing; }));
+    AWAIT(engine::WaitUntil([&] { return !settingsUp() || banner.bannerLoaded; }));
+    if (settingsUp()) banner.Show(kBottom);
 }
 
 void ZQConsentForm::YesOnClick() { Answer(true); }

@@ -71,5 +71,8 @@ private:
     engine::Routine RegionLoop();
     engine::Routine RegionCheck();
     engine::Routine DisplayLoop();
+    engine::Routine BannerBackOverSettings();
     void Answer(bool personalised);
+
+    engine::RoutineHandle m_BannerBack;
 };

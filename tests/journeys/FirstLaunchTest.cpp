@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -45,13 +46,25 @@ std::string TileUnderPet() {
     return cell && cell->TileDefinition ? cell->TileDefinition->Name : "";
 }
 
+// Whether the prompt of a tutorial tile stands from the tile's first frame to its last: all but
+// the jump and slide prompts, which wait until the pet is some way in, and the free-move
+// stretches, which ask nothing.
+bool PromptsThroughout(std::string_view tile) {
+    if (!tile.starts_with("Tutorial") || tile.find("FreeMove fill") != std::string_view::npos)
+        return false;
+    for (std::string_view waits : {"Jumping", "Jumping 2", "Sliding", "Sliding 2"})
+        if (tile.ends_with(waits)) return false;
+    return true;
+}
+
 // Plays the tutorial as a new player does: whenever the display asks for a swipe or a double tap,
 // that.
 // Returns the prompts answered, in order; stops when the tutorial is complete, the pet falls
-// or the time runs out.
+// or the time runs out. On the way it checks that no prompt blinks out on a tile that keeps one.
 std::vector<std::string> FollowThePrompts(Journey& game) {
     std::vector<std::string> answered;
     MenuPlay& hud = game.HeadsUp();
+    int blinks = 0;
     for (double t = 0; t < kTutorialTimeout && !SaveData::CompletedTutorial();
          t += game.Game.FrameTime()) {
         if (!IsAlive(game.Runner().currentPlayerState)) {
@@ -59,6 +72,8 @@ std::vector<std::string> FollowThePrompts(Journey& game) {
             break;
         }
         const bool asking = hud.tutorial->ActiveInHierarchy();
+        if (!asking && PromptsThroughout(TileUnderPet()) && ++blinks == 1)
+            ADD_FAILURE() << "no prompt for a frame on \"" << TileUnderPet() << "\"";
         const std::string prompt = asking ? hud.tutorialText->String() : "";
         const auto swipe = SwipeAskedFor(prompt);
         const bool doubleTap = prompt.starts_with("Double Tap");

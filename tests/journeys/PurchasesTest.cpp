@@ -59,6 +59,9 @@ struct Purchase {
     std::function<int()> Owned;
     // Bought once, kept for ever; upgrades and boosters are bought again and again.
     bool OneOff = true;
+    // Too little money opens the pop-up that says how much is missing; the pet selection and
+    // the customisation buy nothing and show nothing more.
+    bool NamesShortfall = true;
 };
 
 void Open(Journey& game, void (NMenuManager::*display)()) {
@@ -114,7 +117,9 @@ Purchase Pet(const char* what, int pet, Currency paidIn, int price) {
                 return *game.Menus().m_MenuCharacterSelect->buyBtn;
             },
             [price](Journey&) { return price; },
-            [pet] { return int(SaveData::PetUnlocked(pet)); }};
+            [pet] { return int(SaveData::PetUnlocked(pet)); },
+            true,
+            false};
 }
 
 using Items = std::vector<std::shared_ptr<CharacterAttachments>> GamePlayer::*;
@@ -136,7 +141,9 @@ Purchase Item(const char* what, engine::Handle<engine::ui::Button> MenuCustomise
                 return *game.Menus().m_MenuCustomisationScreen->BuyButton;
             },
             [=](Journey& game) { return (game.Runner().*items)[std::size_t(index)]->Price; },
-            [=] { return int(unlocked(index)); }};
+            [=] { return int(unlocked(index)); },
+            true,
+            false};
 }
 
 std::vector<Purchase> EveryKind() {
@@ -214,9 +221,9 @@ TEST(Purchases, EveryKindAtItsPriceIsOwnedAfterARestartAndOneLessBuysNothing) {
             EXPECT_EQ(purchase.Owned(), before);
             EXPECT_EQ(Balance(purchase.PaidIn), price - 1);
             // The gem pop-up names the price; the coin pop-up what is missing.
-            EXPECT_EQ(ShortfallShown(game, purchase.PaidIn),
-                      purchase.PaidIn == Currency::Coins ? 1 : price);
-            CloseShortfall(game, purchase.PaidIn);
+            const int named = purchase.PaidIn == Currency::Coins ? 1 : price;
+            EXPECT_EQ(ShortfallShown(game, purchase.PaidIn), purchase.NamesShortfall ? named : 0);
+            if (purchase.NamesShortfall) CloseShortfall(game, purchase.PaidIn);
 
             purchase.Show(game);  // a failed purchase may have closed the screen
             game.Game.Run(kSettle);

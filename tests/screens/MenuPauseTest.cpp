@@ -99,9 +99,11 @@ TEST(Pause, ReturningToTheTitleKeepsNothingOfTheRunAndUndoesAPetTrial) {
     Paused run;
     SaveData::SetCoins(120);
     TempData::CoinsCollectedOnRun = 50;
+    // As the pet selection starts a trial of pet 5 for a player whose pet is 2.
+    SaveData::SetCurrentCharacter(2);
     GamePlayer::m_GamePlayer->CharacterTrialRun = true;
     GamePlayer::m_GamePlayer->NonTrialCharacterID = 2;
-    SaveData::SetCurrentCharacter(5);
+    SaveData::TryCharacter(5);
     run.stage.TapOn(*run.pause.HomeButton);
     run.stage.game.Frames(2);
     run.stage.TapOn(*run.stage.ui.MessageBox->ButtonNo);

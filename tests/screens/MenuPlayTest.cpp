@@ -1,5 +1,8 @@
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,32 @@ TEST(HeadsUp, TutorialPromptsFollowTheTileAndWaitForTheRightMoment) {
     EXPECT_FALSE(run.hud.tutArrow->Owner().ActiveSelf());
 }
 
+// At a tile's first frame the runner's place in it is 0: only the jump and slide prompts wait.
+TEST(HeadsUp, EveryPromptWithoutAWaitStandsFromTheTilesFirstFrame) {
+    const std::vector<std::pair<std::string, bool>> tiles{
+        {"Tutorial Introduction", true},
+        {"Tutorial Swipe Left", true},
+        {"Tutorial Swipe Right", true},
+        {"Tutorial Jumping", false},
+        {"Tutorial Jumping 2", false},
+        {"Tutorial Swipe Left 2", true},
+        {"Tutorial Sliding", false},
+        {"Tutorial Sliding 2", false},
+        {"Tutorial Coins", true},
+        {"Tutorial Invincibility", true},
+        {"Tutorial End", true},
+        {"Tutorial Something Else", true},
+        {"Tutorial FreeMove fill 1", false},
+    };
+    HudRun run;
+    for (const auto& [tile, shown] : tiles) {
+        SCOPED_TRACE(tile);
+        run.OnTile("Park Straight", 0.9f);
+        run.OnTile(tile, 0);
+        EXPECT_EQ(run.Shown(run.hud.tutorial.Get()), shown);
+    }
+}
+
 TEST(HeadsUp, TutorialArrowComesToRestAndANewArrowIsNotPulledByTheOld) {
     HudRun run;
     run.OnTile("Tutorial Swipe Left", 0.1f);
@@ -259,6 +288,26 @@ TEST(HeadsUp, NoticesQueuedUnderThePauseAreDroppedWhenPlayResumes) {
     EXPECT_TRUE(run.hud.NotificationQueue().empty());
     run.stage.game.Run(8);
     EXPECT_EQ(run.Text(run.hud.NotificationTitle.Get()), "First");
+}
+
+// Play resumed while a notice hangs: the one that comes next waits for it to go up, and then
+// hangs its full time.
+TEST(HeadsUp, ANoticeAfterAResumeHangsItsFullTimeOnceTheOneUnderWayHasGone) {
+    HudRun run;
+    engine::Transform& notice = run.hud.NotificationObject->GetTransform();
+    run.hud.ShowNotification("First", "");
+    run.stage.game.Run(1);
+    run.hud.Show();  // as play resumes
+    run.hud.ShowNotification("Second", "");
+    double lowered = 0;
+    for (double t = 0; t < 10; t += run.stage.game.FrameTime()) {
+        run.stage.game.Frames();
+        const bool down = notice.LocalPosition() == run.hud.NotificationDropDownPos;
+        if (run.Text(run.hud.NotificationTitle.Get()) != "Second") continue;
+        if (!down && lowered > 0) break;
+        if (down) lowered += run.stage.game.FrameTime();
+    }
+    EXPECT_GE(lowered, MenuPlay::kNoticeHang - MenuPlay::kNoticeSlide - 0.05);
 }
 
 TEST(HeadsUp, CountDownShowsThreeTwoOneThenPlayGoesOnWithoutThePauseButtonBefore20m) {

@@ -47,7 +47,9 @@ protected:
               m_Helper->adBlocker = &ui::ScreenBlocker(*m_Game.canvas, "AdBlocker").Owner();
               m_Helper->adBlocker->SetActive(false);
               // The pet selection and the wheel, which a trial and a spin go to.
-              engine::GameObject::Create("PetSelection").AddComponent<MenuCharacterSelect>();
+              // The pet selection is up: a trial is paid to the screen that asked for it.
+              engine::GameObject::Create("PetSelection").AddComponent<MenuCharacterSelect>().Panel =
+                  &engine::GameObject::Create("PetPanel");
               auto& wheel = engine::GameObject::Create("Wheel").AddComponent<MenuWheelSpin>();
               wheel.HomeBtn = &engine::GameObject::Create("Home").AddComponent<ui::Button>();
               wheel.TapToSpin = &engine::GameObject::Create("Spin").AddComponent<ui::Button>();

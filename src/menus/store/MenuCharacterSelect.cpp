@@ -289,11 +289,11 @@ void MenuCharacterSelect::BuyClick() {
     }
     const auto unlock = [id] { SaveData::SetPetUnlocked(id, true); };
     if (pet.Paid == Currency::Coins) {
-        if (StorePurchase::BuyWithCoins({pet.Price, "character"}, unlock)) Bought(id);
+        if (StorePurchase::PayCoins({pet.Price, "character"}, unlock)) Bought(id);
         return;
     }
     if (HasGemPrice(pet)) {
-        if (StorePurchase::BuyWithGems({pet.GermanGemPrice, "character"}, unlock)) Bought(id);
+        if (StorePurchase::PayGems({pet.GermanGemPrice, "character"}, unlock)) Bought(id);
         return;
     }
     StoreUi::SetShown(unlockPetPanel.Get(), true);
@@ -318,7 +318,7 @@ void MenuCharacterSelect::BuyPetBtnClick() {
         AWAIT(engine::Wait(kGiftBoxRest));
         canBuyGiftBox = true;
     });
-    if (!StorePurchase::BuyWithCoins({SaveData::GiftBoxCost, {}, false}, {})) return;
+    if (!StorePurchase::PayCoins({SaveData::GiftBoxCost, {}, false}, {})) return;
     Mission::AddProgressToMissions(MissionType::BuyGiftBox, 1);
     Mission::AddProgressToMissions(MissionType::SpendCoins, float(SaveData::GiftBoxCost));
     LeaveThen([this] {
@@ -332,6 +332,7 @@ void MenuCharacterSelect::CloseUnlockPetPanelClick() {
 }
 
 void MenuCharacterSelect::WatchVidForTrialRun() {
+    if (m_Animating) return;
     const int id = prevCharSelected;
     if (id < 0 || id >= kPetButtons) return;
     if (trialed[std::size_t(id)]) {
@@ -343,11 +344,13 @@ void MenuCharacterSelect::WatchVidForTrialRun() {
 }
 
 void MenuCharacterSelect::TrialThisCharacter(int character) {
+    // A payout for a screen that has gone starts no run, and leaves the player's pet equipped.
+    if (m_Animating || !IsPanelShowing()) return;
     if (GamePlayer* runner = GamePlayer::m_GamePlayer.Get()) {
         runner->CharacterTrialRun = true;
         runner->NonTrialCharacterID = SaveData::CurrentCharacter();
     }
-    SaveData::SetCurrentCharacter(prevCharSelected);
+    SaveData::TryCharacter(prevCharSelected);
     if (character >= 0 && character < kPetButtons) trialed[std::size_t(character)] = true;
     EquipOnPress();
 }

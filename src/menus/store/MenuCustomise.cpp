@@ -181,7 +181,7 @@ void MenuCustomise::SelectAttachment() {
     if (item->isOwned) {
         equip();
     } else {
-        const bool bought = StorePurchase::BuyWithCoins({item->Price, {}, false}, [&] {
+        const bool bought = StorePurchase::PayCoins({item->Price, {}, false}, [&] {
             of.SetUnlocked(index, true);
             item->isOwned = true;
             equip();

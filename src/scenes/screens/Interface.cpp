@@ -18,6 +18,8 @@
 #include "scenes/services/ServiceScreens.h"
 #include "scenes/store/StoreScreens.h"
 #include "screens/run/MenuPause.h"
+#include "screens/title/MenuOptions.h"
+#include "services/ZQConsentForm.h"
 #include "services/rating/Rate1.h"
 
 namespace scenes {
@@ -100,7 +102,7 @@ Interface BuildInterface() {
     built.TopBar = &BuildTopBar(canvas);
     MenuTopBar* topBar = built.TopBar;
     BuildMainMenu(canvas, topBar);
-    BuildOptions(canvas, topBar);
+    MenuOptions& options = BuildOptions(canvas, topBar);
     BuildHeadsUp(canvas, topBar);
     MenuPause& pause = BuildPause(canvas, topBar);
     BuildRevive(canvas, topBar);
@@ -124,6 +126,12 @@ Interface BuildInterface() {
     flash.Owner().SetActive(false);
     menus.ResurrectionWhiteBack = &flash.Owner();
     BuildServiceScreens(canvas, topBar, menus);
+    // The consent form opened over the options gives the options' banner back when it closes.
+    if (ZQConsentForm* form = menus.m_ConsentForm.Get()) {
+        form->settingsMenu = options.Panel;
+        form->Banner = options.Banner;
+        form->AdIcon = options.AdIcon;
+    }
     // The pet selection offers the rating prompt once a pet is bought.
     auto* prompt = engine::FindObjectOfType<Rate1>(true);
     auto* pets = engine::FindObjectOfType<MenuCharacterSelect>(true);

@@ -137,6 +137,8 @@ void Menu12Days::BackButtonOnClick() {
 }
 
 void Menu12Days::EquipClick() {
+    // A run started while the calendar slides away would be popped by the slide's end.
+    if (m_Animating) return;
     SaveData::SetCurrentCharacter(kReindeer);
     if (NMenuManager* menus = Menus()) {
         menus->PopMenu();

@@ -157,7 +157,7 @@ void MenuDeath::ShowPet() {
 void MenuDeath::EndTrial() const {
     GamePlayer* runner = GamePlayer::m_GamePlayer.Get();
     if (!runner || !runner->CharacterTrialRun) return;
-    SaveData::SetCurrentCharacter(runner->NonTrialCharacterID);
+    SaveData::EndCharacterTrial();
     runner->CharacterTrialRun = false;
 }
 

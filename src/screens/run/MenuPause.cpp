@@ -153,7 +153,7 @@ void MenuPause::AbandonRun() {
     if (GamePlayer* runner = m_PlayerObject.Get()) {
         runner->KillPlayer(true, nullptr, false);
         if (runner->CharacterTrialRun) {
-            SaveData::SetCurrentCharacter(runner->NonTrialCharacterID);
+            SaveData::EndCharacterTrial();
             runner->CharacterTrialRun = false;
         }
     }

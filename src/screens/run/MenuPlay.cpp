@@ -280,7 +280,8 @@ void MenuPlay::ShowTutorial() {
 bool MenuPlay::ShowTutorialTile(std::string_view tileName) {
     for (const TutorialPrompt& prompt : kTutorialPrompts) {
         if (!tileName.ends_with(prompt.Suffix)) continue;
-        if (TempData::PlayerTimer <= prompt.Gate) return false;
+        // A prompt without a gate shows from the tile's very start, where the timer is 0.
+        if (prompt.Gate > 0 && TempData::PlayerTimer <= prompt.Gate) return false;
         // Once a prompt, by its tile's name (the texts break lines): what a player was asked,
         // and when, reads off the log.
         if (tutorialText && tutorialText->String() != prompt.Text)

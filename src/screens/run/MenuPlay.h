@@ -171,6 +171,7 @@ private:
     bool currentlyShowingNotification = false;
     double lastClick = 0;
     engine::RoutineHandle m_DigitFade;
+    engine::RoutineHandle m_DropDown;
     engine::RoutineHandle m_ArrowFade;
     engine::RoutineHandle m_ArrowSlide;
 };

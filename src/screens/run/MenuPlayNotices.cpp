@@ -51,7 +51,10 @@ void MenuPlay::DisplayLetterNotification() {
 
 void MenuPlay::QueueNotification(Notification notice) {
     notificationQueue.push_back(std::move(notice));
-    if (!currentlyShowingNotification) StartRoutine(DropDownNotifications());
+    // A cycle that a show let finish takes this one up when it is done; two at once would pull
+    // the panel up under a notice that has only just come down.
+    if (!currentlyShowingNotification && !m_DropDown.IsRunning())
+        m_DropDown = StartRoutine(DropDownNotifications());
 }
 
 // A cycle already under way finishes its steps; what was waiting is dropped.

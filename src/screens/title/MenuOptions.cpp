@@ -55,10 +55,16 @@ void MenuOptions::Start() {
         if (button) button->OnClick.Subscribe(*this, action);
     };
     bind(CloseButton, [this] { CloseButtonOnClick(); });
-    bind(TermsBtn, [this] { TermsClick(); });
-    bind(PrivacyBtn, [this] { PrivacyClick(); });
-    bind(EmailBtn, [this] { EmailClick(); });
-    bind(ConsentButton, [this] { ConsentClick(); });
+    // Taps that land while the card slides away are for a screen that is going.
+    const auto unlessLeaving = [this](void (MenuOptions::*action)()) {
+        return [this, action] {
+            if (!m_Animating) (this->*action)();
+        };
+    };
+    bind(TermsBtn, unlessLeaving(&MenuOptions::TermsClick));
+    bind(PrivacyBtn, unlessLeaving(&MenuOptions::PrivacyClick));
+    bind(EmailBtn, unlessLeaving(&MenuOptions::EmailClick));
+    bind(ConsentButton, unlessLeaving(&MenuOptions::ConsentClick));
     if (SoundToggle)
         SoundToggle->OnToggled.Subscribe(*this, [this](bool on) { Sound_OnToggle(on); });
     if (bottomPanel) origBottomPanelPos = RestOf(*bottomPanel);

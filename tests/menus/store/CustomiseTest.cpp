@@ -72,7 +72,8 @@ TEST(Customise, EveryItemAtItsPriceIsBoughtEquippedAndKeptAndOneCoinLessBuysNoth
                 EXPECT_EQ(screen.buyBttnText->String(), std::to_string(price));
                 store.menus.TapOn(*screen.BuyButton);
                 EXPECT_FALSE(tab.Unlocked(int(i)));
-                EXPECT_EQ(store.menus.menus->m_MenuNotEnoughCoins->Cost(), 1);
+                EXPECT_EQ(SaveData::Coins(), price - 1);
+                EXPECT_FALSE(store.menus.menus->m_MenuNotEnoughCoins->IsPanelShowing());
 
                 SaveData::SetCoins(price);
                 store.menus.TapOn(*screen.BuyButton);

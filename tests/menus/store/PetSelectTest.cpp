@@ -9,6 +9,7 @@
 #include "engine/ui/text/Text.h"
 #include "menus/ZQMsgBox.h"
 #include "menus/store/MenuCharacterSelect.h"
+#include "menus/store/MenuLastChar.h"
 #include "menus/store/MenuNotEnoughCoins.h"
 #include "menus/store/MenuNotEnoughGems.h"
 #include "menus/store/StoreStage.h"
@@ -16,6 +17,7 @@
 #include "save/SaveData.h"
 #include "screens/run/MenuGiftBox.h"
 #include "screens/run/MenuPause.h"
+#include "services/VideoRewardHelper.h"
 #include "services/houseads/ZQHouseAdManager.h"
 #include "support/FreshProcess.h"
 #include "support/TempFolder.h"
@@ -39,7 +41,8 @@ TEST(PetSelect, ACoinPetAtItsPriceIsBoughtEquippedAndKeptAndOneCoinLessBuysNothi
         EXPECT_EQ(store.pets->costTxt->String(), "25000");
         store.menus.TapOn(*store.pets->buyBtn);
         EXPECT_FALSE(SaveData::PetUnlocked(2));
-        EXPECT_EQ(store.menus.menus->m_MenuNotEnoughCoins->Cost(), 1);
+        EXPECT_EQ(SaveData::Coins(), 24999);
+        EXPECT_FALSE(store.menus.menus->m_MenuNotEnoughCoins->IsPanelShowing());
 
         SaveData::SetCoins(25000);
         store.menus.TapOn(*store.pets->buyBtn);
@@ -77,7 +80,7 @@ TEST(PetSelect, AnOwnedPetIsSelectedForNothingWithTheEquipSound) {
 TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
     StoreStage store;
     SaveData::SetCarrots(20);
-    SaveData::SetCoins(1500);
+    SaveData::SetCoins(749);
     store.Open(&NMenuManager::DisplayCharacterSelect);
     ShowPet(store, 5);
     EXPECT_EQ(store.pets->costTxt->String(), "5");
@@ -85,6 +88,14 @@ TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
     store.menus.TapOn(*store.pets->buyBtn);
     ASSERT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
     EXPECT_EQ(store.pets->unlockType->SpriteName(), "food_carrot");
+    // One coin short of a box: nothing is bought and nothing else comes up.
+    store.menus.TapOn(*store.pets->buyPetBtn);
+    store.Settle();
+    EXPECT_EQ(SaveData::Coins(), 749);
+    EXPECT_FALSE(store.menus.menus->m_MenuNotEnoughCoins->IsPanelShowing());
+    EXPECT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.game.Run(2);  // the gift-box button's rest after a press
+    SaveData::SetCoins(1500);
     store.menus.TapOn(*store.pets->buyPetBtn);
     store.menus.TapOn(*store.pets->buyPetBtn);  // a second tap within two seconds
     EXPECT_EQ(SaveData::Coins(), 750);
@@ -105,7 +116,8 @@ TEST(PetSelect, InGermanySugarLumpAndSweetieAreSoldForGemsAndSnowyIsNot) {
         EXPECT_EQ(store.pets->coin->SpriteName(), "pet_gem");
         store.menus.TapOn(*store.pets->buyBtn);
         EXPECT_FALSE(SaveData::PetUnlocked(7));
-        EXPECT_EQ(store.menus.menus->m_MenuNotEnoughGems->Cost(), 500);
+        EXPECT_EQ(SaveData::Gems(), 250);
+        EXPECT_FALSE(store.menus.menus->m_MenuNotEnoughGems->IsPanelShowing());
         ShowPet(store, 5);
         EXPECT_EQ(store.pets->coin->SpriteName(), "food_carrot");
         ShowPet(store, 6);
@@ -162,6 +174,13 @@ TEST(PetSelect, ATrialVideoWatchedToItsEndRunsTheShownPet) {
     EXPECT_TRUE(store.runner->CharacterTrialRun);
     EXPECT_EQ(SaveData::CurrentCharacter(), 3);
     EXPECT_FALSE(SaveData::PetUnlocked(3));
+    // The network may report the same video watched twice: the second report must not take
+    // the tried pet for the player's own, which the run's end would then give back.
+    for (int report = 0; report < 2; ++report) {
+        VideoRewardHelper::Instance()->VideoWatched();
+        EXPECT_EQ(store.runner->NonTrialCharacterID, 0);
+        store.Settle();
+    }
 }
 
 TEST(PetSelect, ATrialAbandonedFromThePauseScreenGivesThePlayersPetBack) {
@@ -182,18 +201,75 @@ TEST(PetSelect, ATrialAbandonedFromThePauseScreenGivesThePlayersPetBack) {
     EXPECT_FALSE(store.runner->CharacterTrialRun);
 }
 
+// The last-pet offer can come up during a trial's run; the pet bought there is the player's
+// choice, and the trial's end leaves it equipped.
+TEST(PetSelect, APetBoughtDuringATrialIsStillTheCurrentPetWhenTheTrialEnds) {
+    StoreStage store;
+    SaveData::SetPetUnlocked(3, true);
+    SaveData::SetCurrentCharacter(3);
+    SaveData::SetGems(MenuLastChar::kPrice);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 1);
+    store.pets->TrialThisCharacter(1);
+    store.Settle();
+    store.menus.menus->DisplayMenuLastChar();
+    store.Settle();
+    store.menus.TapOn(*store.lastChar->ButtonBuy);
+    ASSERT_TRUE(SaveData::PetUnlocked(MenuLastChar::kSweetie));
+    store.menus.TapOn(*store.lastChar->ButtonClose);
+    store.Settle();
+    store.menus.menus->DisplayPauseMenu();
+    store.menus.menus->m_MenuPause->MainMenuButtonOnClick();
+    store.menus.game.Frames(2);
+    store.menus.TapOn(*store.menus.box->ButtonYes);
+    store.Settle();
+    EXPECT_EQ(SaveData::CurrentCharacter(), MenuLastChar::kSweetie);
+    EXPECT_FALSE(store.runner->CharacterTrialRun);
+}
+
 TEST(PetSelect, TapsWhileTheScreenSlidesOutStartNothingAndBuyNothing) {
     StoreStage store;
+    ASSERT_TRUE(store.StartAdverts());
     SaveData::SetCoins(20000);
     store.Open(&NMenuManager::DisplayCharacterSelect);
     ShowPet(store, 1);
     store.menus.TapOn(*store.pets->backBtn);
+    store.menus.TapOn(*store.pets->trialBtn);
     store.menus.TapOn(*store.pets->equipBtn);
     store.menus.TapOn(*store.pets->buyBtn);
+    EXPECT_FALSE(store.menus.adverts->FullScreenShowing()) << "no trial video";
     store.Settle();
     EXPECT_EQ(SaveData::Coins(), 20000);
     EXPECT_FALSE(SaveData::PetUnlocked(1));
+    EXPECT_EQ(SaveData::CurrentCharacter(), 0);
+    EXPECT_FALSE(store.runner->CharacterTrialRun);
     EXPECT_THAT(store.menus.Stack(), testing::ElementsAre("MainMenu"));
+}
+
+// The pet on trial is never written down: the run's end, or anything else, may flush the
+// preferences while it runs, and a game killed then must wake with the player's own pet.
+TEST(PetSelect, AGameKilledDuringATrialWakesWithThePlayersOwnPet) {
+    const rig::TempFolder save;
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        SaveData::SetPetUnlocked(3, true);
+        SaveData::SetCurrentCharacter(3);
+        ASSERT_TRUE(store.StartAdverts());
+        store.Open(&NMenuManager::DisplayCharacterSelect);
+        ShowPet(store, 4);  // Shadow, 150000 coins
+        store.menus.TapOn(*store.pets->trialBtn);
+        ASSERT_TRUE(store.menus.adverts->FullScreenShowing());
+        store.WatchVideo();
+        ASSERT_TRUE(store.runner->CharacterTrialRun);
+        EXPECT_EQ(SaveData::CurrentCharacter(), 4);
+        SaveData::SaveAll();
+        // Killed here: no quit, nothing more reaches the disk.
+    }));
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        EXPECT_EQ(SaveData::CurrentCharacter(), 3);
+        EXPECT_FALSE(SaveData::PetUnlocked(4));
+    }));
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(PetModel, QuittingDuringATrialRunGivesThePlayerTheirOwnPetBack) {
         SaveData::SetCurrentCharacter(2);
         run.runner->NonTrialCharacterID = 2;  // as the pet selection's trial does
         run.runner->CharacterTrialRun = true;
-        SaveData::SetCurrentCharacter(6);
+        SaveData::TryCharacter(6);
         run.StartRunning();
         engine::World::Instance().RaiseQuit();
         SaveData::SaveAll();  // the app flushes the store as it quits

@@ -246,9 +246,11 @@ TEST(EndOfRun, ClosingTheHouseAdvertKeepsTheResults) {
 TEST(EndOfRun, AfterAPetTrialTheTriedPetShowsAndTheSavedPetIsTheOneChosenBefore) {
     Results results;
     GamePlayer& runner = *GamePlayer::m_GamePlayer;
-    SaveData::SetCurrentCharacter(4);  // the trial made the tried pet current
+    // As the pet selection starts a trial of pet 4 for a player whose pet is 2.
+    SaveData::SetCurrentCharacter(2);
     runner.CharacterTrialRun = true;
     runner.NonTrialCharacterID = 2;
+    SaveData::TryCharacter(4);  // the trial made the tried pet current
     results.EndRun();
     ASSERT_NE(results.death.PetShown(), nullptr);
     EXPECT_THAT(results.death.PetShown()->Name(), testing::HasSubstr("Shadow"))

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
@@ -19,7 +20,9 @@
 #include "services/ConsentKeys.h"
 #include "services/PluginInterface.h"
 #include "services/ZQConsentForm.h"
+#include "support/AdvertNetwork.h"
 #include "support/FreshProcess.h"
+#include "track/csVelloway.h"
 
 namespace {
 
@@ -127,6 +130,52 @@ TEST(Options, TheConsentButtonIsOfferedOnlyWhereConsentAppliesAndToPlayersOver12
             }
         }));
     }
+}
+
+// The form opened from the options takes the banner away while it asks; answered, it gives the
+// banner back to the options, which are still up, at once and again after the advert network's
+// restart that the answer asks for, which replaces the banner with a hidden one.
+TEST(Options, TheBannerComesBackOnceTheConsentFormOpenedHereIsAnswered) {
+    rig::AdvertNetwork network;
+    Options options{{.beforeLoad = [] {
+        platform::PreferenceStore::Shared().SetInt(ConsentKeys::kPlayerAge, 30);
+        platform::PreferenceStore::Shared().SetInt(ConsentKeys::kHasPickedConsent, 1);
+    }}};
+    ZQConsentForm::downloadedEEALocation = true;
+    ZQConsentForm::isInEEAOrUnknown = true;
+    csVelloway::isOnline = true;
+    auto& banner = PluginInterface::AdsInstance().Banner;
+    ASSERT_TRUE(network.StartAndLoad(options.stage.game));
+    options.stage.PressBack();
+    options.stage.game.Run(0.5);
+    NMenuManager::Manager->DisplaySettingsMenu();
+    options.stage.game.Run(1);
+    ASSERT_TRUE(banner.isShowing);
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        options.stage.TapOn(*options.screen.ConsentButton);
+        ASSERT_TRUE(ZQConsentForm::showing);
+        EXPECT_FALSE(banner.isShowing);
+        EXPECT_FALSE(options.screen.AdIcon->ActiveSelf());
+        ZQConsentForm& form = *NMenuManager::Manager->m_ConsentForm;
+        options.stage.TapOn(yes ? *form.YesButton : *form.NoButton);
+        EXPECT_FALSE(ZQConsentForm::showing);
+        EXPECT_TRUE(banner.isShowing);
+        EXPECT_TRUE(network->BannerVisible());
+        EXPECT_TRUE(options.screen.AdIcon->ActiveInHierarchy());
+        EXPECT_TRUE(options.screen.Banner->Owner().ActiveInHierarchy());
+        EXPECT_EQ(NMenuManager::Manager->TopMenu(), &options.screen);
+        ASSERT_TRUE(options.stage.game.RunUntilReplied(
+            [&] { return options.stage.game.Logged("Adverts: the advert network has started"); }));
+        ASSERT_TRUE(network.Settle(options.stage.game));
+        options.stage.game.Frames(2);
+        EXPECT_TRUE(banner.isShowing) << "after the restart";
+        EXPECT_TRUE(network->BannerVisible()) << "after the restart";
+    }
+    // Leaving the options takes the banner with them, and nothing brings it back.
+    options.stage.TapOn(*options.screen.CloseButton);
+    options.stage.game.Run(1);
+    EXPECT_FALSE(banner.isShowing);
 }
 
 TEST(Options, TheLinksOpenThePublishersPagesAndAMailWithTheDeviceAndVersion) {

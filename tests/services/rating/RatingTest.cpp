@@ -1,3 +1,11 @@
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
@@ -5,6 +13,7 @@
 #include "engine/ui/Kit.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
+#include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "services/NativeManager.h"
 #include "services/notifications/ShowNotification.h"
@@ -146,10 +155,48 @@ TEST(NativeBridge, TheBridgeFindsThePluginAsItWakesAndRemembersARating) {
     EXPECT_EQ(game.OpenedLinks().size(), 1u);
 }
 
-TEST(NativeBridge, TimesOnTheWallClockTurnIntoSecondsSinceTheEpoch) {
-    rig::GameRig game;
-    const auto when = std::chrono::sys_days{std::chrono::year{1970} / 1 / 2};
-    EXPECT_EQ(PluginInterface::NativeManagerAndroid::GetTime(when), 86400.0);
+// The device's time zone, for one test.
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* zone) {
+        if (const char* before = std::getenv("TZ")) m_Before = before;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedZone() {
+        if (m_Before)
+            setenv("TZ", m_Before->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedZone(const ScopedZone&) = delete;
+    ScopedZone& operator=(const ScopedZone&) = delete;
+
+private:
+    std::optional<std::string> m_Before;
+};
+
+TEST(NativeBridge, TimesOnTheWallClockTurnIntoSecondsSinceTheEpochByTheOffsetOfTheirDate) {
+    using namespace std::chrono;
+    rig::GameRig game;  // a driven calendar is the wall's and universal time at once
+    EXPECT_EQ(PluginInterface::NativeManagerAndroid::GetTime(sys_days{year{1970} / 1 / 2}),
+              86400.0);
+
+    // A device in a zone with summer time: a winter date and a summer one, whatever today is.
+    const ScopedZone london{"Europe/London"};
+    platform::SystemClock device;
+    platform::Clock::Install(device);
+    // Noon on the wall, and the universal hour it is then.
+    const std::vector<std::pair<sys_days, hours>> cases{
+        {sys_days{year{2026} / 1 / 15}, hours{12}},  // no summer time: the wall is universal
+        {sys_days{year{2026} / 7 / 15}, hours{11}},  // summer time, an hour ahead
+    };
+    for (const auto& [day, universalHour] : cases) {
+        const double expected = duration<double>((day + universalHour).time_since_epoch()).count();
+        EXPECT_EQ(PluginInterface::NativeManagerAndroid::GetTime(day + hours{12}), expected);
+    }
+    platform::Clock::Install(game.Clock());
 }
 
 }  // namespace
