@@ -27,6 +27,7 @@ GameRig::GameRig(const Options& options)
     platform::DataFolder::UseRoot(m_DataRoot);
     // A rig before this one in the process left the store open on its own folder.
     platform::PreferenceStore::ReopenShared();
+    // Resources are looked for in this rig's folder too.
     engine::Systems::Install();
     engine::Input::Device().SetScreenSize({engine::Screen::Width(), engine::Screen::Height()});
     m_LogListener =
