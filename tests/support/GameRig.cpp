@@ -20,6 +20,7 @@ namespace rig {
 GameRig::GameRig(const Options& options)
     : m_DataRoot(options.DataRoot.empty() ? m_Data.Path() : options.DataRoot),
       m_Clock(options.Calendar),
+      m_ClockBefore(&platform::Clock::Current()),
       m_FrameTime(options.FrameTime) {
     platform::Clock::Install(m_Clock);
     engine::Random::Seed(options.Seed);
@@ -46,7 +47,10 @@ GameRig::GameRig(const Options& options)
         });
 }
 
-GameRig::~GameRig() { engine::AudioSource::Started().Unsubscribe(m_SoundListener); }
+GameRig::~GameRig() {
+    engine::AudioSource::Started().Unsubscribe(m_SoundListener);
+    platform::Clock::Install(*m_ClockBefore);
+}
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "platform/Clock.h"
 #include "platform/Reachability.h"
 #include "save/DailyTaskManager.h"
 #include "save/Mission.h"
@@ -189,6 +190,9 @@ class FreshGame final : public testing::EmptyTestEventListener {
         // The objects go first: their OnDestroy may still set statics.
         engine::World::Instance().Empty();
         engine::Time::Reset();
+        // A clock an earlier test installed has gone with that test.
+        static platform::SystemClock system;
+        platform::Clock::Install(system);
         start.Restore();
         // What nothing holds any more is read again, from the next test's folder.
         engine::Resources::UnloadUnused();
