@@ -98,12 +98,13 @@ void CoveredTurn(platform::AdvertProvider& adverts) {
 }  // namespace
 
 void Systems::Install() {
-    if (g_Installed) return;
-    g_Installed = true;
-    // The player's own files come first, so a resource can be replaced without a new build.
+    // The player's own files come first, so a resource can be replaced without a new build. A
+    // second install (a test rig on a folder of its own) looks in the data folder now in use.
     std::vector<std::filesystem::path> folders{platform::DataFolder::ResourcesFolder()};
     for (auto& shipped : platform::Program::ShippedDataFolders()) folders.push_back(shipped);
     Resources::SetSearchFolders(std::move(folders));
+    if (g_Installed) return;
+    g_Installed = true;
     Texture::RegisterLoader();
     Model::RegisterLoader();
     AudioClip::RegisterLoader();

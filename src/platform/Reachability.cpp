@@ -30,6 +30,7 @@ constexpr std::array kNames{"NotReachable", "ReachableViaCarrierDataNetwork",
 struct Status {
     std::mutex Mutex;
     std::optional<Reachability> Forced;
+    std::optional<bool> ForcedInterface;
     bool ServiceOnLoopback = false;
     Reachability Seen = Reachability::NotReachable;
     std::optional<SteadyClock::time_point> SeenAt;
@@ -75,6 +76,10 @@ Reachability CurrentReachability() {
     const std::scoped_lock lock{status.Mutex};
     if (status.Forced) return *status.Forced;
     if (status.ServiceOnLoopback) return Reachability::ReachableViaLocalAreaNetwork;
+    if (status.ForcedInterface) {
+        return *status.ForcedInterface ? Reachability::ReachableViaLocalAreaNetwork
+                                       : Reachability::NotReachable;
+    }
     const auto now = SteadyClock::now();
     if (!status.SeenAt || now - *status.SeenAt >= kRecheckInterval) {
         status.Seen = HasNetworkInterface() ? Reachability::ReachableViaLocalAreaNetwork
@@ -93,6 +98,11 @@ void SetServiceHost(std::string_view host) {
 void ForceReachability(std::optional<Reachability> value) {
     const std::scoped_lock lock{TheStatus().Mutex};
     TheStatus().Forced = value;
+}
+
+void ForceNetworkInterface(std::optional<bool> present) {
+    const std::scoped_lock lock{TheStatus().Mutex};
+    TheStatus().ForcedInterface = present;
 }
 
 bool IsLoopbackHost(std::string_view host) {

@@ -26,6 +26,10 @@ void SetServiceHost(std::string_view host);
 // For the test rig: every call answers this value until it is cleared with std::nullopt.
 void ForceReachability(std::optional<Reachability> value);
 
+// For the test rig: the interfaces read as having a network (true) or none (false) until cleared
+// with std::nullopt, so that a test sees what the service host decides on any machine.
+void ForceNetworkInterface(std::optional<bool> present);
+
 // "localhost", 127.0.0.0/8 and ::1, with or without brackets.
 bool IsLoopbackHost(std::string_view host);
 

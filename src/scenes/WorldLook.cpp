@@ -36,7 +36,7 @@ engine::Atmosphere PlayAtmosphere() {
     // Mostly soft light from all round, so both rows of houses along a street stay bright, and
     // a low sun from behind the runner that picks out what faces the camera.
     air.SkyLight = {0.88f, 0.89f, 0.96f, 1};
-    air.GroundLight = {0.70f, 0.64f, 0.76f, 1};  // lilac in the shade, as the mock-ups have it
+    air.GroundLight = {0.70f, 0.64f, 0.76f, 1};  // lilac shade: the sunless sides stay coloured
     air.SunColor = {1.0f, 0.95f, 0.85f, 1};
     air.SunIntensity = 0.38f;
     air.Haze = true;

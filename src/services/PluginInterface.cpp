@@ -48,6 +48,8 @@ void PluginInterface::LoadKeys() {
     platform::SetServiceHost(platform::WebHost(GetKey("Consent/RegionHost")));
 }
 
+void PluginInterface::ForgetKeys() { g_Keys.reset(); }
+
 std::string PluginInterface::GetKey(std::string_view path) {
     if (!g_Keys) LoadKeys();
     JsonNode node = *g_Keys;

@@ -23,6 +23,8 @@ public:
     // Reads the settings resource again. Nothing of it reaches the log: it holds the services'
     // addresses and ids.
     static void LoadKeys();
+    // For the test rig: the settings are read again at the next lookup, as at a start.
+    static void ForgetKeys();
     // The game's own application id on the store.
     static std::string GetPackageName();
     // Where an app's store page opens: the store's web page when the settings name the store's

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/FreshProcess.h"
 #include "support/GameRig.h"
 #include "track/scenery/BillboardPlane.h"
 
@@ -148,21 +149,29 @@ TEST(DrawingSettings, MultipliersCompareTheScreenWithTheDesignSize) {
     EXPECT_FLOAT_EQ(DrawingSettings::ScaleMultiplier(), 1);
 }
 
+// The density is read once in the game's life, so each of these is a fresh start of the game.
 TEST(ZQUtility, TouchDistancesScaleByTheDensityReadAtFirstUse) {
-    engine::Screen::Set({.Width = 540, .Height = 960, .Dpi = 150});
-    EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 2);
-    engine::Screen::Set({.Width = 540, .Height = 960, .Dpi = 600});
-    EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 2);
+    EXPECT_TRUE(rig::InFreshProcess([] {
+        engine::Screen::Set({.Width = 540, .Height = 960, .Dpi = 150});
+        EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 2);
+        engine::Screen::Set({.Width = 540, .Height = 960, .Dpi = 600});
+        EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 2);
+    }));
 }
 
 TEST(ZQUtility, ADeviceProfileOverridesTheReportedDensity) {
-    engine::Screen::Set({.Width = 800, .Height = 1280, .Dpi = 150, .DeviceModel = "asus Nexus 7"});
-    EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 4);
+    EXPECT_TRUE(rig::InFreshProcess([] {
+        engine::Screen::Set(
+            {.Width = 800, .Height = 1280, .Dpi = 150, .DeviceModel = "asus Nexus 7"});
+        EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 4);
+    }));
 }
 
 TEST(ZQUtility, UnknownDensityLeavesTouchDistancesAlone) {
-    engine::Screen::Set({.Width = 540, .Height = 960, .Dpi = 0});
-    EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 1);
+    EXPECT_TRUE(rig::InFreshProcess([] {
+        engine::Screen::Set({.Width = 540, .Height = 960, .Dpi = 0});
+        EXPECT_FLOAT_EQ(ZQUtility::TouchInputModifier(), 1);
+    }));
 }
 
 TEST(ZQUtility, MenuTweensEaseInAndOut) {

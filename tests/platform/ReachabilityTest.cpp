@@ -5,27 +5,47 @@
 
 #include "platform/Reachability.h"
 
-using platform::Reachability;
-
 namespace {
 
-TEST(Reachability, LoopbackServicesCountAsReachable) {
-    platform::SetServiceHost("127.0.0.1");
-    EXPECT_EQ(platform::CurrentReachability(), Reachability::ReachableViaLocalAreaNetwork);
+using Status = platform::Reachability;
+
+// The service host, the forced value and the forced interfaces are the process's own: each test
+// leaves them as it found them (no host, nothing forced).
+class Reachability : public testing::Test {
+protected:
+    void TearDown() override {
+        platform::SetServiceHost("");
+        platform::ForceReachability(std::nullopt);
+        platform::ForceNetworkInterface(std::nullopt);
+    }
+};
+
+// On a machine with no network at all: only the loopback host can make it reachable, so the rule
+// is seen whatever the interfaces of the machine the test runs on.
+TEST_F(Reachability, LoopbackServicesCountAsReachable) {
+    platform::ForceNetworkInterface(false);
+    platform::SetServiceHost("services.example.com");
+    EXPECT_EQ(platform::CurrentReachability(), Status::NotReachable);
+    for (const std::string host : {"127.0.0.1", "localhost", "[::1]"}) {
+        platform::SetServiceHost(host);
+        EXPECT_EQ(platform::CurrentReachability(), Status::ReachableViaLocalAreaNetwork) << host;
+    }
+    platform::ForceNetworkInterface(true);
+    platform::SetServiceHost("services.example.com");
+    EXPECT_EQ(platform::CurrentReachability(), Status::ReachableViaLocalAreaNetwork);
 }
 
-TEST(Reachability, ForcedValueWinsUntilCleared) {
+TEST_F(Reachability, ForcedValueWinsUntilCleared) {
     platform::SetServiceHost("localhost");
-    for (const Reachability forced :
-         {Reachability::NotReachable, Reachability::ReachableViaCarrierDataNetwork}) {
+    for (const Status forced : {Status::NotReachable, Status::ReachableViaCarrierDataNetwork}) {
         platform::ForceReachability(forced);
         EXPECT_EQ(platform::CurrentReachability(), forced);
     }
     platform::ForceReachability(std::nullopt);
-    EXPECT_EQ(platform::CurrentReachability(), Reachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(platform::CurrentReachability(), Status::ReachableViaLocalAreaNetwork);
 }
 
-TEST(Reachability, LoopbackHostsAreRecognised) {
+TEST_F(Reachability, LoopbackHostsAreRecognised) {
     for (const std::string host :
          {"127.0.0.1", "127.8.9.10", "localhost", "LocalHost", "api.localhost", "::1", "[::1]"}) {
         EXPECT_TRUE(platform::IsLoopbackHost(host)) << host;
@@ -36,9 +56,9 @@ TEST(Reachability, LoopbackHostsAreRecognised) {
     }
 }
 
-TEST(Reachability, NamesMatchValues) {
-    EXPECT_EQ(platform::ReachabilityName(Reachability::NotReachable), "NotReachable");
-    EXPECT_EQ(platform::ReachabilityName(Reachability::ReachableViaLocalAreaNetwork),
+TEST_F(Reachability, NamesMatchValues) {
+    EXPECT_EQ(platform::ReachabilityName(Status::NotReachable), "NotReachable");
+    EXPECT_EQ(platform::ReachabilityName(Status::ReachableViaLocalAreaNetwork),
               "ReachableViaLocalAreaNetwork");
 }
 

@@ -53,6 +53,8 @@ bool Loads(std::string_view path) {
 TEST(ResourcePaths, EveryModelTheRegistriesAndTheSceneNameIsAmongTheAssets) {
     RealRun run;  // the game scene registers its templates and sets the search folders
     std::vector<std::string_view> paths;
+    ASSERT_FALSE(SpokeEnvironmentManager::Instance().AssetData.empty())
+        << "the registries name no model";
     for (const auto& entry : SpokeEnvironmentManager::Instance().AssetData)
         paths.emplace_back(entry->Path);
     const std::vector<std::string> trackModels = scenes::track::TrackModels();

@@ -35,6 +35,7 @@
 #include "services/houseads/ZQHouseAdManager.h"
 #include "services/rating/Rate1.h"
 #include "support/AdvertNetwork.h"
+#include "support/FreshProcess.h"
 #include "support/GameRig.h"
 #include "support/ServicesProcess.h"
 
@@ -255,28 +256,31 @@ TEST(ServicesOffline, WithoutAddressesTheGameSaysSoAndPlaysOnWithoutAStall) {
         << "the adverts themselves need no address";
 }
 
+// Said once in a start of the game, so the test is a start of its own.
 TEST(ServicesOffline, AServerThatIsNotThereIsSaidOnceAndPlayGoesOn) {
-    rig::GameRig game;
-    const std::string gone = [&] {
-        rig::ServicesProcess services{(game.DataFolder() / "services").string()};
-        return services.Address();
-    }();
-    game.WriteResource(
-        "Keys.json",
-        fmt::format(R"({{"Consent": {{"RegionHost": "{0}"}}, "HouseAds": )"
-                    R"({{"AndroidLink": "{0}/ads"}}, "MoreGames": {{"Host": "{0}"}}}})",
-                    gone));
-    engine::SceneManager::Register("Interface", {.Build = [] { BuildInterface(); }});
-    engine::World::Instance().LoadNow("Interface");
-    PluginInterface::HouseAdInstance().GetXMLFromServer(true);
-    ASSERT_TRUE(game.RunUntilReplied(
-        [&] { return game.Logged("GDPR | the consent region does not answer"); }));
-    ASSERT_TRUE(game.RunUntilReplied([&] { return game.Logged("Xml Download Error("); }));
-    game.Run(3);
-    const auto told = std::ranges::count_if(game.LogLines(), [](const rig::LogLine& line) {
-        return line.Text.starts_with("GDPR | the consent region does not answer");
-    });
-    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(rig::InFreshProcess([] {
+        rig::GameRig game;
+        const std::string gone = [&] {
+            rig::ServicesProcess services{(game.DataFolder() / "services").string()};
+            return services.Address();
+        }();
+        game.WriteResource(
+            "Keys.json",
+            fmt::format(R"({{"Consent": {{"RegionHost": "{0}"}}, "HouseAds": )"
+                        R"({{"AndroidLink": "{0}/ads"}}, "MoreGames": {{"Host": "{0}"}}}})",
+                        gone));
+        engine::SceneManager::Register("Interface", {.Build = [] { BuildInterface(); }});
+        engine::World::Instance().LoadNow("Interface");
+        PluginInterface::HouseAdInstance().GetXMLFromServer(true);
+        ASSERT_TRUE(game.RunUntilReplied(
+            [&] { return game.Logged("GDPR | the consent region does not answer"); }));
+        ASSERT_TRUE(game.RunUntilReplied([&] { return game.Logged("Xml Download Error("); }));
+        game.Run(3);
+        const auto told = std::ranges::count_if(game.LogLines(), [](const rig::LogLine& line) {
+            return line.Text.starts_with("GDPR | the consent region does not answer");
+        });
+        EXPECT_EQ(told, 1);
+    }));
 }
 
 }  // namespace

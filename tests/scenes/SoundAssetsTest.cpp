@@ -103,7 +103,9 @@ TEST(SoundAssets, EverySlotOfTheBoardLoadsItsClips) {
 }
 
 TEST(SoundAssets, NoClipReachesFullScaleOnceDecoded) {
-    for (const Slot& slot : BoardSlots())
+    const auto slots = BoardSlots();
+    ASSERT_FALSE(slots.empty()) << "the sound board's list is missing or empty";
+    for (const Slot& slot : slots)
         for (const std::string& path : slot.Paths) {
             const platform::SoundData sound = Decoded(path);
             ASSERT_GT(sound.Frames(), 0) << path;

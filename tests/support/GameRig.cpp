@@ -20,6 +20,7 @@ namespace rig {
 GameRig::GameRig(const Options& options)
     : m_DataRoot(options.DataRoot.empty() ? m_Data.Path() : options.DataRoot),
       m_Clock(options.Calendar),
+      m_ClockBefore(&platform::Clock::Current()),
       m_FrameTime(options.FrameTime) {
     platform::Clock::Install(m_Clock);
     engine::Random::Seed(options.Seed);
@@ -27,6 +28,7 @@ GameRig::GameRig(const Options& options)
     platform::DataFolder::UseRoot(m_DataRoot);
     // A rig before this one in the process left the store open on its own folder.
     platform::PreferenceStore::ReopenShared();
+    // Resources are looked for in this rig's folder too.
     engine::Systems::Install();
     engine::Input::Device().SetScreenSize({engine::Screen::Width(), engine::Screen::Height()});
     m_LogListener =
@@ -45,7 +47,10 @@ GameRig::GameRig(const Options& options)
         });
 }
 
-GameRig::~GameRig() { engine::AudioSource::Started().Unsubscribe(m_SoundListener); }
+GameRig::~GameRig() {
+    engine::AudioSource::Started().Unsubscribe(m_SoundListener);
+    platform::Clock::Install(*m_ClockBefore);
+}
 
 namespace {
 

@@ -92,6 +92,7 @@ private:
     TempFolder m_Data;
     std::filesystem::path m_DataRoot;
     platform::DrivenClock m_Clock;
+    platform::Clock* m_ClockBefore;  // put back when the rig goes, so that no test meets ours
     double m_FrameTime;
     std::vector<LogLine> m_Log;
     std::unique_ptr<Log::Listener> m_LogListener;

@@ -86,13 +86,16 @@ TEST(ShippedLevel, EverySegmentOpensAndClosesOnHalfATileOfOpenRoad) {
                 if (out(node.z)) return true;
         return false;
     };
+    int segments = 0;
     for (SegmentSpawnLoc area : kAreas)
         for (const auto& segment : At(area)) {
+            ++segments;
             EXPECT_FALSE(reaches(*segment->Definitions.front(), [](float z) { return z < 0; }))
                 << segment->Name << " opens on an obstacle";
             EXPECT_FALSE(reaches(*segment->Definitions.back(), [](float z) { return z > 0; }))
                 << segment->Name << " closes on an obstacle";
         }
+    EXPECT_GT(segments, 0) << "the shipped level has no segment to look at";
 }
 
 TEST(ShippedLevel, UsesEveryObstacleKind) {

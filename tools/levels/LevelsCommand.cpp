@@ -344,7 +344,9 @@ int Levels(std::span<const std::string> arguments) {
         Report("autopilot_runs_m", fmt::format("{}", fmt::join(metres, ",")));
         ReportThreeMinutes(rig.ThreeMinuteRuns(kTallySeeds));
     }
-    return unsolved == 0 && arcsOff == 0 ? 0 : 1;
+    // A proof of nothing (no such segment, an empty share, a level that did not load) is no proof.
+    if (cases.empty()) fmt::print(stderr, "scamperly-dev levels: there was no case to prove\n");
+    return !cases.empty() && unsolved == 0 && arcsOff == 0 ? 0 : 1;
 }
 
 }  // namespace tools

@@ -168,6 +168,13 @@ int KillSave(std::span<const std::string> arguments) {
         }
         onDisk = found;
     }
+    // Kills that never caught the game playing, or a game that never flushed, checked nothing.
+    if (killedMidGame == 0 || flushes == 0) {
+        Report("fault", fmt::format("{} kills came mid-game and {} flushes were announced: nothing "
+                                    "was checked",
+                                    killedMidGame, flushes));
+        ++faults;
+    }
     Report("kills", settings->Kills);
     Report("killed_mid_game", killedMidGame);
     Report("flushes_announced", flushes);

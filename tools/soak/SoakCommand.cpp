@@ -48,7 +48,7 @@ struct Tally {
     std::int64_t Calendar = kFirstCalendar;
     std::int64_t ServiceErrors = 0;
     int WalksHome = 0;
-    bool TitleAbsent = false;
+    int GrowthChecks = 0;
 };
 
 struct LifeOutcome {
@@ -72,14 +72,15 @@ void Read(std::string_view line, int life, Tally& tally, LifeOutcome& outcome) {
         tally.Failures.push_back(fmt::format("life {}: {}", life, value));
     } else if (key == "quit") {
         outcome.Quit = true;
-    } else if (key == "main_menu") {
-        tally.TitleAbsent = true;
-    } else if (key == "objects") {
+    } else if (key == "walked_home") {
         ++tally.WalksHome;
+    } else if (key == "objects") {
         const std::size_t objects = std::stoul(value);
         tally.FewestObjects =
             tally.FewestObjects ? std::min(tally.FewestObjects, objects) : objects;
         tally.MostObjects = std::max(tally.MostObjects, objects);
+    } else if (key == "growth_checked") {
+        ++tally.GrowthChecks;
     } else if (key == "service_errors") {
         tally.ServiceErrors += std::stoll(value);
     } else if (key == "rss_mb") {
@@ -134,10 +135,10 @@ void Print(const Tally& tally) {
     for (const std::string& screen : tally.Screens)
         screens += (screens.empty() ? "" : ",") + screen;
     Report("screens", screens);
-    // Each walk home is a check that the main menu can be reached; without a title in the game
-    // scene there is nothing to reach, and the check did not run.
+    // Each walk home is a check that the main menu can be reached.
     Report("walks_home", tally.WalksHome);
-    if (tally.TitleAbsent) Report("main_menu", "absent, so its reach was not checked");
+    // Growth is measured from the third visit of a life on: a short soak cannot see it.
+    Report("growth_checks", tally.GrowthChecks);
     Report("objects_at_title_min", tally.FewestObjects);
     Report("objects_at_title_max", tally.MostObjects);
     Report("rss_mb_max", fmt::format("{:.1f}", tally.MostMegabytes));
@@ -177,6 +178,8 @@ int Soak(std::span<const std::string> arguments) {
         // A life that could not even start would start again for ever.
         if (outcome.Frames == 0 && !outcome.Quit) break;
     }
+    // A soak that never walked home has not shown that the main menu can be reached.
+    if (tally.WalksHome == 0) tally.Failures.push_back("the main menu's reach was never checked");
     Print(tally);
     if (temporary) {
         std::error_code ignored;

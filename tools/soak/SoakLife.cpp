@@ -55,7 +55,8 @@ constexpr int kWalkHomePace = 40;                // frames between the walk's ge
 // pauses it: a rich player's shields and revives can keep a run going for longer than the walk
 // may take.
 constexpr int kWalkHomeBackEvery = 4;
-constexpr std::int64_t kReportEvery = 1000;  // frames
+constexpr std::int64_t kReportEvery = 1000;   // frames
+constexpr std::int64_t kVisitLookEvery = 30;  // frames between looks for the main menu
 // The advert network answers within this many milliseconds of real time.
 constexpr int kSlowestAdverts = 40;
 
@@ -133,6 +134,7 @@ public:
 private:
     void Turn(double seconds);
     bool WalkHome();
+    void NoteVisitHome();
     void ReportProgress();
 
     const LifeSetup& m_Setup;
@@ -142,6 +144,7 @@ private:
     SoakWatch* m_Watch = nullptr;    // while Run runs
     SoakPlayer* m_Player = nullptr;  // while Run runs
     std::int64_t m_Frame = 0;
+    bool m_WasHome = false;  // at the last look on the player's own way
 };
 
 void Life::Run() {
@@ -184,6 +187,7 @@ void Life::Run() {
         }
         const SoakPlayer::Frame next = player.Next();
         if (next.Turns) Turn(next.Seconds);
+        NoteVisitHome();
     }
     if (!quit) WalkHome();
     // As the app ends: the quit is heard and the store flushed.
@@ -216,6 +220,15 @@ void Life::ReportProgress() {
     m_Report.Line("calendar", std::to_string(calendar.count()));
 }
 
+// The player's own returns to the main menu count as visits too, so that a life whose player
+// quits early still has its growth measured.
+void Life::NoteVisitHome() {
+    if (m_Frame % kVisitLookEvery != 0) return;
+    const bool home = AtMainMenu();
+    if (home && !m_WasHome) m_Watch->AtMainMenu(m_Frame);
+    m_WasHome = home;
+}
+
 // Back to the main menu with the back key and the buttons in sight, at a steady pace. False when
 // the player quit on the way (the title's own prompt); a fault when the title never comes.
 bool Life::WalkHome() {
@@ -223,14 +236,16 @@ bool Life::WalkHome() {
     auto* adverts = dynamic_cast<platform::LocalAdverts*>(&platform::AdvertProvider::Current());
     for (int i = 0; i < kWalkHomeFrames; ++i) {
         if (AtMainMenu()) {
+            m_Report.Line("walked_home", "1");
             m_Watch->AtMainMenu(m_Frame);
+            m_WasHome = true;
             return true;
         }
         if (world.QuitRequested()) return false;
-        // A game scene without a title (while its screens are being made) has no way home to
-        // look for: the report says so instead.
+        // The game's screens are found when its scene wakes: a game scene without a title has
+        // no way home at all.
         if (const NMenuManager* menus = NMenuManager::Manager.Get(); menus && !menus->m_MenuMain2) {
-            m_Report.Line("main_menu", "absent");
+            m_Report.Failure(m_Frame, "the game scene has no main menu to reach");
             return true;
         }
         if (!m_Player->Busy() && i % kWalkHomePace == 0) {

@@ -11,7 +11,8 @@ namespace tools::soak {
 // frames, in the process that calls this (a fresh one the soak forks for each life, so the
 // game's statics start anew as at a real start). It reports on `reportPipe` (see LifeReport):
 // "frames" and "calendar" as it goes, each new "screen", each "failure", "objects" and "rss_mb"
-// at each return to the main menu, and "quit" when the player quit.
+// at each return to the main menu, "growth_checked" at each one measured against the life's
+// baseline, "walked_home" when a walk home got there, and "quit" when the player quit.
 struct LifeSetup {
     Options Soak;
     int Life = 0;               // 0 for the first start, which lays the profile's save down

@@ -132,6 +132,7 @@ void SoakWatch::AtMainMenu(std::int64_t frame) {
         m_BaselineMegabytes = megabytes;
         return;
     }
+    m_Report.Line("growth_checked", "1");
     const std::size_t slack =
         std::max(kObjectSlackMinimum, std::size_t(double(m_BaselineObjects) * kObjectSlack));
     if (objects > m_BaselineObjects + slack)

@@ -130,7 +130,9 @@ int Tour(std::span<const std::string> arguments) {
     }
     Report("pictures", pictures);
     Report("faults", faults);
-    return faults == 0 ? 0 : 1;
+    // A tour of no stop (a name that matches none) has looked at nothing.
+    if (pictures == 0) fmt::print(stderr, "scamperly-dev tour: no stop is called that\n");
+    return faults == 0 && pictures > 0 ? 0 : 1;
 }
 
 }  // namespace tools

@@ -37,6 +37,13 @@ public:
 
     // Starts a new frame that lasted `realSeconds`. Only the world's frame loop calls it.
     static void BeginFrame(double realSeconds);
+    // For the test rig, when many tests share a process: time as at the game's start.
+    static void Reset() {
+        s_DeltaTime = s_UnscaledDeltaTime = s_GameTime = s_UnscaledTime = 0;
+        s_TimeScale = 1;
+        s_FrameCount = 0;
+        s_TargetFrameRate = 0;
+    }
 
 private:
     static inline double s_DeltaTime = 0;

@@ -316,6 +316,26 @@ void World::LoadNow(std::string_view name) {
     AdvanceLoad();
 }
 
+void World::Empty() {
+    for (Scene* scene : {m_Active.get(), m_Persistent.get()}) {
+        const std::vector<GameObject*> roots = scene->Roots();
+        for (GameObject* root : roots) RetireTree(*root);
+    }
+    ForgetRetired();
+    m_Active = std::make_unique<Scene>("Untitled");
+    m_Persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    m_PendingWake.clear();
+    m_PendingStart.clear();
+    m_DestroyObjects.clear();
+    m_DestroyComponents.clear();
+    m_Load.reset();
+    m_LoadStep = 0;
+    m_QuitRequested = false;
+    m_Quitting = false;
+    const std::scoped_lock lock{m_PostedMutex};
+    m_Posted.clear();
+}
+
 int ResourcesPerFrame(LoadPriority priority) {
     switch (priority) {
         case LoadPriority::Low:

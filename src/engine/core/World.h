@@ -64,6 +64,10 @@ public:
     std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, bool background);
     // Builds a scene at once; for tests and the first scene of the app.
     void LoadNow(std::string_view name);
+    // For the test rig, when many tests share a process: every object of both scenes goes as at
+    // a scene change (OnDisable, OnDestroy), with the destructions, starts, posted work and load
+    // still waiting and the quit request. The hooks and the registered scenes stay.
+    void Empty();
     // How many scenes have been built so far: what draws can tell a scene new since it last looked.
     std::uint64_t ScenesBuilt() const { return m_ScenesBuilt; }
     LoadPriority BackgroundLoadingPriority() const { return m_LoadPriority; }

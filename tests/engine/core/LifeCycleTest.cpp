@@ -37,7 +37,13 @@ Recorder& AddRecorder(GameObject& object, std::string label) {
 
 void Frame() { World::Instance().RunFrame(1.0 / 60); }
 
-TEST(LifeCycle, SceneWakesEverythingBeforeStartingAnything) {
+// Each test hears only its own objects (the ones of the test before went as it began).
+class LifeCycle : public testing::Test {
+protected:
+    void SetUp() override { g_Calls.clear(); }
+};
+
+TEST_F(LifeCycle, SceneWakesEverythingBeforeStartingAnything) {
     SceneManager::Register("main", {.Build = [] {
                                AddRecorder(GameObject::Create("A"), "a");
                                GameObject& b = GameObject::Create("B");
@@ -53,7 +59,7 @@ TEST(LifeCycle, SceneWakesEverythingBeforeStartingAnything) {
                             "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"));
 }
 
-TEST(LifeCycle, LaterObjectsWakeAtOnceAndStartBeforeTheirNextUpdate) {
+TEST_F(LifeCycle, LaterObjectsWakeAtOnceAndStartBeforeTheirNextUpdate) {
     GameObject& object = GameObject::Create("Late");
     AddRecorder(object, "unset");  // no build runs: Awake comes inside AddComponent
     EXPECT_THAT(g_Calls, ElementsAre("unset:Awake", "unset:OnEnable"));
@@ -62,7 +68,7 @@ TEST(LifeCycle, LaterObjectsWakeAtOnceAndStartBeforeTheirNextUpdate) {
     EXPECT_THAT(g_Calls, ElementsAre("unset:Start", "unset:Update", "unset:LateUpdate"));
 }
 
-TEST(LifeCycle, DeactivationDisablesChildrenAndReactivationSkipsAwakeAndStart) {
+TEST_F(LifeCycle, DeactivationDisablesChildrenAndReactivationSkipsAwakeAndStart) {
     GameObject& parent = GameObject::Create("Parent");
     GameObject& child = GameObject::Create("Child", &parent.GetTransform());
     AddRecorder(child, "c");
@@ -76,7 +82,7 @@ TEST(LifeCycle, DeactivationDisablesChildrenAndReactivationSkipsAwakeAndStart) {
     EXPECT_FALSE(child.ActiveSelf() == false);
 }
 
-TEST(LifeCycle, AnInactiveObjectWakesOnlyWhenFirstActivated) {
+TEST_F(LifeCycle, AnInactiveObjectWakesOnlyWhenFirstActivated) {
     GameObject& object = GameObject::Create("Sleeper");
     object.SetActive(false);
     Recorder& recorder = AddRecorder(object, "s");
@@ -91,7 +97,7 @@ TEST(LifeCycle, AnInactiveObjectWakesOnlyWhenFirstActivated) {
 
 // A component that is woken but not live (disabled, or its object switched off before the first
 // frame) waits out of the start list, and still starts before its first update once it is live.
-TEST(LifeCycle, AComponentLeftOffAtItsWakeStartsWhenItIsFirstLive) {
+TEST_F(LifeCycle, AComponentLeftOffAtItsWakeStartsWhenItIsFirstLive) {
     GameObject& object = GameObject::Create("Switch");
     Recorder& disabled = AddRecorder(object, "d");
     disabled.SetEnabled(false);
@@ -107,7 +113,7 @@ TEST(LifeCycle, AComponentLeftOffAtItsWakeStartsWhenItIsFirstLive) {
                                      "p:Update", "d:LateUpdate", "p:LateUpdate"));
 }
 
-TEST(LifeCycle, DestroyWaitsForTheFrameEndAndEmptiesHandles) {
+TEST_F(LifeCycle, DestroyWaitsForTheFrameEndAndEmptiesHandles) {
     GameObject& parent = GameObject::Create("Parent");
     GameObject& child = GameObject::Create("Child", &parent.GetTransform());
     Handle<Recorder> recorder = &AddRecorder(child, "c");
@@ -123,7 +129,7 @@ TEST(LifeCycle, DestroyWaitsForTheFrameEndAndEmptiesHandles) {
     EXPECT_EQ(SceneManager::Active().ObjectCount(), 0u);
 }
 
-TEST(LifeCycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+TEST_F(LifeCycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     class Thrower : public Component {
         void Update() override { throw std::runtime_error("boom"); }
     };
@@ -133,7 +139,7 @@ TEST(LifeCycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(g_Calls, testing::Contains("g:Update"));
 }
 
-TEST(LifeCycle, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
+TEST_F(LifeCycle, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     SceneManager::Register("first", {.Build = [] {
                                GameObject& kept = GameObject::Create("Kept");
                                AddRecorder(kept, "kept");
@@ -157,7 +163,7 @@ TEST(LifeCycle, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
 
 // The scene starts in the frame that builds it, before its first update, so that its first frame
 // can be made ready behind the loading screen.
-TEST(LifeCycle, BackgroundLoadReportsProgressAndStartsTheSceneInTheFrameThatBuildsIt) {
+TEST_F(LifeCycle, BackgroundLoadReportsProgressAndStartsTheSceneInTheFrameThatBuildsIt) {
     g_Calls.clear();
     SceneManager::Register("big", {.Preload = {"a", "b", "c"}, .Build = [] {
                                        AddRecorder(GameObject::Create("Built"), "built");
@@ -184,7 +190,7 @@ TEST(LifeCycle, BackgroundLoadReportsProgressAndStartsTheSceneInTheFrameThatBuil
 namespace engine {
 namespace {
 
-TEST(LifeCycle, DestroyingAParentAndItsChildInOneFrameEndsEachOnce) {
+TEST_F(LifeCycle, DestroyingAParentAndItsChildInOneFrameEndsEachOnce) {
     for (const bool childFirst : {false, true}) {
         g_Calls.clear();
         GameObject& parent = GameObject::Create("Parent");
@@ -202,7 +208,7 @@ TEST(LifeCycle, DestroyingAParentAndItsChildInOneFrameEndsEachOnce) {
     }
 }
 
-TEST(LifeCycle, AnOnDestroyThatDestroysAnotherObjectIsFollowedInTheSameFrame) {
+TEST_F(LifeCycle, AnOnDestroyThatDestroysAnotherObjectIsFollowedInTheSameFrame) {
     class Chain : public Component {
     public:
         GameObject* Next = nullptr;

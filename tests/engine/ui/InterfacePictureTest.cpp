@@ -22,8 +22,8 @@ constexpr Vec4 kWhite{1, 1, 1, 1};
 constexpr Vec4 kLeafDark{0.08f, 0.36f, 0.12f, 1};
 constexpr Vec4 kPlum{0.42f, 0.16f, 0.6f, 1};
 
-// The menu as the look's mock-up shows it: a sliced pill button with outlined text on a sky
-// background, and a score and a mission line under it.
+// A menu in the game's look: a sliced pill button with outlined text on a sky background, and a
+// score and a mission line under it.
 struct ButtonScene {
     Text* Play = nullptr;
 

@@ -107,12 +107,15 @@ TEST(Notifications, RemindersLeftByAKilledGameAreCancelledAtTheNextStart) {
     EXPECT_THAT(Scheduled(), IsEmpty());
 }
 
+// The stored flag is read once in a start of the game, so the muted game starts afresh.
 TEST(Notifications, AMutedGameSchedulesNothing) {
-    rig::GameRig game{StartingAt(At(std::chrono::days{0}, 9, 0))};
-    platform::PreferenceStore::Shared().SetInt("ZQNotificationMute", 1);
-    PlaceManager(game);
-    Pause(true);
-    EXPECT_THAT(Scheduled(), IsEmpty());
+    EXPECT_TRUE(rig::InFreshProcess([] {
+        rig::GameRig game{StartingAt(At(std::chrono::days{0}, 9, 0))};
+        platform::PreferenceStore::Shared().SetInt("ZQNotificationMute", 1);
+        PlaceManager(game);
+        Pause(true);
+        EXPECT_THAT(Scheduled(), IsEmpty());
+    }));
 }
 
 TEST(Notifications, OldDevicesGetTheirTextsWithoutEmoji) {
