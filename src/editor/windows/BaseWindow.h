@@ -34,9 +34,11 @@ public:
     void Draw(int index);
     // Queued: the window stays in the list, undrawn.
     void Close();
-    // Brought back within the screen if it was dragged away.
+    // Brought back within the screen if it was dragged away, and beside any open window that
+    // stands where it would open.
     virtual void Open();
-    virtual void OnScreenSizeChanged() {}
+    // The whole window stays on a screen that shrank.
+    virtual void OnScreenSizeChanged();
     virtual void OnRequiresRefresh() {}
 
     bool IsOpen() const { return m_IsOpen; }
@@ -67,6 +69,8 @@ protected:
 
 private:
     static std::vector<std::unique_ptr<BaseWindow>>& Windows();
+    void StepAsideFromOpenWindows();
+    void KeepWhollyOnScreen();
 };
 
 template <class T>

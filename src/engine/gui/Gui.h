@@ -37,6 +37,8 @@ struct Style {
     int Font = -1;  // from AddFont; -1 is the skin's own
     std::optional<Vec4> TextColor;
     Edge TextEdge = Edge::None;
+    // A text too long for the width left to it goes on over more lines rather than being cut.
+    bool Wrap = false;
 };
 
 // The immediate-mode GUI: panels, windows and controls that are drawn, and answer the mouse and
@@ -126,6 +128,9 @@ public:
     static bool WantsKeyboard();
     // The mouse is over a panel or window, so clicks are the GUI's rather than the world's.
     static bool WantsMouse();
+    // A panel or window of the last pass that takes the mouse stands at this point (GUI pixels).
+    // Unlike WantsMouse, this holds for a press that lands in the frame the mouse arrived.
+    static bool Covers(Vec2 point);
 
     // Where the last pass laid out the last control with this label (a text field by its id,
     // a list entry by its text), for tests and tours that press the GUI as a player would.
