@@ -10,8 +10,8 @@ using engine::gui::Gui;
 RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, RECoinCurveData& data)
     : RECoinRowInstance(parent, data),
       m_CurrentSpeedWidget("Current Speed", data.CurrentSpeed()),
-      m_MinCoinsWidget("Min Coins", float(data.MinCoins())),
-      m_MaxCoinsWidget("Max Coins", float(data.MaxCoins())) {
+      m_MinCoinsWidget("Min Coins", float(data.MinCoins()), REGUIFloatWidget::Numbers::Whole),
+      m_MaxCoinsWidget("Max Coins", float(data.MaxCoins()), REGUIFloatWidget::Numbers::Whole) {
     m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
     UpdateGUIWidgets();
 }

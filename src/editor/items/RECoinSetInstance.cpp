@@ -13,7 +13,8 @@ RECoinSetInstance::RECoinSetInstance(REBaseInstance& parent, RECoinSetData& data
       m_XOffsetWidget("X Offset", data.XOffset()),
       m_YOffsetWidget("Y Offset", data.YOffset()),
       m_ZOffsetWidget("Z Offset", data.ZOffset()),
-      m_CoinNumOffsetWidget("Coin Num Offset", float(data.CoinNumOffset())) {
+      m_CoinNumOffsetWidget("Coin Num Offset", float(data.CoinNumOffset()),
+                            REGUIFloatWidget::Numbers::Whole) {
     m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
     UpdateGUIWidgets();
 }

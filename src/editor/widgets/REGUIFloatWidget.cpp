@@ -1,5 +1,7 @@
 #include "editor/widgets/REGUIFloatWidget.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "editor/util/REUtility.h"
@@ -16,12 +18,13 @@ constexpr int kUniqueNameRange = 999999999;
 
 }  // namespace
 
-REGUIFloatWidget::REGUIFloatWidget(std::string name, float defaultValue)
+REGUIFloatWidget::REGUIFloatWidget(std::string name, float defaultValue, Numbers numbers)
     : m_TextString(REUtility::JSONParsing::GeneralNumber(defaultValue)),
       m_UniqueName(
           fmt::format("REGUIFloatWidget{}{}", name, engine::Random::Range(0, kUniqueNameRange))),
       m_Name(std::move(name)),
-      m_Value(defaultValue) {}
+      m_Value(defaultValue),
+      m_Numbers(numbers) {}
 
 float REGUIFloatWidget::OnDraw() {
     Gui::BeginRow();
@@ -33,6 +36,11 @@ float REGUIFloatWidget::OnDraw() {
         if (const auto number = LevelFile::ParseDecimal(m_TextString)) m_Value = *number;
         m_PreviousTextString = m_TextString;
     }
+    if (m_Editing && !field.Focused) {
+        if (m_Numbers == Numbers::Whole) m_Value = std::trunc(m_Value);
+        m_TextString = REUtility::JSONParsing::GeneralNumber(m_Value);
+    }
+    m_Editing = field.Focused;
     return m_Value;
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 
 // A captioned number field of the inspectors. Its value follows the text while it is typed; text
-// that does not read as a number keeps the last good value, and Return ends the entry.
+// that does not read as a number keeps the last good value, and Return ends the entry. Once the
+// entry ends the field shows the value it kept, so that it never shows what was not taken.
 class REGUIFloatWidget final {
 public:
-    REGUIFloatWidget(std::string name, float defaultValue);
+    enum class Numbers { Any, Whole };
+
+    REGUIFloatWidget(std::string name, float defaultValue, Numbers numbers = Numbers::Any);
 
     // Draws the caption and the field; the value as it stands after the player's typing.
     float OnDraw();
@@ -23,4 +26,6 @@ private:
     std::string m_UniqueName;
     std::string m_Name;
     float m_Value;
+    Numbers m_Numbers;
+    bool m_Editing = false;
 };

@@ -31,7 +31,8 @@ GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
     : BaseWindow("Global Coin Settings", CentredOnScreen(200, 150)),
       m_CoinHeightCurve("Curve Height", RESettings::CoinHeightCurve),
       m_CoinLength("Length", RESettings::CoinLength),
-      m_CoinsPerSet("Coins Per Set", float(RESettings::CoinNumberPerSpawn)) {}
+      m_CoinsPerSet("Coins Per Set", float(RESettings::CoinNumberPerSpawn),
+                    REGUIFloatWidget::Numbers::Whole) {}
 
 void GlobalCoinSettingsWindow::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
@@ -51,9 +52,10 @@ void DebugLogWindow::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
     BeginList("Lines");
     REMain::ForEachLog([](const RELog& line) {
-        Gui::PushColor(ColorOf(line.LType));
-        REUtility::Label(line.Message);
-        Gui::PopColor();
+        // Outlined as every label over the editor; long lines go on below, never cut off.
+        Gui::Label(line.Message, {.TextColor = ColorOf(line.LType),
+                                  .TextEdge = engine::gui::Style::Edge::Outline,
+                                  .Wrap = true});
     });
     EndList();
 }
