@@ -106,6 +106,7 @@ TEST(EditorInterface, AClickOnADialogIsTheDialogsAndNotTheTileBehindIt) {
 
 TEST(EditorInterface, WindowsOpenBesideOneAnotherAndStayOnAScreenThatShrinks) {
     Desktop desktop;
+    desktop.Editor.CreateNewTileInWorkspace("Bench");  // selected, with its inspector
     ASSERT_TRUE(desktop.Stage.ClickOn("Segments"));
     ASSERT_TRUE(desktop.Stage.ClickOn("Tiles"));
     ASSERT_TRUE(desktop.Stage.ClickOn("Logs"));
@@ -135,6 +136,10 @@ TEST(EditorInterface, WindowsOpenBesideOneAnotherAndStayOnAScreenThatShrinks) {
         const auto search = Gui::Find("Search");
         ASSERT_TRUE(search);
         EXPECT_TRUE(OnScreen(*search)) << width << "x" << height;
+        // The inspector's header and its button are on the screen too.
+        const auto header = Gui::Find("_");
+        ASSERT_TRUE(header);
+        EXPECT_TRUE(OnScreen(*header)) << width << "x" << height;
     }
 }
 

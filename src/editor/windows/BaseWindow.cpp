@@ -46,6 +46,13 @@ void BaseWindow::DrawAllWindows() {
     for (std::size_t i = 0; i < Windows().size(); ++i) Windows()[i]->Draw(int(i));
 }
 
+std::vector<BaseWindow*> BaseWindow::OpenWindows() {
+    std::vector<BaseWindow*> open;
+    for (const auto& window : Windows())
+        if (window->m_IsOpen) open.push_back(window.get());
+    return open;
+}
+
 void BaseWindow::ReportResolutionChange() {
     for (const auto& window : Windows()) window->OnScreenSizeChanged();
 }

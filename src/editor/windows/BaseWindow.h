@@ -29,6 +29,8 @@ public:
     static void ReportRefreshRequired();
     static void DestroyAllWindows();
     static std::size_t WindowCount() { return Windows().size(); }
+    // The windows that are drawn, in the order they are drawn.
+    static std::vector<BaseWindow*> OpenWindows();
 
     // Draws the window, when open, with its place in the list as its id.
     void Draw(int index);

@@ -468,6 +468,13 @@ void Gui::PopColor() {
     if (!state.Colors.empty()) state.Colors.pop_back();
 }
 
+Vec4 Gui::PanelColor() {
+    State& state = TheState();
+    MakeContext(state);
+    const ImVec4 color = state.Context->Style.Colors[ImGuiCol_WindowBg];
+    return {color.x, color.y, color.z, color.w};
+}
+
 Rect Gui::LastRect() {
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();

@@ -117,6 +117,9 @@ public:
     static void PushColor(Vec4 color);
     static void PopColor();
 
+    // What panels and windows are filled with, behind their controls.
+    static Vec4 PanelColor();
+
     // ---- what the player does
     // Where the last control was laid out.
     static Rect LastRect();
