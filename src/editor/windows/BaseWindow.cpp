@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/REBaseInstance.h"
 #include "editor/REMain.h"
 #include "engine/core/Screen.h"
 
@@ -112,9 +113,10 @@ void BaseWindow::Open() {
 }
 
 // Windows that open on one spot would hide one another: a window goes to the right of one that
-// stands there already, or a little down and right where the screen has no room beside it.
+// stands there already while that leaves the inspector and the workspace uncovered, else above
+// it, else a little down and right of it.
 void BaseWindow::StepAsideFromOpenWindows() {
-    const auto width = float(engine::Screen::Width());
+    const float free = float(engine::Screen::Width()) - REBaseInstance::kInspectorFromRight;
     Rect& r = m_WindowRect;
     bool moved = false;
     for (std::size_t tries = 0; tries < Windows().size(); ++tries) {
@@ -126,8 +128,10 @@ void BaseWindow::StepAsideFromOpenWindows() {
         if (there == Windows().end()) break;
         const Rect& other = (*there)->m_WindowRect;
         moved = true;
-        if (other.X + other.Width + r.Width <= width) {
+        if (other.X + other.Width + r.Width <= free) {
             r.X = other.X + other.Width;
+        } else if (other.Y - r.Height >= 0) {
+            r.Y = other.Y - r.Height;
         } else {
             r.X = other.X + kCascadeStep;
             r.Y = other.Y + kCascadeStep;
