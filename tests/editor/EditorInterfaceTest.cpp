@@ -145,6 +145,30 @@ TEST(EditorInterface, WindowsOpenBesideOneAnotherAndStayOnAScreenThatShrinks) {
     }
 }
 
+TEST(EditorInterface, AWindowOverAListTakesThePressesOnIt) {
+    Desktop desktop;
+    desktop.Editor.CreateNewTile("Bench");
+    desktop.Stage.WaitForService();
+    BaseWindow::GetWindow<RunEdit::TileExplorerWindow>().Open();
+    desktop.Frames();
+    const auto row = Gui::Find("Bench");
+    ASSERT_TRUE(row);
+    // The coin settings dragged over the explorer's first row.
+    auto& coins = BaseWindow::GetWindow<RunEdit::GlobalCoinSettingsWindow>();
+    coins.SetWindowRect({row->X - 10, row->Y - 60, 200, 150});
+    coins.Open();
+    desktop.Frames();
+    desktop.ArriveAndClick(EditorStage::Middle(*row));
+    desktop.Frames();
+    EXPECT_FALSE(Gui::Find("Add To Workspace")) << "the row under the window was chosen";
+    // Once the window is gone the row takes the press.
+    coins.Close();
+    desktop.Frames();
+    desktop.ArriveAndClick(EditorStage::Middle(*row));
+    desktop.Frames();
+    EXPECT_TRUE(Gui::Find("Add To Workspace"));
+}
+
 TEST(EditorInterface, EscapeAsksBeforeChangesThatWereNotSavedAreLost) {
     Desktop desktop;
     RETileData& tile = desktop.Editor.CreateNewTile("Bench")->Data();

@@ -486,6 +486,10 @@ Vec2 Gui::MousePosition() {
     return {mouse.x, mouse.y};
 }
 
+bool Gui::LastHovered() {
+    return ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+}
+
 bool Gui::MouseWentDown(int button) { return ImGui::IsMouseClicked(button); }
 
 bool Gui::MouseWentUp() {

@@ -124,6 +124,8 @@ public:
     // Where the last control was laid out.
     static Rect LastRect();
     static Vec2 MousePosition();
+    // The mouse is over the last control, and no other window stands over it there.
+    static bool LastHovered();
     // The button went down in this frame: 0 left, 1 right, 2 middle.
     static bool MouseWentDown(int button);
     static bool MouseWentUp();
