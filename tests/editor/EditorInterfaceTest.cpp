@@ -7,6 +7,7 @@
 #include "editor/EditorStage.h"
 #include "editor/REMain.h"
 #include "editor/items/RECoinData.h"
+#include "editor/items/RECoinSetInstance.h"
 #include "editor/items/REPowerupInstance.h"
 #include "editor/level/RESegmentInstance.h"
 #include "editor/level/RETileData.h"
@@ -364,26 +365,40 @@ TEST(EditorInterface, AFieldShowsWhatWasKeptOnceTheEntryEnds) {
     EXPECT_EQ(space.Tile->Powerups.All()[0]->SpawnChance(), 1000);
     EXPECT_EQ(powerup.SpawnChanceText(), "1000");
 
-    // A number field of the coin settings, and one that takes whole numbers.
+    // A number field on its own.
     REGUIFloatWidget length{"Length", 8};
-    REGUIFloatWidget coins{"Coins", 4, REGUIFloatWidget::Numbers::Whole};
     const rig::GuiPanel panel{[&] {
         Gui::BeginArea("Fields", {300, 300, 300, 100}, true);
         length.OnDraw();
-        coins.OnDraw();
         Gui::EndArea();
     }};
     space.Frames();
-    const auto fieldAfter = [](std::string_view caption) {
-        const auto at = Gui::Find(caption);
-        return Rect{at->X + at->Width + 4, at->Y, 46, at->Height};
-    };
-    Retype(space, fieldAfter("Length:"), "1e39");
+    const auto caption = Gui::Find("Length:");
+    ASSERT_TRUE(caption);
+    const Rect field{caption->X + caption->Width + 4, caption->Y, 46, caption->Height};
+    Retype(space, field, "1e39");
     EXPECT_EQ(length.Value(), 1000);
     EXPECT_EQ(length.Text(), "1000");
-    Retype(space, fieldAfter("Coins:"), "5.7");
-    EXPECT_EQ(coins.Value(), 5);
-    EXPECT_EQ(coins.Text(), "5");
+
+    // A field whose record keeps a whole number, and one within bounds.
+    space.Editor.UnselectAllObjects();
+    space.Editor.SetSelectedHeirarchyObject(space.View());
+    space.Frames();
+    ASSERT_NO_FATAL_FAILURE(space.Press("+ Coin Set"));
+    RECoinSetInstance& set = space.View().EditorCoinSets[0];
+    space.Editor.UnselectAllObjects();
+    space.Editor.SetSelectedHeirarchyObject(set);
+    space.Frames();
+    const auto coins = Gui::Find("Coin Num Offset:");
+    ASSERT_TRUE(coins);
+    const Rect coinsField{coins->X + coins->Width + 4, coins->Y, 46, coins->Height};
+    Retype(space, coinsField, "2.7");
+    EXPECT_EQ(set.Data().CoinNumOffset(), 2);
+    EXPECT_EQ(set.CoinNumOffsetField().Text(), "2");
+    // Four coins taken from the four of a set would leave none: the set keeps no offset.
+    Retype(space, coinsField, "-4");
+    EXPECT_EQ(set.Data().CoinNumOffset(), 0);
+    EXPECT_EQ(set.CoinNumOffsetField().Text(), "0");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ using engine::gui::Gui;
 RECoinCurveInstance::RECoinCurveInstance(RETileInstance& parent, RECoinCurveData& data)
     : RECoinRowInstance(parent, data),
       m_CurrentSpeedWidget("Current Speed", data.CurrentSpeed()),
-      m_MinCoinsWidget("Min Coins", float(data.MinCoins()), REGUIFloatWidget::Numbers::Whole),
-      m_MaxCoinsWidget("Max Coins", float(data.MaxCoins()), REGUIFloatWidget::Numbers::Whole) {
+      m_MinCoinsWidget("Min Coins", float(data.MinCoins())),
+      m_MaxCoinsWidget("Max Coins", float(data.MaxCoins())) {
     m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
     UpdateGUIWidgets();
 }
@@ -34,7 +34,9 @@ bool RECoinCurveInstance::DrawInspectorWindow() {
         Gui::Space(8);
         data.SetCurrentSpeed(m_CurrentSpeedWidget.OnDraw());
         data.SetMinCoins(int(m_MinCoinsWidget.OnDraw()));
+        m_MinCoinsWidget.Keep(float(data.MinCoins()));
         data.SetMaxCoins(int(m_MaxCoinsWidget.OnDraw()));
+        m_MaxCoinsWidget.Keep(float(data.MaxCoins()));
         Gui::Space(8);
         ChooseMember(m_JumpTypeDropDown, "Type Of Jump:", data.JumpType(),
                      [&](RECoinCurveData::JumpKind jump) { data.SetJumpType(jump); });

@@ -13,8 +13,7 @@ RECoinSetInstance::RECoinSetInstance(REBaseInstance& parent, RECoinSetData& data
       m_XOffsetWidget("X Offset", data.XOffset()),
       m_YOffsetWidget("Y Offset", data.YOffset()),
       m_ZOffsetWidget("Z Offset", data.ZOffset()),
-      m_CoinNumOffsetWidget("Coin Num Offset", float(data.CoinNumOffset()),
-                            REGUIFloatWidget::Numbers::Whole) {
+      m_CoinNumOffsetWidget("Coin Num Offset", float(data.CoinNumOffset())) {
     m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
     UpdateGUIWidgets();
 }
@@ -38,6 +37,7 @@ bool RECoinSetInstance::DrawInspectorWindow() {
         data.SetYOffset(m_YOffsetWidget.OnDraw());
         data.SetZOffset(m_ZOffsetWidget.OnDraw());
         data.SetCoinNumOffset(int(m_CoinNumOffsetWidget.OnDraw()));
+        m_CoinNumOffsetWidget.Keep(float(data.CoinNumOffset()));
         Gui::Space(8);
         if (Gui::Button("Remove Coin")) Parent().RemoveChild(*this);
     });

@@ -1,7 +1,5 @@
 #include "editor/widgets/REGUIFloatWidget.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "editor/util/REUtility.h"
@@ -18,13 +16,12 @@ constexpr int kUniqueNameRange = 999999999;
 
 }  // namespace
 
-REGUIFloatWidget::REGUIFloatWidget(std::string name, float defaultValue, Numbers numbers)
+REGUIFloatWidget::REGUIFloatWidget(std::string name, float defaultValue)
     : m_TextString(REUtility::JSONParsing::GeneralNumber(defaultValue)),
       m_UniqueName(
           fmt::format("REGUIFloatWidget{}{}", name, engine::Random::Range(0, kUniqueNameRange))),
       m_Name(std::move(name)),
-      m_Value(defaultValue),
-      m_Numbers(numbers) {}
+      m_Value(defaultValue) {}
 
 float REGUIFloatWidget::OnDraw() {
     Gui::BeginRow();
@@ -36,10 +33,8 @@ float REGUIFloatWidget::OnDraw() {
         if (const auto number = LevelFile::ParseDecimal(m_TextString)) m_Value = *number;
         m_PreviousTextString = m_TextString;
     }
-    if (m_Editing && !field.Focused) {
-        if (m_Numbers == Numbers::Whole) m_Value = std::trunc(m_Value);
-        m_TextString = REUtility::JSONParsing::GeneralNumber(m_Value);
-    }
+    // The entry has ended: the text that was not taken goes.
+    if (m_Editing && !field.Focused) m_TextString = REUtility::JSONParsing::GeneralNumber(m_Value);
     m_Editing = field.Focused;
     return m_Value;
 }
@@ -47,6 +42,10 @@ float REGUIFloatWidget::OnDraw() {
 void REGUIFloatWidget::SetValue(float val) {
     m_Value = val;
     m_TextString = REUtility::JSONParsing::GeneralNumber(val);
+}
+
+void REGUIFloatWidget::Keep(float stored) {
+    if (!m_Editing && stored != m_Value) SetValue(stored);
 }
 
 void REGUIFloatWidget::ParseTextValue(std::string text) {

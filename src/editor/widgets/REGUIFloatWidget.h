@@ -7,9 +7,7 @@
 // entry ends the field shows the value it kept, so that it never shows what was not taken.
 class REGUIFloatWidget final {
 public:
-    enum class Numbers { Any, Whole };
-
-    REGUIFloatWidget(std::string name, float defaultValue, Numbers numbers = Numbers::Any);
+    REGUIFloatWidget(std::string name, float defaultValue);
 
     // Draws the caption and the field; the value as it stands after the player's typing.
     float OnDraw();
@@ -17,6 +15,9 @@ public:
     const std::string& Text() const { return m_TextString; }
     // A value from the record: the field shows it in the number's own text.
     void SetValue(float val);
+    // What the owner stored of the value (a whole number of it, one kept within bounds): the
+    // field shows it unless it is being typed into.
+    void Keep(float stored);
     void ParseTextValue(std::string text);
 
 private:
@@ -26,6 +27,5 @@ private:
     std::string m_UniqueName;
     std::string m_Name;
     float m_Value;
-    Numbers m_Numbers;
     bool m_Editing = false;
 };

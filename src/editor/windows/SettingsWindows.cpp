@@ -31,8 +31,7 @@ GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
     : BaseWindow("Global Coin Settings", CentredOnScreen(200, 150)),
       m_CoinHeightCurve("Curve Height", RESettings::CoinHeightCurve),
       m_CoinLength("Length", RESettings::CoinLength),
-      m_CoinsPerSet("Coins Per Set", float(RESettings::CoinNumberPerSpawn),
-                    REGUIFloatWidget::Numbers::Whole) {}
+      m_CoinsPerSet("Coins Per Set", float(RESettings::CoinNumberPerSpawn)) {}
 
 void GlobalCoinSettingsWindow::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
@@ -44,6 +43,7 @@ void GlobalCoinSettingsWindow::DrawWindow(int index) {
     change(RESettings::CoinHeightCurve, m_CoinHeightCurve.OnDraw());
     change(RESettings::CoinLength, m_CoinLength.OnDraw());
     change(RESettings::CoinNumberPerSpawn, int(m_CoinsPerSet.OnDraw()));
+    m_CoinsPerSet.Keep(float(RESettings::CoinNumberPerSpawn));
 }
 
 DebugLogWindow::DebugLogWindow() : BaseWindow("Logs", BesideToolbox(400, 400)) {}
