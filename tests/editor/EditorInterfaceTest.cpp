@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -295,7 +296,19 @@ struct TileOnScreen : Desktop {
         ASSERT_TRUE(Stage.ClickOn(button)) << button;
         Frames();
     }
+    void Select(REBaseInstance& obj) {
+        Editor.UnselectAllObjects();
+        Editor.SetSelectedHeirarchyObject(obj);
+        Frames();
+    }
 };
+
+// A number field stands right of its caption.
+std::optional<Rect> FieldAfter(std::string_view caption) {
+    const auto at = Gui::Find(caption);
+    if (!at) return std::nullopt;
+    return Rect{at->X + at->Width + 4, at->Y, 46, at->Height};
+}
 
 TEST(EditorInterface, ANewItemStandsWhereItsRecordSaysAndApartFromTheOthers) {
     TileOnScreen space;
@@ -355,9 +368,7 @@ TEST(EditorInterface, AFieldShowsWhatWasKeptOnceTheEntryEnds) {
     TileOnScreen space;
     ASSERT_NO_FATAL_FAILURE(space.Press("+ Powerup"));
     REPowerupInstance& powerup = space.View().EditorPowerups[0];
-    space.Editor.UnselectAllObjects();
-    space.Editor.SetSelectedHeirarchyObject(powerup);
-    space.Frames();
+    space.Select(powerup);
     const auto chance = Gui::Find("Spawn Chance");
     ASSERT_TRUE(chance);
     // "1e3" reads on the way, "1e39" is too big for a chance and is not taken.
@@ -373,30 +384,24 @@ TEST(EditorInterface, AFieldShowsWhatWasKeptOnceTheEntryEnds) {
         Gui::EndArea();
     }};
     space.Frames();
-    const auto caption = Gui::Find("Length:");
-    ASSERT_TRUE(caption);
-    const Rect field{caption->X + caption->Width + 4, caption->Y, 46, caption->Height};
-    Retype(space, field, "1e39");
+    const auto field = FieldAfter("Length:");
+    ASSERT_TRUE(field);
+    Retype(space, *field, "1e39");
     EXPECT_EQ(length.Value(), 1000);
     EXPECT_EQ(length.Text(), "1000");
 
     // A field whose record keeps a whole number, and one within bounds.
-    space.Editor.UnselectAllObjects();
-    space.Editor.SetSelectedHeirarchyObject(space.View());
-    space.Frames();
+    space.Select(space.View());
     ASSERT_NO_FATAL_FAILURE(space.Press("+ Coin Set"));
     RECoinSetInstance& set = space.View().EditorCoinSets[0];
-    space.Editor.UnselectAllObjects();
-    space.Editor.SetSelectedHeirarchyObject(set);
-    space.Frames();
-    const auto coins = Gui::Find("Coin Num Offset:");
+    space.Select(set);
+    const auto coins = FieldAfter("Coin Num Offset:");
     ASSERT_TRUE(coins);
-    const Rect coinsField{coins->X + coins->Width + 4, coins->Y, 46, coins->Height};
-    Retype(space, coinsField, "2.7");
+    Retype(space, *coins, "2.7");
     EXPECT_EQ(set.Data().CoinNumOffset(), 2);
     EXPECT_EQ(set.CoinNumOffsetField().Text(), "2");
     // Four coins taken from the four of a set would leave none: the set keeps no offset.
-    Retype(space, coinsField, "-4");
+    Retype(space, *coins, "-4");
     EXPECT_EQ(set.Data().CoinNumOffset(), 0);
     EXPECT_EQ(set.CoinNumOffsetField().Text(), "0");
 }
