@@ -286,7 +286,11 @@ void REMain::UpdateCamera(float dt) {
     float step = 0;
     if (Input::GetKey(Key::Up)) step -= dt;
     if (Input::GetKey(Key::Down)) step += dt;
-    if (!HasInteractedWithGUILastFrame) step += Input::MouseWheel() * kZoomPerWheelStep;
+    // The wheel over a panel or window scrolls it, not the camera.
+    const engine::Vec2 mouse = Input::MousePosition();
+    const bool overGui =
+        engine::gui::Gui::Covers({mouse.x, float(engine::Screen::Height()) - mouse.y});
+    if (!HasInteractedWithGUILastFrame && !overGui) step += Input::MouseWheel() * kZoomPerWheelStep;
     // With Control or Command held only the height changes.
     if (!REUtility::CommandControlHeld())
         m_CameraZoom += step * std::max(m_CameraZoom, kZoomFloorForSpeed);

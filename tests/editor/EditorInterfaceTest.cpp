@@ -24,8 +24,10 @@
 #include "engine/core/World.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "menus/NMenuManager.h"
 #include "platform/Log.h"
+#include "runner/camera/csSmoothFollow.h"
 #include "save/TempData.h"
 #include "services/BrackwellAdManager.h"
 #include "services/PluginInterface.h"
@@ -169,6 +171,25 @@ TEST(EditorInterface, AWindowOverAListTakesThePressesOnIt) {
     desktop.ArriveAndClick(EditorStage::Middle(*row));
     desktop.Frames();
     EXPECT_TRUE(Gui::Find("Add To Workspace"));
+}
+
+TEST(EditorInterface, TheWheelOverAWindowScrollsItAndLeavesTheCameraBe) {
+    Desktop desktop;
+    ASSERT_TRUE(desktop.Stage.ClickOn("Logs"));
+    desktop.Frames();
+    const auto* camera = engine::Camera::Main()->Owner().GetComponent<csSmoothFollow>();
+    ASSERT_NE(camera, nullptr);
+    const auto wheelAt = [&](Vec2 point) {
+        engine::Input::Device().OnMouseMove(point);
+        desktop.Frames(1);
+        const float before = camera->TargetDistance;
+        engine::Input::Device().OnMouseWheel(1000);
+        desktop.Frames(1);
+        return camera->TargetDistance - before;
+    };
+    const Rect logs = BaseWindow::GetWindow<RunEdit::DebugLogWindow>().WindowRect();
+    EXPECT_EQ(wheelAt(EditorStage::Middle(logs)), 0);
+    EXPECT_LT(wheelAt({float(engine::Screen::Width()) / 2, 40}), 0) << "over the 3D view it zooms";
 }
 
 TEST(EditorInterface, EscapeAsksBeforeChangesThatWereNotSavedAreLost) {
