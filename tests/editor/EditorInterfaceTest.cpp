@@ -364,6 +364,14 @@ TEST(EditorInterface, ANewItemStandsWhereItsRecordSaysAndApartFromTheOthers) {
     EXPECT_EQ(space.Tile->Obstacles.All()[0]->EndPosition(),
               space.Tile->Obstacles.All()[0]->StartPosition())
         << "an obstacle moves whole";
+
+    // The coin sets of an obstacle stand apart too.
+    space.Select(view.EditorObstacles[0]);
+    ASSERT_NO_FATAL_FAILURE(space.Press("Add Coin Set"));
+    ASSERT_NO_FATAL_FAILURE(space.Press("Add Coin Set"));
+    const auto& sets = space.Tile->Obstacles.All()[0]->CoinSetData.All();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_GT(std::abs(sets[0]->Position().z - sets[1]->Position().z), 1);
 }
 
 TEST(EditorInterface, ANewPowerupAppearsInTheGame) {

@@ -92,9 +92,6 @@ void PlaceUnder(engine::Transform* mesh, View& view) {
 
 namespace {
 
-// New items are laid this far apart along the tile, in the lane they were made in.
-constexpr float kNewItemSpacing = 4;
-
 Vec3 PlaceOf(const REObstacleData& obstacle) { return obstacle.StartPosition(); }
 template <class Record>
 Vec3 PlaceOf(const Record& record) {
@@ -112,9 +109,7 @@ void MoveAlong(Record& record, float dz) {
 
 }  // namespace
 
-// Items are made on one spot; the second one there would hide the first. The newest goes to the
-// nearest place along its lane, outwards from where it was made, that no other item of the tile
-// takes, and stays where it is when the tile is full.
+// The newest item goes where no other item of the tile stands.
 template <class Record>
 void RETileInstance::SpreadOutNewest(const REItemList<Record>& list) {
     if (list.size() == 0) return;
@@ -131,20 +126,8 @@ void RETileInstance::SpreadOutNewest(const REItemList<Record>& list) {
     note(m_Data.Powerups);
     note(m_Data.CoinSetData);
     note(m_Data.CoinCurveData);
-    const float reach = kTileLength / 2 - kNewItemSpacing / 2;
-    for (int step = 0; float(step) * kNewItemSpacing <= 2 * reach; ++step) {
-        // 0, +1, -1, +2, -2, ... spacings from where it was made.
-        const float dz = float((step + 1) / 2 * (step % 2 == 0 ? -1 : 1)) * kNewItemSpacing;
-        const float z = made.z + dz;
-        if (std::abs(z) > reach) continue;
-        const bool free = std::ranges::none_of(taken, [&](Vec3 other) {
-            return std::abs(other.x - made.x) < kNewItemSpacing / 2 &&
-                   std::abs(other.z - z) < kNewItemSpacing / 2;
-        });
-        if (!free) continue;
-        if (dz != 0) MoveAlong(newest, dz);
-        return;
-    }
+    const float dz = REItemInstanceBase::StepToFreePlace(made, taken);
+    if (dz != 0) MoveAlong(newest, dz);
 }
 
 template <class View>
