@@ -374,6 +374,17 @@ TEST(EditorInterface, ANewItemStandsWhereItsRecordSaysAndApartFromTheOthers) {
     EXPECT_GT(std::abs(sets[0]->Position().z - sets[1]->Position().z), 1);
 }
 
+TEST(EditorInterface, TheTilesInspectorCountsWhatWasJustAdded) {
+    TileOnScreen space;
+    ASSERT_NO_FATAL_FAILURE(space.Press("+ Obstacle"));
+    ASSERT_NO_FATAL_FAILURE(space.Press("+ Powerup"));
+    const int barricade = space.View().EditorObstacles[0].PolyCount;
+    const int powerup = space.View().EditorPowerups[0].PolyCount;
+    ASSERT_GT(barricade, 0);
+    EXPECT_TRUE(Gui::Find(fmt::format("BARRICADE: {}", barricade)));
+    EXPECT_TRUE(Gui::Find(fmt::format("Powerups: {}", powerup)));
+}
+
 TEST(EditorInterface, ANewPowerupAppearsInTheGame) {
     TileOnScreen space;
     ASSERT_NO_FATAL_FAILURE(space.Press("+ Powerup"));

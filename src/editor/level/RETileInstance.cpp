@@ -406,6 +406,8 @@ bool RETileInstance::DrawInspectorWindow() {
         editor->QueueGUIOperation(
             [name = m_Data.Name] { RunEdit::RenameDialog::OpenFor(name, true); });
     Gui::Space(kGap);
+    // Counted afresh: items come, go and change their kind while the tile stands in the scene.
+    UpdatePolyCounts();
     for (const auto& [kind, count] : m_PolyCounts) Gui::Label(fmt::format("{}: {}", kind, count));
     Gui::Space(kGap);
     ChooseMember(m_TypeDropDown, "Type:", m_Data.Type(),
