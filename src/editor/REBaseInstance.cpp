@@ -1,5 +1,7 @@
 #include "editor/REBaseInstance.h"
 
+#include <algorithm>
+
 #include "editor/REMain.h"
 #include "editor/RESettings.h"
 #include "editor/util/REUtility.h"
@@ -19,8 +21,10 @@ constexpr engine::Vec2 kExpandButton{20, 20};
 engine::gui::Rect REBaseInstance::InspectorRect() {
     const auto width = float(engine::Screen::Width());
     const auto height = float(engine::Screen::Height());
-    return {width - kInspectorFromRight, height - kInspectorHeight, kInspectorWidth,
-            kInspectorHeight};
+    // On a screen too short for it the inspector starts under its header at the top, and
+    // scrolls: the header and its button stay on the screen.
+    const float top = std::max(kInspectorHeaderHeight, height - kInspectorHeight);
+    return {width - kInspectorFromRight, top, kInspectorWidth, height - top};
 }
 
 void REBaseInstance::DrawInspectorHeader(std::string_view inspectorName) {

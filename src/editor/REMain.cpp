@@ -2,6 +2,7 @@
 #include "editor/REMain.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
 
@@ -14,6 +15,7 @@
 #include "editor/util/REUtility.h"
 #include "editor/windows/BaseWindow.h"
 #include "editor/windows/GlobalCoinSettingsWindow.h"
+#include "editor/windows/QuitDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -46,6 +48,9 @@ constexpr float kTrialSpeedPerSecond = 0.2f;
 struct CapturedLog {
     std::mutex Mutex;
     std::deque<RELog> Lines;
+    // The log is the whole game's; the editor keeps what is written while it is open, and not
+    // what the game's menus and runs write, trial runs included.
+    std::atomic<bool> EditorOpen = false;
 };
 
 CapturedLog& Captured() {
@@ -140,13 +145,15 @@ void REMain::Start() {
                                      std::max(engine::Screen::Height(), kDesktopHeight)});
     }
     if (!IsInTestingMode) Load();
-    // The log is the process's, and so is what the editor captures of it, trial runs and all.
-    static const Log::Listener capture{
-        [](Log::Level level, std::string_view text) { DebugLogCallback(text, {}, KindOf(level)); }};
+    static const Log::Listener capture{[](Log::Level level, std::string_view text) {
+        if (Captured().EditorOpen) DebugLogCallback(text, {}, KindOf(level));
+    }};
+    Captured().EditorOpen = !IsInTestingMode;
     RunEdit::BaseWindow::ReportRefreshRequired();
 }
 
 void REMain::OnDestroy() {
+    Captured().EditorOpen = false;
     if (Instance == this) {
         Instance = nullptr;
         RunEdit::BaseWindow::DestroyAllWindows();
@@ -182,7 +189,46 @@ void REMain::Update() {
     if (!typing) UpdateSelection(dt);
     if (!typing) ReadGridAndSpeedKeys(dt);
     WatchScreenSize();
-    if (!typing && Input::GetKeyDown(Key::Escape)) engine::World::Instance().RequestQuit();
+    if (!typing && Input::GetKeyDown(Key::Escape)) QuitWhenSafe();
+    QuitOnceUploaded();
+}
+
+int REMain::UnsavedRecords() const {
+    const auto changed = [](const auto& records) {
+        return int(std::ranges::count_if(records, [](const auto& r) { return r->IsDirty(); }));
+    };
+    return changed(m_MasterSegments) + changed(m_MasterTiles) + REDataStore::RequestsInProgress;
+}
+
+void REMain::QuitWhenSafe() {
+    auto& dialog = RunEdit::BaseWindow::GetWindow<RunEdit::QuitDialog>();
+    // Escape again keeps the editor open.
+    if (dialog.IsOpen()) {
+        dialog.Close();
+        return;
+    }
+    // The live-device panel changes nothing, so it has nothing to lose.
+    if (!DesktopGui || UnsavedRecords() == 0) {
+        engine::World::Instance().RequestQuit();
+        return;
+    }
+    m_QuitWhenUploaded = false;
+    dialog.Open();
+}
+
+void REMain::SaveAndQuit() {
+    Save(kStandaloneFile, true);
+    m_QuitWhenUploaded = true;
+}
+
+// An upload the service refuses is a change again: the dialog then stays to say so.
+void REMain::QuitOnceUploaded() {
+    if (!m_QuitWhenUploaded || REDataStore::RequestsInProgress > 0) return;
+    m_QuitWhenUploaded = false;
+    if (UnsavedRecords() == 0)
+        engine::World::Instance().RequestQuit();
+    else
+        RunEdit::BaseWindow::GetWindow<RunEdit::QuitDialog>().Open();
 }
 
 // Last queued first; one that fails is logged and the rest still run.
@@ -240,7 +286,11 @@ void REMain::UpdateCamera(float dt) {
     float step = 0;
     if (Input::GetKey(Key::Up)) step -= dt;
     if (Input::GetKey(Key::Down)) step += dt;
-    if (!HasInteractedWithGUILastFrame) step += Input::MouseWheel() * kZoomPerWheelStep;
+    // The wheel over a panel or window scrolls it, not the camera.
+    const engine::Vec2 mouse = Input::MousePosition();
+    const bool overGui =
+        engine::gui::Gui::Covers({mouse.x, float(engine::Screen::Height()) - mouse.y});
+    if (!HasInteractedWithGUILastFrame && !overGui) step += Input::MouseWheel() * kZoomPerWheelStep;
     // With Control or Command held only the height changes.
     if (!REUtility::CommandControlHeld())
         m_CameraZoom += step * std::max(m_CameraZoom, kZoomFloorForSpeed);

@@ -156,6 +156,13 @@ public:
 
     // Hands the edited level to a trial run of the game scene.
     void StartTest();
+    // Escape: the editor closes the game, unless there are changes the level service has not
+    // been sent, which it asks about first.
+    void QuitWhenSafe();
+    // Saves and uploads every change, and closes the game once the service has taken them all.
+    void SaveAndQuit();
+    // Records changed since they were last sent, and sends still under way.
+    int UnsavedRecords() const;
     static void DebugLogCallback(std::string_view condition, std::string_view stackTrace,
                                  RELog::Kind kind);
 
@@ -174,6 +181,7 @@ protected:
 
 private:
     void RunPendingOperations();
+    void QuitOnceUploaded();
     void UpdateSelection(float dt);
     void WatchScreenSize();
     void UpdateCamera(float dt);
@@ -198,6 +206,7 @@ private:
     template <class Record>
     void Upload(Record& record, const std::string& name, const std::string& text, bool isTile);
     void LoadLevelFiles(std::string_view name);
+    bool m_QuitWhenUploaded = false;
     void ReceivedRecord();
 
     std::vector<std::unique_ptr<RESegmentInstance>> m_MasterSegments;

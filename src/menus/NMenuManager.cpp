@@ -45,9 +45,10 @@ namespace {
 
 using engine::Key;
 
-// The back key: Escape, or P on a keyboard without one.
+// The back key: Escape, or P on a keyboard without one. Shift+P is the editor's key, not back.
 bool BackKeyPressed() {
-    return engine::Input::GetKeyDown(Key::Escape) || engine::Input::GetKeyDown(Key::P);
+    return engine::Input::GetKeyDown(Key::Escape) ||
+           (engine::Input::GetKeyDown(Key::P) && !engine::Input::ShiftHeld());
 }
 
 // The scene's screen of that type, when its object is active.

@@ -8,9 +8,11 @@
 #include "editor/REDataStore.h"
 #include "editor/REMain.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneLighting.h"
 #include "scenes/WorldLook.h"
+#include "services/BrackwellAdManager.h"
 #include "services/PluginInterface.h"
 
 namespace scenes {
@@ -45,6 +47,9 @@ void BuildEditor() {
     auto& editor = eye.AddComponent<REMain>();
     editor.DesktopGui = PluginInterface::GetKey("Editor/DesktopGui") == "true";
     REDataStore::ServiceAddress = LevelServiceAddress();
+    // The game's banner belongs to its screens; the editor, opened from any of them, has none.
+    if (auto* ads = engine::FindObjectOfType<PluginInterface::BrackwellAdManager>())
+        ads->Banner.Hide();
 }
 
 }  // namespace

@@ -75,14 +75,16 @@ void BuildTheLevelByHand(EditorStage& stage) {
     Press(stage, "+ Powerup");
     Press(stage, "+ Coin Set");
 
-    // The tile's row opens to show its items; each is chosen there and moved with the keys.
+    // The tile's row opens to show its items; each is chosen there and moved with the keys. New
+    // items stand apart along the middle lane: the obstacle at the middle, the power-up one step
+    // ahead of it, the coin set one step behind.
     Press(stage, "+");
     Press(stage, "Obstacle: BARRICADE");
     stage.Hold(Key::W, 1.25);
     Press(stage, "Powerup: Invincibility");
     stage.Press(Key::RightBracket);
     stage.Hold(Key::W, 0.5);
-    Press(stage, "Coin Set (0.0, 0.5, 0.0)");
+    Press(stage, "Coin Set (0.0, 0.5, -4.0)");
     stage.Press(Key::LeftBracket);
     stage.Hold(Key::W, 1);
     // Typing in a field moves nothing.
@@ -108,10 +110,10 @@ void ExpectTheLevel(EditorStage& stage) {
     EXPECT_EQ(tile.Obstacles.All()[0]->StartPosition().x, 0);
     ASSERT_EQ(tile.Powerups.size(), 1u);
     EXPECT_EQ(tile.Powerups.All()[0]->Position().x, 1.5f);
-    EXPECT_NEAR(tile.Powerups.All()[0]->Position().z, 4, 0.2f);
+    EXPECT_NEAR(tile.Powerups.All()[0]->Position().z, 8, 0.2f);
     ASSERT_EQ(tile.CoinSetData.size(), 1u);
     EXPECT_EQ(tile.CoinSetData.All()[0]->Position().x, -1.5f);
-    EXPECT_NEAR(tile.CoinSetData.All()[0]->Position().z, 8, 0.2f);
+    EXPECT_NEAR(tile.CoinSetData.All()[0]->Position().z, 4, 0.2f);
 }
 
 // The trial run plays the edited level, and the pet runs into the barricade placed by hand.

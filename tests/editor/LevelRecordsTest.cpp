@@ -32,7 +32,7 @@ TEST(LevelRecords, NewRecordsAreWrittenAsTheLevelFilesHaveThem) {
               R"("rotationActivationDistance":0,"wrapMode":"","speed":1,"rotationSpeed":1,)"
               R"("animation":"HIT_LARGE","hitSound":"DEFAULT","idleSound":"DEFAULT"})");
     EXPECT_EQ(REPowerupData{}.ConstructJSONString(),
-              R"({"type":"Invincibility","chance":"0","location":"0.00,0.00,0.00",)"
+              R"({"type":"Invincibility","chance":"100","location":"0.00,0.00,0.00",)"
               R"("UseGlobalChance":"False"})");
     const RECoinSetData set;
     EXPECT_EQ(set.ConstructEditorJSONString(),

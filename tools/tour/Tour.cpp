@@ -124,9 +124,14 @@ int Tour(std::span<const std::string> arguments) {
         stop.Arrange();
         engine::Screen::TakeRequestedSize();
         const std::filesystem::path file = folder / fmt::format("{}.png", stop.Name);
-        if (!engine::ImageFile::WritePng(file, *picture->Take())) return 1;
+        const std::shared_ptr<engine::Texture> taken = picture->Take();
+        if (!engine::ImageFile::WritePng(file, *taken)) return 1;
         Report("picture", file.string());
         ++pictures;
+        for (const std::string& fault : CheckEditor(*taken)) {
+            Report("fault", fmt::format("{}: {}", stop.Name, fault));
+            ++faults;
+        }
     }
     Report("pictures", pictures);
     Report("faults", faults);

@@ -34,7 +34,9 @@ bool RECoinCurveInstance::DrawInspectorWindow() {
         Gui::Space(8);
         data.SetCurrentSpeed(m_CurrentSpeedWidget.OnDraw());
         data.SetMinCoins(int(m_MinCoinsWidget.OnDraw()));
+        m_MinCoinsWidget.Keep(float(data.MinCoins()));
         data.SetMaxCoins(int(m_MaxCoinsWidget.OnDraw()));
+        m_MaxCoinsWidget.Keep(float(data.MaxCoins()));
         Gui::Space(8);
         ChooseMember(m_JumpTypeDropDown, "Type Of Jump:", data.JumpType(),
                      [&](RECoinCurveData::JumpKind jump) { data.SetJumpType(jump); });

@@ -37,6 +37,7 @@ bool RECoinSetInstance::DrawInspectorWindow() {
         data.SetYOffset(m_YOffsetWidget.OnDraw());
         data.SetZOffset(m_ZOffsetWidget.OnDraw());
         data.SetCoinNumOffset(int(m_CoinNumOffsetWidget.OnDraw()));
+        m_CoinNumOffsetWidget.Keep(float(data.CoinNumOffset()));
         Gui::Space(8);
         if (Gui::Button("Remove Coin")) Parent().RemoveChild(*this);
     });

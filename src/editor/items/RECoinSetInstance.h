@@ -17,6 +17,8 @@ public:
     bool DrawInspectorWindow() override;
     std::string GetHeirarchyName() const override;
     void UpdateGUIWidgets() override;
+    // The inspector's field of coins added to the set, as it shows.
+    const REGUIFloatWidget& CoinNumOffsetField() const { return m_CoinNumOffsetWidget; }
 
 private:
     void OnRecordChanged(RECoinSetChange change) override;

@@ -1,5 +1,7 @@
 #include "editor/items/REItemInstance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -23,6 +25,9 @@ constexpr float kForwardSpeed = 8;
 constexpr float kSidewaysSpeed = 4;
 constexpr float kUpSpeed = 2;
 constexpr float kTurnSpeed = 50;
+// New items are laid this far apart, within this far of the tile's middle along it.
+constexpr float kNewItemSpacing = 4;
+constexpr float kReachAlongTile = 19.995f;
 
 }  // namespace
 
@@ -78,6 +83,22 @@ float REItemInstanceBase::LaneStepsPressed(float x) {
 
 bool REItemInstanceBase::DuplicateKeyPressed() {
     return Input::GetKeyDown(Key::D) && REUtility::CommandControlHeld();
+}
+
+float REItemInstanceBase::StepToFreePlace(Vec3 made, const std::vector<Vec3>& taken) {
+    const float reach = kReachAlongTile - kNewItemSpacing / 2;
+    for (int step = 0; float(step) * kNewItemSpacing <= 2 * reach; ++step) {
+        // 0, +1, -1, +2, -2, ... spacings from where it was made.
+        const float dz = float((step + 1) / 2 * (step % 2 == 0 ? -1 : 1)) * kNewItemSpacing;
+        const float z = made.z + dz;
+        if (std::abs(z) > reach) continue;
+        const bool free = std::ranges::none_of(taken, [&](Vec3 other) {
+            return std::abs(other.x - made.x) < kNewItemSpacing / 2 &&
+                   std::abs(other.z - z) < kNewItemSpacing / 2;
+        });
+        if (free) return dz;
+    }
+    return 0;
 }
 
 std::string REItemInstanceBase::VectorText(Vec3 vector) {

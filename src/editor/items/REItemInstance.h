@@ -47,6 +47,14 @@ protected:
     // Applies [ and ] to x.
     static float LaneStepsPressed(float x);
     static bool DuplicateKeyPressed();
+
+public:
+    // Items are made on one spot, where the second would hide the first. How far along z to move
+    // one made at `made` to the nearest place, outwards from it along its lane and within a tile,
+    // that none of the `taken` places holds; 0 where it is free, or where the tile is full.
+    static float StepToFreePlace(engine::Vec3 made, const std::vector<engine::Vec3>& taken);
+
+protected:
     // How the engine writes a vector for people: "(0.0, 0.5, 2.7)".
     static std::string VectorText(engine::Vec3 vector);
 

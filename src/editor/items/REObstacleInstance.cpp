@@ -121,7 +121,16 @@ bool REObstacleInstance::DrawInspectorWindow() {
         if (Gui::Button("Remove Obstacle from Tile")) ParentOwner().RemoveFromTile(*this);
         if (Gui::Button("Add Coin Set") && REMain::Instance)
             REMain::Instance->QueueGUIOperation([record = engine::Handle<REObstacleData>{&data}] {
-                if (record) record->CreateNewCoinSet();
+                if (!record) return;
+                record->CreateNewCoinSet();
+                // Apart from the obstacle's other coin sets.
+                std::vector<Vec3> taken;
+                const auto& sets = record->CoinSetData.All();
+                for (std::size_t i = 0; i + 1 < sets.size(); ++i)
+                    taken.push_back(sets[i]->Position());
+                RECoinSetData& newest = *sets.back();
+                const float dz = StepToFreePlace(newest.Position(), taken);
+                newest.SetPosition(newest.Position() + Vec3{0, 0, dz});
             });
     });
 }

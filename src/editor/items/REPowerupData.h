@@ -42,7 +42,8 @@ public:
 
 private:
     PowerUpType m_Type = PowerUpType::Invincibility;
-    float m_SpawnChance = 0;  // percent
+    // Percent. A new placement always shows: one at 0 would never appear in the game.
+    float m_SpawnChance = kChanceWhenMissing;
     engine::Vec3 m_Position{0};
     bool m_UseGlobalChance = false;
 };

@@ -30,7 +30,8 @@ constexpr float kChanceFieldWidth = 46;
 }  // namespace
 
 REPowerupInstance::REPowerupInstance(RETileInstance& parent, REPowerupData& data)
-    : REItemInstance(parent, data) {
+    : REItemInstance(parent, data),
+      m_SpawnChanceStr(REUtility::JSONParsing::GeneralNumber(data.SpawnChance())) {
     m_PositionWidget.SetPosition(data.Position());
     m_PositionWidget.OnPositionChanged = [this](Vec3 position) { Data().SetPosition(position); };
 }
@@ -57,11 +58,14 @@ bool REPowerupInstance::DrawInspectorWindow() {
         Gui::Space(8);
         Gui::BeginRow();
         REUtility::Label("Spawn Chance (%):");
-        Gui::TextField("Spawn Chance", m_SpawnChanceStr, kChanceFieldWidth);
+        const bool typing =
+            Gui::TextField("Spawn Chance", m_SpawnChanceStr, kChanceFieldWidth).Focused;
         Gui::EndRow();
-        // Text that is no number stays in the field and changes nothing.
+        // Text that is no number stays in the field while it is typed and changes nothing; once
+        // the entry ends the field shows the chance that was kept.
         if (const auto chance = LevelFile::ParseDecimal(m_SpawnChanceStr))
             data.SetSpawnChance(*chance);
+        if (!typing) m_SpawnChanceStr = REUtility::JSONParsing::GeneralNumber(data.SpawnChance());
         Gui::Space(8);
         bool useGlobal = data.UseGlobalChance();
         if (Gui::Toggle("Use Global Spawn Chance", useGlobal)) data.SetUseGlobalChance(useGlobal);

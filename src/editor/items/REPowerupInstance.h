@@ -27,6 +27,8 @@ public:
     engine::Vec3 GetWorldPosition() const override;
 
     void SetMeshFromType(PowerUpType type);
+    // What the inspector's chance field shows.
+    const std::string& SpawnChanceText() const { return m_SpawnChanceStr; }
 
 private:
     void OnRecordChanged(REPowerupChange change) override;
@@ -34,5 +36,5 @@ private:
     engine::Handle<engine::GameObject> PowerupMesh;
     REGUIVector3Widget m_PositionWidget;
     GUIPopup m_TypeDropDown;
-    std::string m_SpawnChanceStr = "0";
+    std::string m_SpawnChanceStr;
 };

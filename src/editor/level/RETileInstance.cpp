@@ -1,5 +1,9 @@
 #include "editor/level/RETileInstance.h"
 
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
 #include <fmt/format.h>
 
 #include "core/ZQDebug.h"
@@ -72,9 +76,63 @@ void RETileInstance::LeaveRecord() {
     EditorCoinCurves.Detach();
 }
 
+namespace {
+
+// Where an item view stands under the tile's mesh: at its record's place, an obstacle at the
+// start of its path.
+template <class View>
+void PlaceUnder(engine::Transform* mesh, View& view) {
+    if constexpr (std::is_same_v<View, REObstacleInstance>)
+        view.AddToScene(mesh, view.Data().StartPosition());
+    else
+        view.AddToScene(mesh, view.Data().Position());
+}
+
+}  // namespace
+
+namespace {
+
+Vec3 PlaceOf(const REObstacleData& obstacle) { return obstacle.StartPosition(); }
+template <class Record>
+Vec3 PlaceOf(const Record& record) {
+    return record.Position();
+}
+
+void MoveAlong(REObstacleData& obstacle, float dz) {
+    obstacle.SetStartPosition(obstacle.StartPosition() + Vec3{0, 0, dz});
+    obstacle.SetEndPosition(obstacle.EndPosition() + Vec3{0, 0, dz});
+}
+template <class Record>
+void MoveAlong(Record& record, float dz) {
+    record.SetPosition(record.Position() + Vec3{0, 0, dz});
+}
+
+}  // namespace
+
+// The newest item goes where no other item of the tile stands.
+template <class Record>
+void RETileInstance::SpreadOutNewest(const REItemList<Record>& list) {
+    if (list.size() == 0) return;
+    Record& newest = *list.All().back();
+    const Vec3 made = PlaceOf(newest);
+    std::vector<Vec3> taken;
+    const auto note = [&](const auto& records) {
+        for (const auto& record : records)
+            if (static_cast<const void*>(record.get()) != &newest)
+                taken.push_back(PlaceOf(*record));
+    };
+    note(m_Data.CoinData);
+    note(m_Data.Obstacles);
+    note(m_Data.Powerups);
+    note(m_Data.CoinSetData);
+    note(m_Data.CoinCurveData);
+    const float dz = REItemInstanceBase::StepToFreePlace(made, taken);
+    if (dz != 0) MoveAlong(newest, dz);
+}
+
 template <class View>
 void RETileInstance::Created(View& view) {
-    if (TileMesh) view.AddToScene(GetCurrentTransform(), Vec3{0});
+    if (TileMesh) PlaceUnder(GetCurrentTransform(), view);
     if (m_SelectNextCreatedObject) SelectChildObject(view);
     m_SelectNextCreatedObject = false;
 }
@@ -91,13 +149,11 @@ void RETileInstance::AddToScene(engine::Transform* parent, Vec3 position) {
 
 void RETileInstance::PlaceItems() {
     engine::Transform* mesh = GetCurrentTransform();
-    for (const auto& coin : EditorCoins) coin->AddToScene(mesh, coin->Data().Position());
-    for (const auto& obstacle : EditorObstacles)
-        obstacle->AddToScene(mesh, obstacle->Data().StartPosition());
-    for (const auto& powerup : EditorPowerups)
-        powerup->AddToScene(mesh, powerup->Data().Position());
-    for (const auto& set : EditorCoinSets) set->AddToScene(mesh, set->Data().Position());
-    for (const auto& curve : EditorCoinCurves) curve->AddToScene(mesh, curve->Data().Position());
+    for (const auto& coin : EditorCoins) PlaceUnder(mesh, *coin);
+    for (const auto& obstacle : EditorObstacles) PlaceUnder(mesh, *obstacle);
+    for (const auto& powerup : EditorPowerups) PlaceUnder(mesh, *powerup);
+    for (const auto& set : EditorCoinSets) PlaceUnder(mesh, *set);
+    for (const auto& curve : EditorCoinCurves) PlaceUnder(mesh, *curve);
 }
 
 void RETileInstance::SetMeshFromType(enCellType type) {
@@ -350,28 +406,32 @@ bool RETileInstance::DrawInspectorWindow() {
         editor->QueueGUIOperation(
             [name = m_Data.Name] { RunEdit::RenameDialog::OpenFor(name, true); });
     Gui::Space(kGap);
+    // Counted afresh: items come, go and change their kind while the tile stands in the scene.
+    UpdatePolyCounts();
     for (const auto& [kind, count] : m_PolyCounts) Gui::Label(fmt::format("{}: {}", kind, count));
     Gui::Space(kGap);
     ChooseMember(m_TypeDropDown, "Type:", m_Data.Type(),
                  [this](enCellType type) { m_Data.SetType(type); });
     Gui::Space(kGap);
     // Each queued: Shift held at the press selects what is made.
-    const auto create = [this, editor](const char* label, void (RETileData::*make)()) {
+    const auto create = [this, editor](const char* label, void (RETileData::*make)(), auto list) {
         if (!Gui::Button(label) || !editor) return;
         const bool select = engine::Input::ShiftHeld();
-        editor->QueueGUIOperation([self = engine::Handle<RETileInstance>{this}, make, select] {
-            if (!self) return;
-            if (select) self->m_SelectNextCreatedObject = true;
-            (self->m_Data.*make)();
-        });
+        editor->QueueGUIOperation(
+            [self = engine::Handle<RETileInstance>{this}, make, list, select] {
+                if (!self) return;
+                if (select) self->m_SelectNextCreatedObject = true;
+                (self->m_Data.*make)();
+                self->SpreadOutNewest(self->m_Data.*list);
+            });
     };
     Gui::BeginRow();
-    create("+ Powerup", &RETileData::CreateNewPowerup);
-    create("+ Obstacle", &RETileData::CreateNewObstacle);
+    create("+ Powerup", &RETileData::CreateNewPowerup, &RETileData::Powerups);
+    create("+ Obstacle", &RETileData::CreateNewObstacle, &RETileData::Obstacles);
     Gui::EndRow();
     Gui::BeginRow();
-    create("+ Coin Set", &RETileData::CreateNewCoinSet);
-    create("+ Coin Curve", &RETileData::CreateNewCoinCurve);
+    create("+ Coin Set", &RETileData::CreateNewCoinSet, &RETileData::CoinSetData);
+    create("+ Coin Curve", &RETileData::CreateNewCoinCurve, &RETileData::CoinCurveData);
     Gui::EndRow();
     Gui::Space(kGap);
     Gui::BeginRow();

@@ -94,6 +94,9 @@ private:
     void OnTileTypeChanged(enCellType type);
     // Every item view under the mesh, at its record's place.
     void PlaceItems();
+    // Moves the newest item of the list along the tile to where no other item stands.
+    template <class Record>
+    void SpreadOutNewest(const REItemList<Record>& list);
     template <class View>
     void Created(View& view);
     template <class View>

@@ -55,7 +55,8 @@ void REUtility::Label(std::string_view text, const engine::gui::Style& style) {
 }
 
 void REUtility::CheckLastGUIObjectMouseDown(const std::function<void()>& act) {
-    if (!Gui::LastRect().Contains(Gui::MousePosition())) return;
+    // A window standing over the control takes the press.
+    if (!Gui::LastRect().Contains(Gui::MousePosition()) || !Gui::LastHovered()) return;
     for (int button = 0; button < 3; ++button)
         if (Gui::MouseWentDown(button)) act();
 }

@@ -33,12 +33,19 @@ float REGUIFloatWidget::OnDraw() {
         if (const auto number = LevelFile::ParseDecimal(m_TextString)) m_Value = *number;
         m_PreviousTextString = m_TextString;
     }
+    // The entry has ended: the text that was not taken goes.
+    if (m_Editing && !field.Focused) m_TextString = REUtility::JSONParsing::GeneralNumber(m_Value);
+    m_Editing = field.Focused;
     return m_Value;
 }
 
 void REGUIFloatWidget::SetValue(float val) {
     m_Value = val;
     m_TextString = REUtility::JSONParsing::GeneralNumber(val);
+}
+
+void REGUIFloatWidget::Keep(float stored) {
+    if (!m_Editing && stored != m_Value) SetValue(stored);
 }
 
 void REGUIFloatWidget::ParseTextValue(std::string text) {

@@ -29,14 +29,18 @@ public:
     static void ReportRefreshRequired();
     static void DestroyAllWindows();
     static std::size_t WindowCount() { return Windows().size(); }
+    // The windows that are drawn, in the order they are drawn.
+    static std::vector<BaseWindow*> OpenWindows();
 
     // Draws the window, when open, with its place in the list as its id.
     void Draw(int index);
     // Queued: the window stays in the list, undrawn.
     void Close();
-    // Brought back within the screen if it was dragged away.
+    // Brought back within the screen if it was dragged away, and beside any open window that
+    // stands where it would open.
     virtual void Open();
-    virtual void OnScreenSizeChanged() {}
+    // The whole window stays on a screen that shrank.
+    virtual void OnScreenSizeChanged();
     virtual void OnRequiresRefresh() {}
 
     bool IsOpen() const { return m_IsOpen; }
@@ -67,6 +71,8 @@ protected:
 
 private:
     static std::vector<std::unique_ptr<BaseWindow>>& Windows();
+    void StepAsideFromOpenWindows();
+    void KeepWhollyOnScreen();
 };
 
 template <class T>

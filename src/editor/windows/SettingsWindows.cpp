@@ -43,6 +43,7 @@ void GlobalCoinSettingsWindow::DrawWindow(int index) {
     change(RESettings::CoinHeightCurve, m_CoinHeightCurve.OnDraw());
     change(RESettings::CoinLength, m_CoinLength.OnDraw());
     change(RESettings::CoinNumberPerSpawn, int(m_CoinsPerSet.OnDraw()));
+    m_CoinsPerSet.Keep(float(RESettings::CoinNumberPerSpawn));
 }
 
 DebugLogWindow::DebugLogWindow() : BaseWindow("Logs", BesideToolbox(400, 400)) {}
@@ -51,9 +52,10 @@ void DebugLogWindow::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
     BeginList("Lines");
     REMain::ForEachLog([](const RELog& line) {
-        Gui::PushColor(ColorOf(line.LType));
-        REUtility::Label(line.Message);
-        Gui::PopColor();
+        // Outlined as every label over the editor; long lines go on below, never cut off.
+        Gui::Label(line.Message, {.TextColor = ColorOf(line.LType),
+                                  .TextEdge = engine::gui::Style::Edge::Outline,
+                                  .Wrap = true});
     });
     EndList();
 }

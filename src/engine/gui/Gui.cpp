@@ -95,6 +95,10 @@ void MakeContext(State& state) {
     io.ConfigWindowsMoveFromTitleBarOnly = true;
     for (const auto& [imKey, key] : kKeys) io.KeyMap[imKey] = int(key);
     ImGui::StyleColorsDark();
+    // Windows stand over one another and over the 3D view: nothing behind shows through.
+    for (const ImGuiCol col : {ImGuiCol_WindowBg, ImGuiCol_PopupBg, ImGuiCol_TitleBg,
+                               ImGuiCol_TitleBgActive, ImGuiCol_TitleBgCollapsed})
+        ImGui::GetStyle().Colors[col].w = 1;
     ImGui::GetStyle().WindowRounding = 4;
     ImGui::GetStyle().FrameRounding = 3;
 }
@@ -194,19 +198,25 @@ Vec4 CurrentTextColor() {
     return {color.x, color.y, color.z, color.w};
 }
 
-// The text at a place, with its black edge first when it has one.
-void DrawText(ImVec2 at, std::string_view text, const Style& style) {
+// The text at a place, with its black edge first when it has one; wrapped at `wrapWidth` when
+// that is above 0.
+void DrawText(ImVec2 at, std::string_view text, const Style& style, float wrapWidth) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float size = ImGui::GetFontSize();
     const ImU32 black = ToIm(Vec4{0, 0, 0, 1});
     const char* begin = text.data();
     const char* end = begin + text.size();
+    const auto add = [&](ImVec2 offset, ImU32 color) {
+        list.AddText(font, size, {at.x + offset.x, at.y + offset.y}, color, begin, end, wrapWidth);
+    };
     if (style.TextEdge == Style::Edge::Outline) {
         for (const ImVec2 offset : {ImVec2{1, 1}, ImVec2{-1, -1}, ImVec2{-1, 1}, ImVec2{1, -1}})
-            list.AddText({at.x + offset.x, at.y + offset.y}, black, begin, end);
+            add(offset, black);
     } else if (style.TextEdge == Style::Edge::Shadow) {
-        list.AddText({at.x + 1, at.y + 1}, black, begin, end);
+        add({1, 1}, black);
     }
-    list.AddText(at, ToIm(CurrentTextColor()), begin, end);
+    add({0, 0}, ToIm(CurrentTextColor()));
 }
 
 void BeginPanel(std::string_view id, Rect rect, ImGuiWindowFlags flags, Vec2 padding) {
@@ -327,11 +337,13 @@ void Gui::EndWindow() { ImGui::End(); }
 void Gui::Label(std::string_view text, const Style& style) {
     BeforeControl();
     const Styled styled{style};
-    const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
+    const float wrapWidth = style.Wrap ? std::max(1.0f, ImGui::GetContentRegionAvail().x) : 0;
+    const ImVec2 size =
+        ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, wrapWidth);
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::Dummy(size);
     Laid(text);
-    DrawText(at, text, style);
+    DrawText(at, text, style, wrapWidth);
 }
 
 namespace {
@@ -456,6 +468,13 @@ void Gui::PopColor() {
     if (!state.Colors.empty()) state.Colors.pop_back();
 }
 
+Vec4 Gui::PanelColor() {
+    State& state = TheState();
+    MakeContext(state);
+    const ImVec4 color = state.Context->Style.Colors[ImGuiCol_WindowBg];
+    return {color.x, color.y, color.z, color.w};
+}
+
 Rect Gui::LastRect() {
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
@@ -465,6 +484,10 @@ Rect Gui::LastRect() {
 Vec2 Gui::MousePosition() {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     return {mouse.x, mouse.y};
+}
+
+bool Gui::LastHovered() {
+    return ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
 }
 
 bool Gui::MouseWentDown(int button) { return ImGui::IsMouseClicked(button); }
@@ -477,6 +500,18 @@ bool Gui::MouseWentUp() {
 bool Gui::WantsKeyboard() { return TheState().Context && ImGui::GetIO().WantTextInput; }
 
 bool Gui::WantsMouse() { return TheState().Context && ImGui::GetIO().WantCaptureMouse; }
+
+bool Gui::Covers(Vec2 point) {
+    const State& state = TheState();
+    if (!state.Context || !state.HasDrawData) return false;
+    // Between passes a window's Active flag still tells whether the last pass drew it.
+    for (const ImGuiWindow* window : state.Context->Windows) {
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoInputs))
+            continue;
+        if (window->Rect().Contains(ImVec2{point.x, point.y})) return true;
+    }
+    return false;
+}
 
 void Gui::Line(const Camera& camera, Vec3 from, Vec3 to, Vec4 color) {
     // Both ends in front of the camera, or the line cut where it passes the near side.

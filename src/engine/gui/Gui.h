@@ -37,6 +37,8 @@ struct Style {
     int Font = -1;  // from AddFont; -1 is the skin's own
     std::optional<Vec4> TextColor;
     Edge TextEdge = Edge::None;
+    // A text too long for the width left to it goes on over more lines rather than being cut.
+    bool Wrap = false;
 };
 
 // The immediate-mode GUI: panels, windows and controls that are drawn, and answer the mouse and
@@ -115,10 +117,15 @@ public:
     static void PushColor(Vec4 color);
     static void PopColor();
 
+    // What panels and windows are filled with, behind their controls.
+    static Vec4 PanelColor();
+
     // ---- what the player does
     // Where the last control was laid out.
     static Rect LastRect();
     static Vec2 MousePosition();
+    // The mouse is over the last control, and no other window stands over it there.
+    static bool LastHovered();
     // The button went down in this frame: 0 left, 1 right, 2 middle.
     static bool MouseWentDown(int button);
     static bool MouseWentUp();
@@ -126,6 +133,9 @@ public:
     static bool WantsKeyboard();
     // The mouse is over a panel or window, so clicks are the GUI's rather than the world's.
     static bool WantsMouse();
+    // A panel or window of the last pass that takes the mouse stands at this point (GUI pixels).
+    // Unlike WantsMouse, this holds for a press that lands in the frame the mouse arrived.
+    static bool Covers(Vec2 point);
 
     // Where the last pass laid out the last control with this label (a text field by its id,
     // a list entry by its text), for tests and tours that press the GUI as a player would.

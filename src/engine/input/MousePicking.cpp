@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -21,7 +22,10 @@ MouseTarget::~MouseTarget() { --g_LiveTargets; }
 
 void MousePicking::Dispatch() {
     if (g_LiveTargets == 0 || !Input::GetMouseButtonDown(MouseButton::Left)) return;
-    if (gui::Gui::WantsMouse()) return;
+    // A press on a panel or window is the GUI's, even one that came with the mouse this frame.
+    const Vec2 mouse = Input::MousePosition();
+    if (gui::Gui::WantsMouse() || gui::Gui::Covers({mouse.x, float(Screen::Height()) - mouse.y}))
+        return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Ray ray = camera->ScreenPointToRay(Input::MousePosition());
