@@ -171,6 +171,8 @@ void MenuCharacterSelect::RefreshTicks() {
 void MenuCharacterSelect::MakeCharacter(int id, int costume) {
     const bool equipped = id == SaveData::CurrentCharacter();
     StoreUi::SetShown(selected.Get(), equipped);
+    for (int i = 0; i < kPetButtons; ++i)
+        StoreUi::SetShown(worn[std::size_t(i)].Get(), i == SaveData::CurrentCharacter());
     if (customiseBtn) StoreUi::SetShown(&customiseBtn->Owner(), equipped);
     if (buyBtn) StoreUi::SetShown(&buyBtn->Owner(), !equipped);
     (void)costume;  // every pet has the one costume

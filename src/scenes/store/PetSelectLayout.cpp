@@ -81,6 +81,10 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
                                Anchor::Center, {x, y});
         ui::Button& button = face.Owner().AddComponent<ui::Button>();
         pets.petBtns[std::size_t(i)] = &button;
+        // The chosen tile's frame round the pet that runs.
+        engine::GameObject& running = Art(face, "Worn", "card_selected", kPetCard).Owner();
+        running.SetActive(false);
+        pets.worn[std::size_t(i)] = &running;
         // The name fills the card beside the portrait, on two lines when it is two words.
         ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.15f, 1.2f}, 0.4f,
                                Anchor::Right, {-0.17f, 0});

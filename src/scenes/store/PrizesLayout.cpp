@@ -28,31 +28,29 @@ struct Line {
 };
 
 Line LineOf(Prize prize) {
+    const std::string_view name = GiftBoxPrizes::Name(prize);
     switch (prize) {
         case Prize::Jackpot:
-            return {"gift_box_mega", "100,000 coins"};
+            return {"gift_box_mega", name};
         case Prize::Carrot:
-            return {"food_carrot", "a carrot"};
+            return {"food_carrot", name};
         case Prize::HorseShoe:
-            return {"pet_horseShoe", "a horseshoe"};
+            return {"pet_horseShoe", name};
         case Prize::Horn:
-            return {"pet_horn", "a horn"};
+            return {"pet_horn", name};
         case Prize::SmallCoins:
-            return {"coin", "500 coins"};
         case Prize::BigCoins:
-            return {"coin", "5,000 coins"};
+            return {"coin", name};
         case Prize::Gem:
-            return {"gem", "1 gem"};
+            return {"gem", name};
         case Prize::Shield:
-            return {"shield", "1 rainbow shield"};
         case Prize::DoubleShield:
-            return {"shield", "2 rainbow shields"};
+            return {"shield", name};
         case Prize::HeadStart:
-            return {"store_boosterArrow", "1 head start"};
         case Prize::DoubleHeadStart:
-            return {"store_boosterArrow", "2 head starts"};
+            return {"store_boosterArrow", name};
     }
-    return {"gift_box", ""};
+    return {"gift_box", name};
 }
 
 // A gift box's odds while the collectible pets are still to win, worked out from the draw itself so

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -72,6 +73,29 @@ TEST(PetSelect, AnOwnedPetIsSelectedForNothingWithTheEquipSound) {
     EXPECT_EQ(SaveData::CurrentCharacter(), 3);
     EXPECT_EQ(SaveData::Coins(), 100);
     ASSERT_NE(store.pets->GetCharacter(), nullptr);  // the pet's model stands on the card
+}
+
+// Owned pets have their ticks; the one that runs has the worn mark too, and it follows the pet
+// chosen, not the pet looked at.
+TEST(PetSelect, OnlyThePetThatRunsHasTheWornMarkOnTheList) {
+    StoreStage store;
+    SaveData::SetPetUnlocked(3, true);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    const auto worn = [&] {
+        std::vector<int> marked;
+        for (int pet = 0; pet < MenuCharacterSelect::kPetButtons; ++pet)
+            if (store.pets->worn[std::size_t(pet)]->ActiveInHierarchy()) marked.push_back(pet);
+        return marked;
+    };
+    EXPECT_TRUE(store.pets->ticks[0]->ActiveInHierarchy());
+    EXPECT_TRUE(store.pets->ticks[3]->ActiveInHierarchy());
+    EXPECT_EQ(worn(), std::vector<int>{0});
+    ShowPet(store, 3);
+    EXPECT_EQ(worn(), std::vector<int>{0});
+    store.menus.TapOn(*store.pets->buyBtn);  // "Select"
+    EXPECT_EQ(worn(), std::vector<int>{3});
+    ShowPet(store, 5);
+    EXPECT_EQ(worn(), std::vector<int>{3});
 }
 
 TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
