@@ -23,8 +23,14 @@ class LoadGame final : public engine::Component {
 public:
     static constexpr int kFrameRate = 60;
     static constexpr double kWaitBeforeLoading = 4;  // seconds of game time
-    // The bar's right edge runs this many canvas units from its left as the load goes.
+    // The bar's right edge runs this many canvas units from its left as the boot goes.
     static constexpr float kBarLength = 230;
+    // The four seconds' wait fills this share of the bar, at an even pace, and the load the
+    // rest: a bar that stood still while the game gets ready would look like a hang.
+    static constexpr float kWaitShare = 0.7f;
+
+    // How much of the bar is filled: 0 to 1.
+    float Shown() const;
 
     // Scene-set.
     engine::Handle<engine::ui::Slider> loadingSlider;
@@ -38,6 +44,8 @@ protected:
 
 private:
     engine::Routine Load();
+
+    double m_Waited = 0;  // seconds of the wait gone by
 };
 
 // The older boot scene, built but never on the game's way: a six-second bar, then the scene
