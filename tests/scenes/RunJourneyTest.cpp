@@ -162,7 +162,7 @@ TEST(RunJourney, ANewBestShowsItsScreenFirstAndATapGoesOnToTheResults) {
     SaveData::SetCompletedResTutorial(true);
     trip.Start();
     trip.Crash();
-    TempData::ScoreThisRun = 3254.6f;  // a score with more than half a point over
+    TempData::ScoreThisRun = 3254.6f;               // a score with more than half a point over
     trip.run.Game.PressKey(platform::Key::Escape);  // no thanks
     trip.Decline();
 
