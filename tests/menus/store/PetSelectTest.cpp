@@ -221,3 +221,20 @@ TEST(PetSelect, TapsWhileTheScreenSlidesOutStartNothingAndBuyNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pet list reads as one list: every name at one size, however long ("Buttercup").
+TEST(PetSelect, EveryNameOnTheListIsDrawnAtOneSize) {
+    StoreStage store;
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    std::vector<float> sizes;
+    for (const auto& button : store.pets->petBtns) {
+        engine::Transform* name = button->GetTransform().Find("Name");
+        ASSERT_NE(name, nullptr);
+        sizes.push_back(name->Owner().GetComponent<engine::ui::Text>()->ShownSize());
+    }
+    for (const float size : sizes) EXPECT_NEAR(size, sizes.front(), sizes.front() * 0.01f);
+}
+
+}  // namespace
