@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "scenes/MainScene.h"
@@ -42,7 +43,18 @@ TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBa
     auto* loader = engine::FindObjectOfType<LoadGame>();
     ASSERT_NE(loader, nullptr);
     // The bar moves all through the wait, evenly, up to its share.
-    const auto barLength = [&] { return loader->loadingGO->Size().x / 2.3f; };
+    // The share of the bar filled; the bar is full when the game is loaded.
+    const auto barLength = [&] {
+        return loader->loadingGO->Size().x * engine::ui::Canvas::kCanvasUnitsPerUnit /
+               loader->barLength;
+    };
+    // Done, the fill reaches as far in from the bar's right end as it starts from its left.
+    const auto& back = *loader->loadingGO->GetTransform()
+                            .Parent()
+                            ->Owner()
+                            .GetComponent<engine::ui::RectTransform>();
+    EXPECT_NEAR(loader->barLength / engine::ui::Canvas::kCanvasUnitsPerUnit,
+                back.Size().x - 2 * loader->loadingGO->Offset().x, 0.01f);
     float before = barLength();
     for (int second = 1; second < int(LoadGame::kWaitBeforeLoading); ++second) {
         game.Run(1);

@@ -61,7 +61,7 @@ void LoadGame::Update() {
     if (loadingSlider) loadingSlider->SetValue(shown, false);
     if (loadingGO) {
         const engine::Vec2 size = loadingGO->Size();
-        loadingGO->SetSize({shown * kBarLength / engine::ui::Canvas::kCanvasUnitsPerUnit, size.y});
+        loadingGO->SetSize({shown * barLength / engine::ui::Canvas::kCanvasUnitsPerUnit, size.y});
     }
 }
 

@@ -23,7 +23,8 @@ class LoadGame final : public engine::Component {
 public:
     static constexpr int kFrameRate = 60;
     static constexpr double kWaitBeforeLoading = 4;  // seconds of game time
-    // The bar's right edge runs this many canvas units from its left as the boot goes.
+    // The bar's right edge runs this many canvas units from its left as the boot goes, unless
+    // the scene says how long its bar is.
     static constexpr float kBarLength = 230;
     // The four seconds' wait fills this share of the bar, at an even pace, and the load the
     // rest: a bar that stood still while the game gets ready would look like a hang.
@@ -35,6 +36,7 @@ public:
     // Scene-set.
     engine::Handle<engine::ui::Slider> loadingSlider;
     engine::Handle<engine::ui::RectTransform> loadingGO;
+    float barLength = kBarLength;  // canvas units: the fill's length when the load is done
 
     std::shared_ptr<const engine::SceneLoad> op;  // none until the load starts
 
