@@ -147,6 +147,8 @@ void MenuCharacterSelect::Show() {
     platform::Analytics::LogScreen("CharacterSelect", "MenuCharacterSelect");
     StoreUi::SetShown(CharacterScroll.Get(), true);
     prevCharSelected = SaveData::CurrentCharacter();
+    // The unlock panel belongs to the collectible pet it was opened for, not to the next visit.
+    StoreUi::SetShown(unlockPetPanel.Get(), false);
     MakeCharacter(SaveData::CurrentCharacter(), TempData::CurrentCharacterCostume);
     SlideInStandard(mainPanel.Get(), bottomPanel.Get());
     RefreshTicks();
@@ -388,6 +390,11 @@ void MenuCharacterSelect::OnBackButtonPressed() {
     }
     if (StoreUi::IsShown(Rate2.Get())) {
         Rate2->SetActive(false);
+        return;
+    }
+    // The back key closes the unlock panel, as its cross does, before it leaves the screen.
+    if (StoreUi::IsShown(unlockPetPanel.Get()) && !ZQConsentForm::showing) {
+        StoreUi::SetShown(unlockPetPanel.Get(), false);
         return;
     }
     BackButtonOnClick();

@@ -117,6 +117,29 @@ TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
               static_cast<IMenu*>(store.menus.menus->m_MenuGiftBox.Get()));
 }
 
+// The unlock panel is closed by the back key as by its cross, and a later visit to the screen
+// does not find it still open.
+TEST(PetSelect, TheBackKeyClosesTheUnlockPanelAndTheNextVisitStartsWithoutIt) {
+    StoreStage store;
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 5);
+    store.menus.TapOn(*store.pets->buyBtn);
+    ASSERT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.PressBack();
+    store.menus.game.Frames(2);
+    EXPECT_FALSE(store.pets->unlockPetPanel->ActiveSelf());
+    EXPECT_TRUE(store.pets->IsPanelShowing()) << "the screen stays";
+
+    store.menus.TapOn(*store.pets->buyBtn);
+    ASSERT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.menus->ClearToMainMenu();  // left some other way, as a trial run leaves it
+    store.Settle();
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    EXPECT_FALSE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.TapOn(*store.pets->petBtns[2]);  // the list takes touches again
+    EXPECT_EQ(store.pets->nameTxt->String(), "Donkey");
+}
+
 TEST(PetSelect, InGermanySugarLumpAndSweetieAreSoldForGemsAndSnowyIsNot) {
     const rig::TempFolder save;
     EXPECT_TRUE(rig::InFreshProcess([&] {
