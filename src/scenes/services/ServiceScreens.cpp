@@ -215,6 +215,9 @@ VideoRewardHelper& BuildVideoRewards(ui::Canvas& canvas) {
     helper.gemPicture = &Art(card, "Gem", "gem", {2.2f, 2.2f}, Anchor::Center, {0, 1.2f}).Owner();
     helper.shieldPicture =
         &Art(card, "Shield", "shield", {2.2f, 2.2f}, Anchor::Center, {0, 1.2f}).Owner();
+    // One picture at a time: the reward paid shows its own.
+    helper.gemPicture->SetActive(false);
+    helper.shieldPicture->SetActive(false);
     helper.rewardText = &Count(card, "Reward", "", {8.6f, 1.2f}, 0.8f, Anchor::Center, {0, -0.8f});
     helper.okButton = &PillButton(
         card, "Again", {.Colour = "green", .Glyph = "icon_video", .Label = "Watch again"},
