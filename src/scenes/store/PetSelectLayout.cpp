@@ -90,8 +90,8 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
         running.SetActive(false);
         pets.worn[std::size_t(i)] = &running;
         // The name fills the card beside the portrait, on two lines when it is two words.
-        ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.15f, 1.2f}, 0.4f,
-                               Anchor::Right, {-0.17f, 0});
+        ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.3f, 1.2f}, 0.4f,
+                               Anchor::Right, {-0.1f, 0});
         name.SetWrap(true);
         names.push_back(&name);
         ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.3f, 1.3f},
