@@ -26,12 +26,27 @@ void MenuTopBar::Start() {
     if (CoinBtn) CoinBtn->OnClick.Subscribe(*this, [this] { CoinClick(); });
 }
 
+void MenuTopBar::HoldCounts() {
+    if (m_Held) return;
+    m_Held = true;
+    m_HeldCoins = SaveData::Coins();
+    m_HeldGems = SaveData::Gems();
+}
+
+void MenuTopBar::ReleaseCounts() { m_Held = false; }
+
 void MenuTopBar::Update() {
-    const int coins = SaveData::Coins();
+    if (m_Held)
+        ShowCounts(m_HeldCoins, m_HeldGems);
+    else
+        ShowCounts(SaveData::Coins(), SaveData::Gems());
+}
+
+void MenuTopBar::ShowCounts(int coins, int gems) {
     if (coinsTxt) {
         coinsTxt->SetText(std::to_string(coins));
         const float scale = coins > kLargeCoinCount ? kLargeCoinScale : 1;
         coinsTxt->GetTransform().SetLocalScale({scale, scale, 1});
     }
-    if (gemsTxt) gemsTxt->SetText(std::to_string(SaveData::Gems()));
+    if (gemsTxt) gemsTxt->SetText(std::to_string(gems));
 }

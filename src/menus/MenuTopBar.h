@@ -34,10 +34,20 @@ public:
     void GemClick();
     void CoinClick();
 
+    // Keeps the counts shown as they stand now, whatever the balance does, until released: a
+    // prize paid at once but still to be revealed must not show in the bar before its time.
+    void HoldCounts();
+    void ReleaseCounts();
+
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    void ShowCounts(int coins, int gems);
+
     engine::Handle<IMenu> m_Menu;
+    bool m_Held = false;
+    int m_HeldCoins = 0;
+    int m_HeldGems = 0;
 };

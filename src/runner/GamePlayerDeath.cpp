@@ -2,6 +2,7 @@
 // death-rocket ride; then the pet is revived at once during a revive grace, or the revive offer
 // opens, or the run ends, is banked and hands over to the screens that follow. The super boost
 // lives here too, since its start and end change the runner's state.
+#include <cmath>
 #include <string>
 
 #include "core/GameAudioController.h"
@@ -256,9 +257,12 @@ void GamePlayer::SavePlayerData() {
     SaveData::SetCoins(AddSaturated(SaveData::Coins(), coins));
     SaveDailyWord();
     Mission::SaveAll();
-    if (TempData::ScoreThisRun > SaveData::BestScore()) {
-        SaveData::SetBestScore(TempData::ScoreThisRun);
-        TempData::BestScore = TruncateSaturated(TempData::ScoreThisRun);
+    // The best is the run's score as every screen shows it, to the nearest whole point: a best
+    // cut short of it would read one point less on the new-best screen than on the results.
+    const float shownScore = std::round(TempData::ScoreThisRun);
+    if (shownScore > SaveData::BestScore()) {
+        SaveData::SetBestScore(shownScore);
+        TempData::BestScore = TruncateSaturated(shownScore);
         TempData::HitHighscore = true;
         platform::Analytics::LogEvent("new_highscore", "highscore", double(TempData::ScoreThisRun));
     }

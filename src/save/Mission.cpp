@@ -106,11 +106,11 @@ using enum KindText::Goal;
 
 // By kind, in the order of MissionType. The double blanks of the first five are the game's own.
 constexpr std::array<KindText, 37> kKindTexts{{
-    {"Collect ", "  coin", "  coins"},
-    {"Run ", "  meter", "  meters"},
-    {"Score ", "  point", "  points"},
-    {"Score ", "  point with 2X multiplier", "  points with 2X multiplier"},
-    {"Jump ", "  time", "  times"},
+    {"Collect ", " coin", " coins"},
+    {"Run ", " meter", " meters"},
+    {"Score ", " point", " points"},
+    {"Score ", " point with 2X multiplier", " points with 2X multiplier"},
+    {"Jump ", " time", " times"},
     {"Play the game ", " time", " times"},
     {"Collect ", " coins with Magnet Powerup", " coins with Magnet Powerup"},
     {"Collect ", " coin with Coin Multiplier Powerup", " coins with Coin Multiplier Powerup"},

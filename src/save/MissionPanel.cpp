@@ -138,8 +138,10 @@ void MissionPanel::SetMultiplierText(int /*currentRank*/) {
         complete += Mission::MissionList[std::size_t(SlotOf(row))].IsComplete() ? 1 : 0;
     const std::size_t rank = std::size_t(Mission::CurrentRank);
     const int stars = rank < Mission::Ranks.size() ? Mission::Ranks[rank].StarsInLevel : 0;
-    Write(ProgressToNext, fmt::format("{}/{}", complete, stars));
-    Write(MissionSetText, fmt::format("Set {} - Complete:", Mission::CurrentRank));
+    // "Set 1 - Complete: 0/3" read as a set already finished: the set's number stands alone,
+    // and "Complete:" goes with the count it introduces.
+    Write(ProgressToNext, fmt::format("Complete: {}/{}", complete, stars));
+    Write(MissionSetText, fmt::format("Set {}", Mission::CurrentRank));
 }
 
 void MissionPanel::FinishMissionOnClick(int row) {

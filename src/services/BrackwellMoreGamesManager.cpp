@@ -113,6 +113,15 @@ void BrackwellMoreGamesManager::Update() {
 void BrackwellMoreGamesManager::Show() {
     IMenu::Show();
     platform::Analytics::LogScreen("MoreGames", "MenuMoreGames");
+    ShowArrows();
+}
+
+// Arrows that could move nothing would only look broken: they show while the list is longer
+// than its window.
+void BrackwellMoreGamesManager::ShowArrows() {
+    const bool longer = scroll && scroll->MaxPosition() > 0;
+    for (engine::ui::Button* arrow : {UpArrow.Get(), DownArrow.Get()})
+        if (arrow && arrow->Owner().ActiveSelf() != longer) arrow->Owner().SetActive(longer);
 }
 
 void BrackwellMoreGamesManager::BackButtonOnClick() {
@@ -287,6 +296,7 @@ void BrackwellMoreGamesManager::SetUp() {
             const engine::Vec2 size = content->Size();
             content->SetSize({size.x, std::max(size.y, kRowStep - lastY)});
         }
+    ShowArrows();
 }
 
 std::shared_ptr<engine::Texture> BrackwellMoreGamesManager::GetLocalImage(

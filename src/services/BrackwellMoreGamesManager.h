@@ -103,6 +103,7 @@ protected:
 private:
     void LoadFromCache();
     void SetUp();
+    void ShowArrows();
     std::shared_ptr<engine::Texture> GetLocalImage(const std::string& path) const;
     std::string FeedAddress() const;
     engine::Routine PeriodicallyTryGettingJSON();

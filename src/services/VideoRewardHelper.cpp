@@ -166,7 +166,7 @@ void VideoRewardHelper::Grant(RewardType type) {
         case RewardType::Gems:
             SaveData::SetGems(SaveData::Gems() + kRewardGems);
             platform::Analytics::EarnCurrency("gems", std::to_string(kRewardGems));
-            reward = fmt::format(" {} gem", kRewardGems);
+            reward = fmt::format("{} gem", kRewardGems);
             break;
         default:
             SaveData::SetHelmet(SaveData::Helmet() + kRewardShields);
@@ -175,6 +175,9 @@ void VideoRewardHelper::Grant(RewardType type) {
     }
     SaveData::SaveAll();
     if (rewardText) rewardText->SetText(kEarned + reward);
+    SetActive(coinsPicture, type == RewardType::Coins);
+    SetActive(gemPicture, type == RewardType::Gems);
+    SetActive(shieldPicture, type != RewardType::Coins && type != RewardType::Gems);
 }
 
 void VideoRewardHelper::VideoDismissed() {

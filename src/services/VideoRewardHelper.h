@@ -47,6 +47,8 @@ public:
     // video opens.
     engine::Handle<engine::GameObject> videoWatchedObject;
     engine::Handle<engine::ui::Text> rewardText;
+    // The pop-up's pictures of coins, of a gem and of a shield: only the reward's own shows.
+    engine::Handle<engine::GameObject> coinsPicture, gemPicture, shieldPicture;
     engine::Handle<engine::ui::Button> okButton;
     engine::Handle<engine::ui::Button> closeButton;
     engine::Handle<engine::GameObject> adBlocker;

@@ -178,7 +178,7 @@ TEST(FirstLaunch, FromTheGateThroughTheTutorialToTheResultsAndOutByTheQuitPrompt
         MenuDeath& results = *game.Menus().m_MenuDeath;
         EXPECT_GT(SaveData::Coins(), 0) << "the tutorial lays coins in the pet's way";
         EXPECT_EQ(SaveData::Coins(), TempData::CoinsCollectedOnRun);
-        EXPECT_EQ(SaveData::BestScore(), std::trunc(TempData::ScoreThisRun));
+        EXPECT_EQ(SaveData::BestScore(), std::round(TempData::ScoreThisRun));
         EXPECT_EQ(results.ScoreValue->String(), screens::WithSeparators(TempData::ScoreThisRun));
 
         // Home, and the quit prompt answered Yes: the program's way out.

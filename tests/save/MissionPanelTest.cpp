@@ -33,8 +33,8 @@ struct Panel {
 TEST(MissionPanel, AFreshPlayerSeesTheFirstSetAndItsFirstThreeMissions) {
     Panel fresh;
     EXPECT_EQ(fresh.Text(fresh.panel.CurrentMultiplier), "x1");
-    EXPECT_EQ(fresh.Text(fresh.panel.ProgressToNext), "0/3");
-    EXPECT_EQ(fresh.Text(fresh.panel.MissionSetText), "Set 1 - Complete:");
+    EXPECT_EQ(fresh.Text(fresh.panel.ProgressToNext), "Complete: 0/3");
+    EXPECT_EQ(fresh.Text(fresh.panel.MissionSetText), "Set 1");
     for (std::size_t row = 0; row < 3; ++row) {
         const MissionTabObject& tab = fresh.panel.MissionTabs[row];
         EXPECT_EQ(tab.currentMission, &Mission::MissionList[row]);
@@ -58,7 +58,7 @@ TEST(MissionPanel, ASkipTakesThePriceCompletesTheRowAndFlushes) {
     const std::string goal = ZQUtility::NumberWithCommas(Mission::MissionList[0].Goal());
     EXPECT_EQ(player.Text(row.Progress), goal + " / " + goal);
     EXPECT_FLOAT_EQ(row.progressBar->ClipRect().Max.x, 1);
-    EXPECT_EQ(player.Text(player.panel.ProgressToNext), "1/3");
+    EXPECT_EQ(player.Text(player.panel.ProgressToNext), "Complete: 1/3");
     EXPECT_EQ(player.stage.Reported("award_complete", "award").size(), 1u);
 }
 
@@ -81,7 +81,7 @@ TEST(MissionPanel, SkippingTheWholeSetMovesToTheNextSetAndRank) {
         player.stage.TapOn(*player.panel.MissionTabs[row].SkipMissionButton);
         player.stage.game.Frames();
     }
-    EXPECT_EQ(player.Text(player.panel.MissionSetText), "Set 2 - Complete:");
+    EXPECT_EQ(player.Text(player.panel.MissionSetText), "Set 2");
     EXPECT_EQ(player.Text(player.panel.CurrentMultiplier), "x2");
     EXPECT_EQ(player.panel.MissionTabs[0].currentMission, &Mission::MissionList[3]);
     EXPECT_EQ(player.Text(player.panel.MissionTabs[2].Skip), "SKIP");

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ TEST(Missions, ReachingTheGoalCompletesOnceStopsAtTheGoalAnnouncesAndSavesAtOnce
 
     Mission::AddProgressToMissions(MissionType::CollectCoins, 40);
     EXPECT_EQ(At(0).Progress(), 500);
-    EXPECT_THAT(rig::Notifications(game), ElementsAre("Mission Complete: Collect 500  coins."));
+    EXPECT_THAT(rig::Notifications(game), ElementsAre("Mission Complete: Collect 500 coins."));
     ASSERT_TRUE(game.Reported("award_complete"));
     EXPECT_EQ(game.Analytics().back(),
               (platform::AnalyticsEvent{"award_complete", {{"award", "Mission 1"}}}));
@@ -97,21 +98,37 @@ TEST(Missions, DescriptionsNameTheGoalAndSayWhenItCountsInOneRun) {
         std::int32_t Index;
         const char* Text;
     } cases[] = {
-        {0, "Collect 500  coins."},
-        {3, "Jump 20  times in one run."},
-        {14, "Run 10,000  meters."},
+        {0, "Collect 500 coins."},
+        {3, "Jump 20 times in one run."},
+        {14, "Run 10,000 meters."},
         {15, "Resurrect 1 Time."},
         {2, "Complete a daily word."},
         {8, "use 1 headstart."},
         {18, "Run as Sweetie."},
         {44, "Crash in the first 100m in one run."},
         {45, "Earn 5,000 coins from gift boxes."},
-        {49, "Score 500,000  points."},
+        {49, "Score 500,000 points."},
         {50, "Collect 1,000 coins with the magnet."},
         {58, "More Missions Coming Soon."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Mission::GenerateDescriptionFromMission(At(c.Index)), c.Text) << c.Index;
+}
+
+// Every mission the table holds reads as a sentence: one blank between words, none before the
+// full stop, and no word run into a number.
+TEST(Missions, EveryDescriptionIsSpacedAsASentence) {
+    rig::GameRig game;
+    for (std::int32_t index = 0; index < Mission::kMissionCount; ++index) {
+        const std::string text = Mission::GenerateDescriptionFromMission(At(index));
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find("  "), std::string::npos);
+        EXPECT_EQ(text.find(" ."), std::string::npos);
+        EXPECT_NE(text.front(), ' ');
+        for (std::size_t i = 1; i < text.size(); ++i)
+            EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
+                         std::isdigit(static_cast<unsigned char>(text[i])));
+    }
 }
 
 TEST(Missions, FinishingASetMovesTheSlotsOnAndRaisesRankAndMultiplier) {

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "scenes/MainScene.h"
@@ -41,17 +42,38 @@ TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBa
     // frames, and game time, pass as the machine pleases.
     auto* loader = engine::FindObjectOfType<LoadGame>();
     ASSERT_NE(loader, nullptr);
-    game.Run(LoadGame::kWaitBeforeLoading - 0.1);
+    // The bar moves all through the wait, evenly, up to its share.
+    // The share of the bar filled; the bar is full when the game is loaded.
+    const auto barLength = [&] {
+        return loader->loadingGO->Size().x * engine::ui::Canvas::kCanvasUnitsPerUnit /
+               loader->barLength;
+    };
+    // Done, the fill reaches as far in from the bar's right end as it starts from its left.
+    const auto& back = *loader->loadingGO->GetTransform()
+                            .Parent()
+                            ->Owner()
+                            .GetComponent<engine::ui::RectTransform>();
+    EXPECT_NEAR(loader->barLength / engine::ui::Canvas::kCanvasUnitsPerUnit,
+                back.Size().x - 2 * loader->loadingGO->Offset().x, 0.01f);
+    float before = barLength();
+    for (int second = 1; second < int(LoadGame::kWaitBeforeLoading); ++second) {
+        game.Run(1);
+        EXPECT_GT(barLength(), before + 0.1f) << "after " << second << " s";
+        before = barLength();
+    }
+    game.Run(1 - 0.1);
+    EXPECT_LT(barLength(), LoadGame::kWaitShare);
+    EXPECT_GT(barLength(), LoadGame::kWaitShare * 0.9f);
     EXPECT_EQ(engine::SceneManager::Active().Name(), kBootScene);
     const auto banners = network.RequestsOf(platform::AdFormat::Banner);
     ASSERT_EQ(banners.size(), 1u) << "the advert network started at once";
     EXPECT_EQ(banners[0].Extra("max_ad_content_rating"), "G") << "no age yet";
     EXPECT_FALSE(loader->op) << "nothing loads before four seconds";
-    EXPECT_EQ(loader->loadingGO->Size().x, 0);
     EXPECT_TRUE(game.Logged("ZQHouseAdManager: no house-advert address is set: no house adverts"))
         << "no address is set, so the feed is not asked for";
 
-    // The bar shows, in each frame, the progress the load had made by the frame before.
+    // Then the bar shows, in each frame, the progress the load had made by the frame before, in
+    // the rest of its length.
     bool measured = false;
     // The load runs on its own thread: give a busy machine a minute of frames a millisecond apart.
     for (int frame = 0; frame < 60000 && engine::SceneManager::Active().Name() == kBootScene;
@@ -60,7 +82,7 @@ TEST(BootScene, StartsTheServicesAndLoadsTheGameSceneAfterFourSecondsBehindTheBa
         const float progress = loader->op ? loader->op->Progress : 0;
         game.Frames();
         if (engine::SceneManager::Active().Name() != kBootScene || progress <= 0) continue;
-        EXPECT_FLOAT_EQ(loader->loadingGO->Size().x, progress * 2.3f);
+        EXPECT_FLOAT_EQ(barLength(), LoadGame::kWaitShare + (1 - LoadGame::kWaitShare) * progress);
         measured = true;
     }
     EXPECT_TRUE(measured) << "the bar moved with the load";

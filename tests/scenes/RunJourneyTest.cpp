@@ -162,20 +162,24 @@ TEST(RunJourney, ANewBestShowsItsScreenFirstAndATapGoesOnToTheResults) {
     SaveData::SetCompletedResTutorial(true);
     trip.Start();
     trip.Crash();
+    TempData::ScoreThisRun = 3254.6f;               // a score with more than half a point over
     trip.run.Game.PressKey(platform::Key::Escape);  // no thanks
     trip.Decline();
 
     MenuHighScore& best = *Menus().m_MenuHighScore;
     ASSERT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "NewBest"));
     EXPECT_GT(TempData::BestScore, 0);
-    EXPECT_EQ(best.HighScore->String(), std::to_string(TempData::BestScore));
+    const std::string shown = best.HighScore->String();
+    EXPECT_EQ(shown, "3,255");
     EXPECT_NE(best.PetShown(), nullptr);
     trip.run.TapOn(*best.TapToContinue);
     trip.run.Game.Run(IMenu::TWEEN_POSITION_TIME + 0.1);
     EXPECT_THAT(Stack(), ElementsAre("MainMenu", "HeadsUp", "EndOfRun"));
     EXPECT_TRUE(trip.results.IsPanelShowing());
     EXPECT_EQ(SaveData::TotalRuns(), 1);
-    EXPECT_EQ(SaveData::BestScore(), float(TempData::BestScore));
+    EXPECT_EQ(SaveData::BestScore(), 3255);
+    // One run, one score, written the same on both screens.
+    EXPECT_EQ(trip.results.ScoreValue->String(), shown);
 }
 
 TEST(RunJourney, BoxesPickedUpInTheRunStackBeforeTheResultsAndOpenOneByOne) {

@@ -102,6 +102,14 @@ TEST_F(ServiceScreens, TheMoreGamesListFillsFromTheLocalServicesWithoutTheGameIt
     ASSERT_TRUE(m_Game.RunUntilReplied([&] { return more->gotImages; }));
     EXPECT_EQ(more->adverts.size(), 4u);
     EXPECT_EQ(more->numberOfGames, 5);
+
+    // Four games fill one page: no arrows that would move nothing.
+    m_Interface.Menus->DisplayMoreGames();
+    m_Game.Run(0.6);
+    EXPECT_TRUE(more->IsPanelShowing());
+    EXPECT_FALSE(more->UpArrow->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(more->DownArrow->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(more->Back->Owner().ActiveInHierarchy());
 }
 
 TEST_F(ServiceScreens, TheRatingPromptSendsFourStarsToTheLocalStorePage) {

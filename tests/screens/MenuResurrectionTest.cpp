@@ -76,6 +76,19 @@ TEST(Revive, TheFirstReviveEverIsFreeWithOneBigButtonAndNoClock) {
     EXPECT_EQ(first.offer.ResurrectionCost(), 2);
 }
 
+// The cross of the free first offer, which has no clock to run out, declines it at a tap.
+TEST(Revive, TheCrossOfTheFreeFirstOfferDeclinesIt) {
+    Fallen first{false, 3};
+    first.stage.game.Run(2);
+    ASSERT_TRUE(first.Shown(first.offer.SpeedUp.Get()));
+    first.stage.TapOn(*first.offer.SpeedUp);
+    first.stage.game.Frames(2);
+    EXPECT_FALSE(first.offer.IsOpen());
+    EXPECT_FALSE(MenuResurrection::InResMenu);
+    EXPECT_FALSE(SaveData::CompletedResTutorial()) << "declined, so the next first is free too";
+    EXPECT_EQ(SaveData::Gems(), 3);
+}
+
 // The feed's country decides; in Germany gems buy no revive after the first.
 TEST(Revive, InGermanyTheLaterRevivesAreTheVideosAndTheLastPetsAndNeverForGems) {
     for (const auto& [country, germany] : {std::pair{"DE", true}, std::pair{"GB", false}}) {

@@ -35,6 +35,9 @@ protected:
               ui::RectTransform& popUp = ui::Element(*m_Game.canvas, "VideoWatched", {8, 5});
               m_Helper->videoWatchedObject = &popUp.Owner();
               m_Helper->rewardText = &ui::Label(popUp, "Reward", "", {}, {7, 1.5f});
+              m_Helper->coinsPicture = &ui::Element(popUp, "Coins", {2, 2}).Owner();
+              m_Helper->gemPicture = &ui::Element(popUp, "Gem", {2, 2}).Owner();
+              m_Helper->shieldPicture = &ui::Element(popUp, "Shield", {2, 2}).Owner();
               m_Helper->okButton =
                   &ui::Image(popUp, "Again", "", {3, 1.6f}, ui::Anchor::Bottom, {-2, 1})
                        .Owner()
@@ -89,9 +92,11 @@ TEST_F(Videos, EachKindOfRewardIsPaidOnceWithItsText) {
         const char* text;
         int coins, gems, shields;
     };
+    // One blank between the words and the count, and the picture of what was paid, not a pile
+    // of coins for a gem.
     const Case cases[] = {
         {&VideoRewardHelper::WatchVideoCoins, "You earned 1000 coins", 1000, 0, 0},
-        {&VideoRewardHelper::WatchVideoGems, "You earned  1 gem", 0, 1, 0},
+        {&VideoRewardHelper::WatchVideoGems, "You earned 1 gem", 0, 1, 0},
         {&VideoRewardHelper::WatchVideoShield, "You earned 1 Shield", 0, 0, 1},
     };
     for (const Case& c : cases) {
@@ -106,6 +111,9 @@ TEST_F(Videos, EachKindOfRewardIsPaidOnceWithItsText) {
         EXPECT_EQ(SaveData::Helmet() - shields, c.shields);
         EXPECT_TRUE(m_Helper->videoWatchedObject->ActiveSelf());
         EXPECT_EQ(m_Helper->rewardText->String(), c.text);
+        EXPECT_EQ(m_Helper->coinsPicture->ActiveSelf(), c.coins > 0);
+        EXPECT_EQ(m_Helper->gemPicture->ActiveSelf(), c.gems > 0);
+        EXPECT_EQ(m_Helper->shieldPicture->ActiveSelf(), c.shields > 0);
         m_Helper->VideoWatched();  // the same video reporting its end twice
         EXPECT_EQ(SaveData::Coins() - coins, c.coins);
         EXPECT_EQ(SaveData::Gems() - gems, c.gems);

@@ -147,6 +147,8 @@ void MenuCharacterSelect::Show() {
     platform::Analytics::LogScreen("CharacterSelect", "MenuCharacterSelect");
     StoreUi::SetShown(CharacterScroll.Get(), true);
     prevCharSelected = SaveData::CurrentCharacter();
+    // The unlock panel belongs to the collectible pet it was opened for, not to the next visit.
+    StoreUi::SetShown(unlockPetPanel.Get(), false);
     MakeCharacter(SaveData::CurrentCharacter(), TempData::CurrentCharacterCostume);
     SlideInStandard(mainPanel.Get(), bottomPanel.Get());
     RefreshTicks();
@@ -171,6 +173,8 @@ void MenuCharacterSelect::RefreshTicks() {
 void MenuCharacterSelect::MakeCharacter(int id, int costume) {
     const bool equipped = id == SaveData::CurrentCharacter();
     StoreUi::SetShown(selected.Get(), equipped);
+    for (int i = 0; i < kPetButtons; ++i)
+        StoreUi::SetShown(worn[std::size_t(i)].Get(), i == SaveData::CurrentCharacter());
     if (customiseBtn) StoreUi::SetShown(&customiseBtn->Owner(), equipped);
     if (buyBtn) StoreUi::SetShown(&buyBtn->Owner(), !equipped);
     (void)costume;  // every pet has the one costume
@@ -389,6 +393,11 @@ void MenuCharacterSelect::OnBackButtonPressed() {
     }
     if (StoreUi::IsShown(Rate2.Get())) {
         Rate2->SetActive(false);
+        return;
+    }
+    // The back key closes the unlock panel, as its cross does, before it leaves the screen.
+    if (StoreUi::IsShown(unlockPetPanel.Get()) && !ZQConsentForm::showing) {
+        StoreUi::SetShown(unlockPetPanel.Get(), false);
         return;
     }
     BackButtonOnClick();

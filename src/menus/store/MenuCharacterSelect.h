@@ -59,7 +59,9 @@ public:
     engine::Handle<engine::ui::Button> backBtn, equipBtn, buyBtn, trialBtn, customiseBtn;
     std::array<engine::Handle<engine::ui::Button>, kPetButtons> petBtns;  // Character1 ...
     std::array<engine::Handle<engine::GameObject>, kPetButtons> ticks;    // BlazeTick ...
-    engine::Handle<engine::GameObject> selected;                          // the equipped marker
+    // The mark on the list of the pet that runs, apart from the ticks of the others owned.
+    std::array<engine::Handle<engine::GameObject>, kPetButtons> worn;
+    engine::Handle<engine::GameObject> selected;  // the equipped marker
     engine::Handle<engine::ParticleSystem> selectionEffect;
     engine::Handle<engine::GameObject> Rate1;  // the rating prompt
     engine::Handle<engine::GameObject> Rate2;  // its second page

@@ -106,15 +106,18 @@ void MenuCustomise::RefreshTicks() {
     const GamePlayer* runner = Runner();
     if (!runner) return;
     const auto refresh = [&](const std::vector<engine::Handle<engine::GameObject>>& ticks,
+                             const std::vector<engine::Handle<engine::GameObject>>& worn,
                              Kind kind) {
         for (std::size_t i = 0; i < ticks.size(); ++i) {
             const CharacterAttachments* item = ItemAt(*runner, kind, int(i));
             StoreUi::SetShown(ticks[i].Get(), item && item->isOwned);
         }
+        for (std::size_t i = 0; i < worn.size(); ++i)
+            StoreUi::SetShown(worn[i].Get(), int(i) == runner->*Of(kind).Equipped);
     };
-    refresh(TailTicks, Kind::Tails);
-    refresh(SaddleTicks, Kind::Saddles);
-    refresh(ManeTicks, Kind::Mane);
+    refresh(TailTicks, TailWorn, Kind::Tails);
+    refresh(SaddleTicks, SaddleWorn, Kind::Saddles);
+    refresh(ManeTicks, ManeWorn, Kind::Mane);
 }
 
 void MenuCustomise::OpenTab(Kind kind) {
@@ -122,6 +125,10 @@ void MenuCustomise::OpenTab(Kind kind) {
     StoreUi::SetShown(SaddlesParent.Get(), kind == Kind::Saddles);
     StoreUi::SetShown(ManeParent.Get(), kind == Kind::Mane);
     currentAttachmentType = Of(kind).Tab;
+    // The texts and the buy button speak of the item the buy button would take: the tab's own
+    // previewed one, never the last item of another tab.
+    if (const GamePlayer* runner = Runner())
+        SetUpDescriptionHolder(runner->*Of(kind).Previewed, kind);
 }
 
 void MenuCustomise::DressPets() {
@@ -160,8 +167,7 @@ void MenuCustomise::SetUpDescriptionHolder(int index, Kind kind) {
     StoreUi::SetShown(SelectBttn.Get(), false);
     const bool owned = item && item->isOwned;
     StoreUi::SetText(buyBttnText.Get(), owned ? "Select" : std::to_string(item ? item->Price : 0));
-    // Saddles and manes leave the coin and the text where the last tail put them.
-    if (kind != Kind::Tails) return;
+    // The coin stands beside a price, of any kind of item, and never beside "Select".
     StoreUi::SetShown(coin.Get(), !owned);
     if (buyBttnText) StoreUi::PlaceAtX(&buyBttnText->Owner(), owned ? 0 : kPriceBesideIcon);
 }
@@ -187,8 +193,8 @@ void MenuCustomise::SelectAttachment() {
             equip();
         });
         if (!bought) return;
-        RefreshTicks();
     }
+    RefreshTicks();
     StoreUi::SetShown(BuyBttn.Get(), false);
     StoreUi::SetShown(SelectBttn.Get(), true);
 }

@@ -34,6 +34,8 @@ public:
     engine::Handle<engine::GameObject> TailsParent, SaddlesParent, ManeParent;
     std::vector<engine::Handle<engine::ui::Button>> TailButtons, SaddleButtons, ManeButtons;
     std::vector<engine::Handle<engine::GameObject>> TailTicks, SaddleTicks, ManeTicks;
+    // The marks of the items the pet wears, one of each kind, apart from the ticks of the owned.
+    std::vector<engine::Handle<engine::GameObject>> TailWorn, SaddleWorn, ManeWorn;
     engine::Handle<engine::GameObject> BuyBttn;  // the buy button's holder
     engine::Handle<engine::ui::Text> buyBttnText, nameTxt, petDescription;
     engine::Handle<engine::GameObject> coin;

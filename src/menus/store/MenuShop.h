@@ -90,6 +90,8 @@ public:
 protected:
     void Start() override;
     void Update() override { m_Lift.Update(*this); }
+    // The balance follows every spend and reward while the screen is up, as the top bar's does.
+    void LateUpdate() override { UpdateAmounts(); }
 
 private:
     void BindButtons();

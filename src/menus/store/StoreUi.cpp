@@ -11,7 +11,7 @@
 namespace StoreUi {
 
 void SetText(engine::ui::Text* label, std::string text) {
-    if (label) label->SetText(std::move(text));
+    if (label && label->String() != text) label->SetText(std::move(text));
 }
 
 void SetShown(engine::GameObject* object, bool shown) {

@@ -60,10 +60,12 @@ MissionPanel& MissionsBlock(ui::Parent parent, Vec2 at) {
         Art(block, "Multiplier", "counter", {2.2f, 0.9f}, Anchor::TopRight, {-0.1f, -0.1f});
     panel.CurrentMultiplier = &Count(badge, "Text", "", {1.8f, 0.7f}, 0.6f);
     panel.MissionSetText =
-        &Count(block, "Set", "", {6.0f, 0.7f}, 0.6f, Anchor::TopLeft, {0.2f, -0.2f});
+        &Count(block, "Set", "", {2.6f, 0.7f}, 0.6f, Anchor::TopLeft, {0.2f, -0.2f});
     panel.MissionSetText->SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
+    // Apart from the set's number, so that the two never read as one "Set 1 - Complete".
     panel.ProgressToNext =
-        &Count(block, "Count", "", {1.6f, 0.7f}, 0.6f, Anchor::TopLeft, {6.0f, -0.2f});
+        &Count(block, "Count", "", {4.4f, 0.7f}, 0.6f, Anchor::TopLeft, {3.2f, -0.2f});
+    panel.ProgressToNext->SetAlignment(ui::Align::Right, ui::VerticalAlign::Middle);
     for (int i = 0; i < 3; ++i)
         MissionRow(block, panel.MissionTabs[std::size_t(i)], i, -1.15f - kRowGap * float(i));
     return panel;

@@ -51,6 +51,8 @@ void BuildBoot() {
     ui::Slider* slider = nullptr;
     loader.loadingGO = &LoadingBar(canvas, slider);
     loader.loadingSlider = slider;
+    // Full when the game is loaded: the whole of the bar inside its rim.
+    loader.barLength = (kBarSize.x - 2 * kFillInset) * ui::Canvas::kCanvasUnitsPerUnit;
     GameObject::Create("Notifications").AddComponent<ZQPlugins::NotificationsManager>();
 }
 

@@ -210,7 +210,14 @@ VideoRewardHelper& BuildVideoRewards(ui::Canvas& canvas) {
     ui::RectTransform& popUp = PopUp(canvas, "VideoWatched");
     ui::Sprite& card = OverShade(Card(popUp, "Card", {9.6f, 8.4f}, Anchor::Center, {0, 0.4f}));
     Ribbon(card, "pink", "Reward!", 7, Anchor::Top, {0, 0.4f});
-    Art(card, "Coins", "reward_coins3", {3, 2.2f}, Anchor::Center, {0, 1.2f});
+    helper.coinsPicture =
+        &Art(card, "Coins", "reward_coins3", {3, 2.2f}, Anchor::Center, {0, 1.2f}).Owner();
+    helper.gemPicture = &Art(card, "Gem", "gem", {2.2f, 2.2f}, Anchor::Center, {0, 1.2f}).Owner();
+    helper.shieldPicture =
+        &Art(card, "Shield", "shield", {2.2f, 2.2f}, Anchor::Center, {0, 1.2f}).Owner();
+    // One picture at a time: the reward paid shows its own.
+    helper.gemPicture->SetActive(false);
+    helper.shieldPicture->SetActive(false);
     helper.rewardText = &Count(card, "Reward", "", {8.6f, 1.2f}, 0.8f, Anchor::Center, {0, -0.8f});
     helper.okButton = &PillButton(
         card, "Again", {.Colour = "green", .Glyph = "icon_video", .Label = "Watch again"},

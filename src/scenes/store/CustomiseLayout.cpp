@@ -20,11 +20,13 @@ constexpr float kCell = 1.62f;  // an item's button and its gap, at least a fing
 constexpr float kPetHolderScale = 9;
 constexpr float kPetHolderDepth = 2.5f;
 
-// One tab's grid of items: a swatch of each item's colour on a card, with a tick once owned.
+// One tab's grid of items: a swatch of each item's colour on a card, with a tick once owned and
+// the chosen tile's frame round the one the pet wears.
 engine::GameObject& Grid(ui::Parent parent, std::string name,
                          const std::vector<CosmeticItem>& items,
                          std::vector<engine::Handle<ui::Button>>& buttons,
-                         std::vector<engine::Handle<engine::GameObject>>& ticks) {
+                         std::vector<engine::Handle<engine::GameObject>>& ticks,
+                         std::vector<engine::Handle<engine::GameObject>>& worn) {
     ui::RectTransform& grid =
         ui::Element(parent, std::move(name), {kCell * kColumns, 6.4f}, Anchor::Top, {0, -0.2f});
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -33,6 +35,10 @@ engine::GameObject& Grid(ui::Parent parent, std::string name,
         const Vec2 at{(float(column) - (kColumns - 1) / 2.0f) * kCell, -0.8f - float(row) * kCell};
         ui::Sprite& card = Art(grid, "Item" + std::to_string(i + 1), "card",
                                {kCell - 0.1f, kCell - 0.1f}, Anchor::Top, at + Vec2{0, 0.72f});
+        engine::GameObject& wearing =
+            Art(card, "Worn", "card_selected", {kCell - 0.1f, kCell - 0.1f}).Owner();
+        wearing.SetActive(false);
+        worn.emplace_back(&wearing);
         const CosmeticItem& item = items[i];
         if (item.Texture.empty()) {
             Art(card, "Swatch", "icon_close", {0.7f, 0.7f}).SetColor({0.75f, 0.68f, 0.85f, 1});
@@ -93,12 +99,12 @@ MenuCustomise& BuildCustomise(ui::Parent parent, MenuTopBar* topBar) {
     Tabs(screen, tabs);
     ui::RectTransform& items = ui::Element(card, "Items", {10, 6.6f}, Anchor::Bottom, {0, 0.35f});
     const CosmeticCatalogue catalogue = LoadCosmeticCatalogue().value_or(CosmeticCatalogue{});
-    screen.TailsParent =
-        &Grid(items, "Tails", catalogue.Tails, screen.TailButtons, screen.TailTicks);
-    screen.SaddlesParent =
-        &Grid(items, "Saddles", catalogue.Saddles, screen.SaddleButtons, screen.SaddleTicks);
-    screen.ManeParent =
-        &Grid(items, "Manes", catalogue.Manes, screen.ManeButtons, screen.ManeTicks);
+    screen.TailsParent = &Grid(items, "Tails", catalogue.Tails, screen.TailButtons,
+                               screen.TailTicks, screen.TailWorn);
+    screen.SaddlesParent = &Grid(items, "Saddles", catalogue.Saddles, screen.SaddleButtons,
+                                 screen.SaddleTicks, screen.SaddleWorn);
+    screen.ManeParent = &Grid(items, "Manes", catalogue.Manes, screen.ManeButtons, screen.ManeTicks,
+                              screen.ManeWorn);
     screen.SaddlesParent->SetActive(false);
     screen.ManeParent->SetActive(false);
 

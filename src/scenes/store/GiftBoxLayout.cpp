@@ -72,6 +72,9 @@ engine::Animation* BoxModel(engine::GameObject& holder, std::string_view path) {
 void Box(GiftBoxScreen& screen, std::string_view ribbon, std::string_view title,
          std::string_view model, float prizeSize) {
     screen.RequiresShadowBackground = true;
+    // The balance the prize went into.
+    screen.showTopBar = true;
+    screen.showPlusButtons = false;  // its counters only count: a plus would lead nowhere
     ui::Sprite& card = MainCard(screen, screen.mainPanel, {10.6f, 12.4f}, {0, 0.6f}, ribbon, title);
     Art(card, "Glow", "starburst", {9, 9}, Anchor::Center, {0, 0.5f}).SetColor({1, 1, 1, 0.6f});
 
@@ -95,6 +98,10 @@ void Box(GiftBoxScreen& screen, std::string_view ribbon, std::string_view title,
     ui::Label(banner, "Title", "You won!", DisplayStyle(0.9f, OutlineFor("blue")), {5, 1},
               Anchor::Center, {0, 0.12f});
     screen.youWon = &banner.Owner();
+    // Where the tap hint was: what the box gave.
+    screen.prizeText = &ui::Label(card, "Prize", "", DisplayStyle(0.8f, kPlum), {9.4f, 1.1f},
+                                  Anchor::Bottom, {0, 0.6f});
+    screen.prizeText->Owner().SetActive(false);
     screen.continueBtn = &PillButton(*screen.mainPanel, "Continue",
                                      {.Colour = "green", .Glyph = "icon_play", .Label = "Continue"},
                                      {5.4f, 1.7f}, Anchor::Bottom, {0, 1.3f});

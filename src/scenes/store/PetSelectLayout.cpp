@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -62,7 +64,8 @@ void BuyRow(MenuCharacterSelect& pets, ui::Sprite& card) {
     ui::RectTransform& row = ui::Element(card, "BuyRow", {11, 0.1f}, Anchor::Center, {0, -1.35f});
     ui::Button& buy = PillButton(row, "Buy", {.Colour = "green", .Label = "0"}, {4.2f, 1.55f});
     pets.buyBtn = &buy;
-    pets.costTxt = &PriceLabel(buy, {2.8f, 1.1f});
+    // Narrower than the pill, so a long price keeps clear of its rounded ends.
+    pets.costTxt = &PriceLabel(buy, {2.3f, 1.0f});
     pets.coin = &Art(buy, "PriceIcon", "pet_coin", {0.95f, 0.95f}, Anchor::Center, {1.25f, 0.05f});
     pets.trialBtn =
         &PillButton(row, "Trial", {.Colour = "orange", .Glyph = "icon_video", .Label = "Try"},
@@ -74,6 +77,7 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
         ui::Element(parent, "CharacterScroll", {11.6f, 3.5f}, Anchor::Center, {0, -3.6f});
     pets.CharacterScroll = &strip.Owner();
     const auto& catalogue = MenuCharacterSelect::Catalogue();
+    std::vector<ui::Text*> names;
     for (int i = 0; i < MenuCharacterSelect::kPetButtons; ++i) {
         const float x = (float(i % 4) - 1.5f) * 2.75f;
         const float y = i < 4 ? 0.85f : -0.85f;
@@ -81,15 +85,24 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
                                Anchor::Center, {x, y});
         ui::Button& button = face.Owner().AddComponent<ui::Button>();
         pets.petBtns[std::size_t(i)] = &button;
+        // The chosen tile's frame round the pet that runs.
+        engine::GameObject& running = Art(face, "Worn", "card_selected", kPetCard).Owner();
+        running.SetActive(false);
+        pets.worn[std::size_t(i)] = &running;
         // The name fills the card beside the portrait, on two lines when it is two words.
-        ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.15f, 1.2f}, 0.4f,
-                               Anchor::Right, {-0.17f, 0});
+        ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.3f, 1.2f}, 0.4f,
+                               Anchor::Right, {-0.1f, 0});
         name.SetWrap(true);
+        names.push_back(&name);
         ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.3f, 1.3f},
                   Anchor::Left, {-0.02f, 0.02f});
         pets.ticks[std::size_t(i)] =
             &Art(face, "Tick", "tick", {0.55f, 0.55f}, Anchor::TopRight, {0.15f, 0.15f}).Owner();
     }
+    // Every name at the size of the one that needs the most room, so none looks smaller.
+    float size = names.front()->ShownSize();
+    for (ui::Text* name : names) size = std::min(size, name->ShownSize());
+    for (ui::Text* name : names) name->SetSize(size);
 }
 
 void UnlockPanel(MenuCharacterSelect& pets) {

@@ -28,31 +28,29 @@ struct Line {
 };
 
 Line LineOf(Prize prize) {
+    const std::string_view name = GiftBoxPrizes::Name(prize);
     switch (prize) {
         case Prize::Jackpot:
-            return {"gift_box_mega", "100,000 coins"};
+            return {"gift_box_mega", name};
         case Prize::Carrot:
-            return {"food_carrot", "a carrot"};
+            return {"food_carrot", name};
         case Prize::HorseShoe:
-            return {"pet_horseShoe", "a horseshoe"};
+            return {"pet_horseShoe", name};
         case Prize::Horn:
-            return {"pet_horn", "a horn"};
+            return {"pet_horn", name};
         case Prize::SmallCoins:
-            return {"coin", "500 coins"};
         case Prize::BigCoins:
-            return {"coin", "5,000 coins"};
+            return {"coin", name};
         case Prize::Gem:
-            return {"gem", "1 gem"};
+            return {"gem", name};
         case Prize::Shield:
-            return {"shield", "1 rainbow shield"};
         case Prize::DoubleShield:
-            return {"shield", "2 rainbow shields"};
+            return {"shield", name};
         case Prize::HeadStart:
-            return {"store_boosterArrow", "1 head start"};
         case Prize::DoubleHeadStart:
-            return {"store_boosterArrow", "2 head starts"};
+            return {"store_boosterArrow", name};
     }
-    return {"gift_box", ""};
+    return {"gift_box", name};
 }
 
 // A gift box's odds while the collectible pets are still to win, worked out from the draw itself so
@@ -86,17 +84,23 @@ std::string Percent(double chance) {
 
 constexpr float kLine = 0.74f;
 
-void OddsLine(ui::Parent list, int index, std::string_view picture, std::string_view name,
-              const std::string& odds) {
-    const float y = -0.35f - kLine * float(index);
+// Odds longer than a percentage ("1 in 1,000,000") would run into the prize's name: they go on
+// a row of their own under it. Gives the rows the line took.
+constexpr std::size_t kOddsBesideName = 5;
+
+int OddsLine(ui::Parent list, int row, std::string_view picture, std::string_view name,
+             const std::string& odds) {
+    const float y = -0.35f - kLine * float(row);
+    const bool below = odds.size() > kOddsBesideName;
     Art(list, std::string{name} + "Icon", picture, {0.62f, 0.62f}, Anchor::TopLeft,
         {0.2f, y + 0.03f});
-    ui::Label(list, std::string{name}, name, BodyStyle(0.37f), {3.0f, 0.55f}, Anchor::TopLeft,
-              {0.9f, y})
+    ui::Label(list, std::string{name}, name, BodyStyle(0.37f), {below ? 4.1f : 3.0f, 0.55f},
+              Anchor::TopLeft, {0.9f, y})
         .SetAlignment(ui::Align::Left, ui::VerticalAlign::Middle);
-    Count(list, std::string{name} + "Odds", odds, {1.7f, 0.55f}, 0.4f, Anchor::TopRight,
-          {-0.15f, y})
+    Count(list, std::string{name} + "Odds", odds, {below ? 4.1f : 1.7f, 0.55f}, 0.4f,
+          Anchor::TopRight, {-0.15f, below ? y - kLine * 0.8f : y})
         .SetAlignment(ui::Align::Right, ui::VerticalAlign::Middle);
+    return below ? 2 : 1;
 }
 
 engine::GameObject& GiftBoxColumn(ui::Parent parent, std::string name, bool germany, Vec2 at) {
@@ -110,7 +114,7 @@ engine::GameObject& GiftBoxColumn(ui::Parent parent, std::string name, bool germ
     int index = 0;
     for (const auto& [prize, chance] : odds) {
         const Line line = LineOf(prize);
-        OddsLine(list, index++, line.Picture, line.Name, Percent(chance));
+        index += OddsLine(list, index, line.Picture, line.Name, Percent(chance));
     }
     return well.Owner();
 }
@@ -137,7 +141,7 @@ engine::GameObject& WheelColumn(ui::Parent parent, Vec2 at) {
     int index = 0;
     for (const CardRewards& reward : table.cardRewards) {
         const Line& line = lines.at(reward.Reward);
-        OddsLine(list, index++, line.Picture, line.Name, Percent(reward.Chance() / total));
+        index += OddsLine(list, index, line.Picture, line.Name, Percent(reward.Chance() / total));
     }
     return well.Owner();
 }

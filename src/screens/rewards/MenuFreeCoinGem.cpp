@@ -106,6 +106,10 @@ void MenuFreeCoinGem::TakeSocialReward(const Social& social) {
     if (const auto& button = this->*social.Button) button->Owner().SetActive(false);
     SaveData::SetCoins(SaveData::Coins() + social.Coins);
     social.SetTaken(true);
+    // The coins and the flag that they were given reach the disk together, before the page
+    // opens: a phone may close the game behind the browser, and neither may be lost alone.
+    SaveData::SaveCoins();
+    SaveData::SaveAll();
     if (const std::string& page = this->*social.Page; !page.empty()) platform::Links::Open(page);
     if (const auto& done = this->*social.Done) done->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
+#include "menus/MenuTopBar.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
 #include "platform/Analytics.h"
@@ -156,6 +157,12 @@ void MenuWheelSpin::Show() {
     if (!hadFirstSpin) UpdateUI();
 }
 
+// Whatever ends the screen, the bar goes back to the balance.
+void MenuWheelSpin::Hide() {
+    if (topBar) topBar->ReleaseCounts();
+    IMenu::Hide();
+}
+
 void MenuWheelSpin::OnBackButtonPressed() {
     if (HomeBtn && HomeBtn->Owner().ActiveInHierarchy() && !m_Spinning) BackButtonOnClick();
 }
@@ -195,6 +202,9 @@ engine::Routine MenuWheelSpin::Spin() {
     if (m_ShowsWin) UpdateUI();
     if (!cardRewardsManager) cardRewardsManager = std::make_unique<CardRewardsManager>();
     const Kind drawn = cardRewardsManager->GetRandomCardReward().Reward;
+    // The prize is paid and stored before the wheel moves; the top bar tells of it only when
+    // the wheel has stopped on it.
+    if (topBar) topBar->HoldCounts();
     SetSpriteAndTextForReward(PrizeOf(drawn));
     if (spinner) spinner->GetTransform().SetLocalRotation(engine::Identity());
     if (PrizeText) PrizeText->Owner().SetActive(false);
@@ -236,6 +246,7 @@ engine::Routine MenuWheelSpin::RotateCentreSpinner(float distance) {
 
 void MenuWheelSpin::Stopped() {
     m_Spinning = false;
+    if (topBar) topBar->ReleaseCounts();
     const std::string prize = PrizeText ? PrizeText->String() : std::string{};
     if (!ZQMsgBox::IsShowingDialog()) {
         const engine::Handle<MenuWheelSpin> self = this;

@@ -83,6 +83,7 @@ public:
     bool hadFirstSpin = false;
 
     void Show() override;
+    void Hide() override;
     void OnBackButtonPressed() override;
     // The top bar's counters: more coins and gems, on the free coins and gems screen.
     void CoinClick() override { StoreUi::OfferFreeCurrency(*this); }

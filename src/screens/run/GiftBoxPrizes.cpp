@@ -121,6 +121,34 @@ void Grant(Prize prize) {
     }
 }
 
+std::string_view Name(Prize prize) {
+    switch (prize) {
+        case Prize::Jackpot:
+            return "100,000 coins";
+        case Prize::Carrot:
+            return "a carrot";
+        case Prize::HorseShoe:
+            return "a horseshoe";
+        case Prize::Horn:
+            return "a horn";
+        case Prize::SmallCoins:
+            return "500 coins";
+        case Prize::BigCoins:
+            return "5,000 coins";
+        case Prize::Gem:
+            return "1 gem";
+        case Prize::Shield:
+            return "1 rainbow shield";
+        case Prize::DoubleShield:
+            return "2 rainbow shields";
+        case Prize::HeadStart:
+            return "1 head start";
+        case Prize::DoubleHeadStart:
+            return "2 head starts";
+    }
+    return "";
+}
+
 const engine::Template* Models::Of(Prize prize) const {
     switch (prize) {
         case Prize::Jackpot:

@@ -55,6 +55,9 @@ Prize MegaBox(const Draw& draw, bool germany);
 // pet) and reports it, so leaving the screen early never loses it.
 void Grant(Prize prize);
 
+// What the prize is called where the player reads it: "500 coins", "a carrot".
+std::string_view Name(Prize prize);
+
 // The model the screen shows for each prize but the jackpot.
 struct Models {
     engine::Template CarrotTemplate, BoneTemplate, FishTemplate, SmallCoinTemplate, BigCoinTemplate,

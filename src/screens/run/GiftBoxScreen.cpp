@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/items/Button.h"
+#include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "platform/Analytics.h"
 #include "services/ZQConsentForm.h"
@@ -48,6 +49,11 @@ void GiftBoxScreen::ShowClosedBox(std::string_view screenName, std::string_view 
     SlideIn({{mainPanel.Get(), RightOffset}});
     SetShown(tapText, true);
     SetShown(youWon, false);
+    m_PrizeNames.clear();
+    if (prizeText) {
+        prizeText->SetText("");
+        SetShown(engine::Handle<engine::GameObject>{&prizeText->Owner()}, false);
+    }
     SetShown(continueBtn, false);
     SetShown(tapBtn, true);
     m_Opened = false;
@@ -67,8 +73,18 @@ void GiftBoxScreen::After(float seconds, std::function<void()> step) {
     }));
 }
 
+void GiftBoxScreen::AnnounceLater(bool banner) {
+    After(kBannerDelay, [this, banner] {
+        if (banner) SetShown(youWon, true);
+        if (prizeText) SetShown(engine::Handle<engine::GameObject>{&prizeText->Owner()}, true);
+    });
+}
+
 engine::GameObject* GiftBoxScreen::Reward(GiftBoxPrizes::Prize prize, engine::Vec3 location) {
     GiftBoxPrizes::Grant(prize);
+    if (!m_PrizeNames.empty()) m_PrizeNames += " + ";
+    m_PrizeNames += GiftBoxPrizes::Name(prize);
+    if (prizeText) prizeText->SetText(m_PrizeNames);
     const engine::Template* model = prizes.Of(prize);
     if (!model || !*model) return nullptr;
     engine::GameObject& shown =

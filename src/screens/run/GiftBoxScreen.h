@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,8 @@ class Animation;
 }
 namespace engine::ui {
 class Button;
-}
+class Text;
+}  // namespace engine::ui
 
 // What the gift box and the mega box share: the box that slides in, waits for a tap, opens,
 // pays its prizes at once and shows their models, and a continue button that goes on to the
@@ -36,6 +38,8 @@ public:
     engine::Handle<engine::GameObject> mainPanel;
     engine::Handle<engine::ui::Button> tapBtn;
     engine::Handle<engine::GameObject> tapText, youWon;
+    // What the box gave, by name and amount, shown with the banner.
+    engine::Handle<engine::ui::Text> prizeText;
     engine::Handle<engine::ui::Button> continueBtn;
     engine::Handle<engine::Animation> boxAnimation;
     engine::Handle<engine::GameObject> BoxHolder;
@@ -56,6 +60,9 @@ protected:
     bool Open();
     // Draws, pays and shows one prize at a place in the box; the model, or null for the jackpot.
     engine::GameObject* Reward(GiftBoxPrizes::Prize prize, engine::Vec3 location);
+    // After the banner's delay: the names of every prize drawn, and the banner unless the
+    // jackpot's own show stands in its place.
+    void AnnounceLater(bool banner);
     // Runs a step after a wait, unless the box is shown again first.
     void After(float seconds, std::function<void()> step);
     static void Rest(engine::Animation* animation);
@@ -66,5 +73,6 @@ private:
     BannerLift m_Lift;
     bool m_Opened = false;
     std::vector<engine::Handle<engine::GameObject>> m_Prizes;
+    std::string m_PrizeNames;
     std::vector<engine::RoutineHandle> m_Timers;
 };

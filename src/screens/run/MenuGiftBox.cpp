@@ -34,13 +34,12 @@ void MenuGiftBox::TapClick() {
     const GiftBoxPrizes::Prize prize =
         GiftBoxPrizes::GiftBox(GiftBoxPrizes::Draw::Random(), germany);
     reward = Reward(prize, engine::Vec3{0});
+    AnnounceLater(prize != GiftBoxPrizes::Prize::Jackpot);
     if (prize == GiftBoxPrizes::Prize::Jackpot) {
         if (boxAnimation) boxAnimation->Owner().SetActive(false);
         if (jackpotAnimation) {
             jackpotAnimation->Owner().SetActive(true);
             jackpotAnimation->Play();
         }
-        return;
     }
-    After(kBannerDelay, [this] { SetShown(youWon, true); });
 }

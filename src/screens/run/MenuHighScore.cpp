@@ -28,7 +28,9 @@ void MenuHighScore::Start() {
 void MenuHighScore::Show() {
     IMenu::Show();
     ShowPet();
-    screens::SetText(HighScore.Get(), std::to_string(TempData::BestScore));
+    // With the separators of the score on the heads-up display and the results: one run, one
+    // score, written one way.
+    screens::SetText(HighScore.Get(), screens::WithSeparators(TempData::BestScore));
     StartRoutine(Music());
 }
 

@@ -28,8 +28,6 @@ void MenuMegaGiftBox::TapClick() {
 void MenuMegaGiftBox::AddReward(engine::Vec3 location, engine::Handle<engine::GameObject>& slot) {
     const bool germany = ZQConsentForm::RefreshIsGermany();
     slot = Reward(GiftBoxPrizes::MegaBox(GiftBoxPrizes::Draw::Random(), germany), location);
-    After(kBannerDelay, [this] {
-        SetShown(youWon, true);
-        After(kStarburstTime, [this] { SetShown(starburst, false); });
-    });
+    AnnounceLater(true);
+    After(kBannerDelay + kStarburstTime, [this] { SetShown(starburst, false); });
 }

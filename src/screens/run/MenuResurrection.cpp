@@ -55,7 +55,12 @@ void MenuResurrection::Start() {
     if (ButtonBuyLastChar) ButtonBuyLastChar->OnClick.Subscribe(*this, [this] { BuyLastChar(); });
     if (SpeedUp) {
         SpeedUp->OnPressed.Subscribe(*this, [this] { speedPressed = true; });
-        SpeedUp->OnReleased.Subscribe(*this, [this] { speedPressed = false; });
+        SpeedUp->OnReleased.Subscribe(*this, [this] {
+            speedPressed = false;
+            // The free first offer has no clock for the cross to run out: letting go of it
+            // declines at once, as the clock's end would.
+            if (!SaveData::CompletedResTutorial()) BackButtonOnClick();
+        });
     }
     if (!m_PlayerObject) m_PlayerObject = engine::FindObjectOfType<GamePlayer>();
 }

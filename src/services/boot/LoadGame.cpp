@@ -1,5 +1,7 @@
 #include "services/boot/LoadGame.h"
 
+#include <algorithm>
+
 #include "core/DrawingSettings.h"
 #include "core/ZQUtility.h"
 #include "engine/core/Scene.h"
@@ -48,13 +50,18 @@ engine::Routine LoadGame::Load() {
     AWAIT(engine::WaitUntil([load] { return load->Done; }));
 }
 
+float LoadGame::Shown() const {
+    if (op) return kWaitShare + (1 - kWaitShare) * op->Progress;
+    return kWaitShare * float(std::min(m_Waited / kWaitBeforeLoading, 1.0));
+}
+
 void LoadGame::Update() {
-    if (!op) return;
-    if (loadingSlider) loadingSlider->SetValue(op->Progress, false);
+    if (!op) m_Waited += engine::Time::DeltaTime();
+    const float shown = Shown();
+    if (loadingSlider) loadingSlider->SetValue(shown, false);
     if (loadingGO) {
         const engine::Vec2 size = loadingGO->Size();
-        loadingGO->SetSize(
-            {op->Progress * kBarLength / engine::ui::Canvas::kCanvasUnitsPerUnit, size.y});
+        loadingGO->SetSize({shown * barLength / engine::ui::Canvas::kCanvasUnitsPerUnit, size.y});
     }
 }
 

@@ -23,12 +23,20 @@ class LoadGame final : public engine::Component {
 public:
     static constexpr int kFrameRate = 60;
     static constexpr double kWaitBeforeLoading = 4;  // seconds of game time
-    // The bar's right edge runs this many canvas units from its left as the load goes.
+    // The bar's right edge runs this many canvas units from its left as the boot goes, unless
+    // the scene says how long its bar is.
     static constexpr float kBarLength = 230;
+    // The four seconds' wait fills this share of the bar, at an even pace, and the load the
+    // rest: a bar that stood still while the game gets ready would look like a hang.
+    static constexpr float kWaitShare = 0.7f;
+
+    // How much of the bar is filled: 0 to 1.
+    float Shown() const;
 
     // Scene-set.
     engine::Handle<engine::ui::Slider> loadingSlider;
     engine::Handle<engine::ui::RectTransform> loadingGO;
+    float barLength = kBarLength;  // canvas units: the fill's length when the load is done
 
     std::shared_ptr<const engine::SceneLoad> op;  // none until the load starts
 
@@ -38,6 +46,8 @@ protected:
 
 private:
     engine::Routine Load();
+
+    double m_Waited = 0;  // seconds of the wait gone by
 };
 
 // The older boot scene, built but never on the game's way: a six-second bar, then the scene

@@ -28,15 +28,24 @@ void Show(const engine::Handle<T>& item, bool shown) {
 }  // namespace
 
 void Rate1::Start() {
-    Show(Stars14Btn, false);
-    Show(Stars5Btn, false);
+    Clear();
     if (Stars14Btn) Stars14Btn->OnClick.Subscribe(*this, [this] { Stars14Click(); });
     if (Stars5Btn) Stars5Btn->OnClick.Subscribe(*this, [this] { Stars5Click(); });
     for (int i = 0; i < kStars; ++i) {
         if (starButtons[i])
             starButtons[i]->OnClick.Subscribe(*this, [this, i] { StarPress(i + 1); });
-        Show(starSprites[i], false);
     }
+}
+
+// Each time the prompt comes up it asks afresh: no stars of an earlier answer, and "Later" there
+// from the start, so that a player who would rather not rate can close it without a star.
+void Rate1::OnEnable() { Clear(); }
+
+void Rate1::Clear() {
+    starsSelected = 0;
+    Show(Stars14Btn, true);
+    Show(Stars5Btn, false);
+    for (int i = 0; i < kStars; ++i) Show(starSprites[i], false);
 }
 
 void Rate1::StarPress(int stars) {

@@ -18,7 +18,7 @@ public:
     // Stars from this many on send the player to the store.
     static constexpr int kStoreStars = 4;
 
-    // Star N lit: N stars chosen, the two submit buttons shown.
+    // Star N lit: N stars chosen, the rate button shown beside "Later".
     void StarPress(int stars);
     void Stars5Click();
     void Stars14Click();
@@ -31,9 +31,11 @@ public:
     engine::Handle<engine::GameObject> rate2;  // the feedback pop-up
 
 protected:
+    void OnEnable() override;
     void Start() override;
 
 private:
+    void Clear();
     void Hide();
 };
 

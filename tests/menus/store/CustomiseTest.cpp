@@ -136,23 +136,81 @@ TEST(Customise, APreviewDressesBothPetsAndBackPutsTheEquippedItemsBack) {
     EXPECT_EQ(store.menus.menus->TopMenu(), static_cast<IMenu*>(store.pets));
 }
 
-TEST(Customise, TheEquippedItemShowsTheIndicatorAndTheBuyActsOnTheOpenTabsPreview) {
+TEST(Customise, TheEquippedItemShowsTheIndicatorAndEachTabTellsOfTheItemItsBuyTakes) {
     StoreStage store;
-    SaveData::SetCoins(300);
+    SaveData::SetCoins(100000);
     OpenCustomise(store);
     MenuCustomise& screen = *store.customise;
+    GamePlayer& runner = *store.runner;
     store.menus.TapOn(*screen.TailButtons[0]);  // the equipped tail
     EXPECT_FALSE(screen.BuyBttn->ActiveSelf());
     EXPECT_TRUE(screen.SelectBttn->ActiveSelf());
 
-    store.menus.TapOn(*screen.TailButtons[1]);
-    const std::string tailName = screen.nameTxt->String();
+    // A tail bought: the saddles and the manes no longer speak of it.
+    store.menus.TapOn(*screen.TailButtons[9]);
+    store.menus.TapOn(*screen.BuyButton);
+    ASSERT_EQ(SaveData::CurrentTail(), 9);
+    for (const Tab& tab : {kTabs[1], kTabs[2], kTabs[0]}) {
+        SCOPED_TRACE(int(tab.Of));
+        store.menus.TapOn(*(screen.*tab.Button));
+        const auto& items = ItemsOf(runner, tab.Of);
+        EXPECT_EQ(screen.nameTxt->String(), items[std::size_t(tab.Current())]->Name);
+        EXPECT_EQ(screen.petDescription->String(), items[std::size_t(tab.Current())]->Description);
+        EXPECT_FALSE(screen.BuyBttn->ActiveSelf());  // it is worn
+        EXPECT_TRUE(screen.SelectBttn->ActiveSelf());
+    }
+
+    // A saddle looked at, a tail looked at, back to the saddles: the price shown, with its coin,
+    // is the saddle's, and it is the saddle that the buy takes.
+    const int saddle = 7;
+    const CharacterAttachments& looked = *runner.SaddleAttachments[saddle];
+    ASSERT_FALSE(looked.isOwned);
     store.menus.TapOn(*screen.SaddlesTab);
-    EXPECT_EQ(screen.nameTxt->String(), tailName);  // the texts still tell of the tail
-    store.menus.TapOn(*screen.BuyButton);           // and the buy equips the previewed saddle
-    EXPECT_EQ(SaveData::Coins(), 300);
-    EXPECT_EQ(SaveData::CurrentSaddle(), 0);
-    EXPECT_FALSE(SaveData::TailUnlocked(1));
+    store.menus.TapOn(*screen.SaddleButtons[saddle]);
+    store.menus.TapOn(*screen.TailsTab);
+    store.menus.TapOn(*screen.TailButtons[2]);
+    store.menus.TapOn(*screen.SaddlesTab);
+    EXPECT_EQ(screen.nameTxt->String(), looked.Name);
+    EXPECT_EQ(screen.buyBttnText->String(), std::to_string(looked.Price));
+    EXPECT_TRUE(screen.coin->ActiveSelf());
+    const int coins = SaveData::Coins();
+    store.menus.TapOn(*screen.BuyButton);
+    EXPECT_EQ(SaveData::Coins(), coins - looked.Price);
+    EXPECT_EQ(SaveData::CurrentSaddle(), saddle);
+
+    // An owned saddle says "Select", with no coin beside it.
+    store.menus.TapOn(*screen.SaddleButtons[0]);
+    EXPECT_EQ(screen.buyBttnText->String(), "Select");
+    EXPECT_FALSE(screen.coin->ActiveSelf());
+}
+
+// Every owned item has its tick; the worn one of each kind has the worn mark as well, and only
+// it, so the player can tell what the pet has on.
+TEST(Customise, OnlyTheWornItemOfEachKindHasTheWornMark) {
+    StoreStage store;
+    SaveData::SetCoins(100000);
+    OpenCustomise(store);
+    MenuCustomise& screen = *store.customise;
+    const auto marked = [&](const std::vector<engine::Handle<engine::GameObject>>& marks) {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            if (marks[i]->ActiveSelf()) shown.push_back(int(i));
+        return shown;
+    };
+    EXPECT_EQ(marked(screen.TailWorn), std::vector<int>{SaveData::CurrentTail()});
+    EXPECT_EQ(marked(screen.SaddleWorn), std::vector<int>{SaveData::CurrentSaddle()});
+    EXPECT_EQ(marked(screen.ManeWorn), std::vector<int>{SaveData::CurrentMane()});
+
+    store.menus.TapOn(*screen.TailButtons[9]);
+    EXPECT_EQ(marked(screen.TailWorn), std::vector<int>{0});  // a look is not a wear
+    store.menus.TapOn(*screen.BuyButton);
+    EXPECT_EQ(marked(screen.TailWorn), std::vector<int>{9});
+    EXPECT_TRUE(screen.TailTicks[9]->ActiveSelf());
+    EXPECT_TRUE(screen.TailTicks[0]->ActiveSelf());
+
+    store.menus.TapOn(*screen.TailButtons[0]);
+    store.menus.TapOn(*screen.BuyButton);  // "Select": worn again, nothing bought
+    EXPECT_EQ(marked(screen.TailWorn), std::vector<int>{0});
 }
 
 }  // namespace

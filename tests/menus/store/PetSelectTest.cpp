@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,29 @@ TEST(PetSelect, AnOwnedPetIsSelectedForNothingWithTheEquipSound) {
     ASSERT_NE(store.pets->GetCharacter(), nullptr);  // the pet's model stands on the card
 }
 
+// Owned pets have their ticks; the one that runs has the worn mark too, and it follows the pet
+// chosen, not the pet looked at.
+TEST(PetSelect, OnlyThePetThatRunsHasTheWornMarkOnTheList) {
+    StoreStage store;
+    SaveData::SetPetUnlocked(3, true);
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    const auto worn = [&] {
+        std::vector<int> marked;
+        for (int pet = 0; pet < MenuCharacterSelect::kPetButtons; ++pet)
+            if (store.pets->worn[std::size_t(pet)]->ActiveInHierarchy()) marked.push_back(pet);
+        return marked;
+    };
+    EXPECT_TRUE(store.pets->ticks[0]->ActiveInHierarchy());
+    EXPECT_TRUE(store.pets->ticks[3]->ActiveInHierarchy());
+    EXPECT_EQ(worn(), std::vector<int>{0});
+    ShowPet(store, 3);
+    EXPECT_EQ(worn(), std::vector<int>{0});
+    store.menus.TapOn(*store.pets->buyBtn);  // "Select"
+    EXPECT_EQ(worn(), std::vector<int>{3});
+    ShowPet(store, 5);
+    EXPECT_EQ(worn(), std::vector<int>{3});
+}
+
 TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
     StoreStage store;
     SaveData::SetCarrots(20);
@@ -102,6 +126,29 @@ TEST(PetSelect, SnowyShowsTheCarrotsStillMissingAndOffersAGiftBox) {
     store.Settle();
     EXPECT_EQ(store.menus.menus->TopMenu(),
               static_cast<IMenu*>(store.menus.menus->m_MenuGiftBox.Get()));
+}
+
+// The unlock panel is closed by the back key as by its cross, and a later visit to the screen
+// does not find it still open.
+TEST(PetSelect, TheBackKeyClosesTheUnlockPanelAndTheNextVisitStartsWithoutIt) {
+    StoreStage store;
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    ShowPet(store, 5);
+    store.menus.TapOn(*store.pets->buyBtn);
+    ASSERT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.PressBack();
+    store.menus.game.Frames(2);
+    EXPECT_FALSE(store.pets->unlockPetPanel->ActiveSelf());
+    EXPECT_TRUE(store.pets->IsPanelShowing()) << "the screen stays";
+
+    store.menus.TapOn(*store.pets->buyBtn);
+    ASSERT_TRUE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.menus->ClearToMainMenu();  // left some other way, as a trial run leaves it
+    store.Settle();
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    EXPECT_FALSE(store.pets->unlockPetPanel->ActiveSelf());
+    store.menus.TapOn(*store.pets->petBtns[2]);  // the list takes touches again
+    EXPECT_EQ(store.pets->nameTxt->String(), "Donkey");
 }
 
 TEST(PetSelect, InGermanySugarLumpAndSweetieAreSoldForGemsAndSnowyIsNot) {
@@ -270,6 +317,23 @@ TEST(PetSelect, AGameKilledDuringATrialWakesWithThePlayersOwnPet) {
         EXPECT_EQ(SaveData::CurrentCharacter(), 3);
         EXPECT_FALSE(SaveData::PetUnlocked(4));
     }));
+}
+
+}  // namespace
+
+namespace {
+
+// The pet list reads as one list: every name at one size, however long ("Buttercup").
+TEST(PetSelect, EveryNameOnTheListIsDrawnAtOneSize) {
+    StoreStage store;
+    store.Open(&NMenuManager::DisplayCharacterSelect);
+    std::vector<float> sizes;
+    for (const auto& button : store.pets->petBtns) {
+        engine::Transform* name = button->GetTransform().Find("Name");
+        ASSERT_NE(name, nullptr);
+        sizes.push_back(name->Owner().GetComponent<engine::ui::Text>()->ShownSize());
+    }
+    for (const float size : sizes) EXPECT_NEAR(size, sizes.front(), sizes.front() * 0.01f);
 }
 
 }  // namespace

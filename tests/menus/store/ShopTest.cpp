@@ -295,3 +295,29 @@ TEST(Shop, TheArrowsMoveTheListATenthOfItsRange) {
 }
 
 }  // namespace
+
+// The shop's own count of coins and gems says what the top bar says after every spend, whichever
+// button made it, and after a reward that came while the shop stood open.
+TEST(Shop, ItsCoinAndGemCountsFollowEveryBuyAsTheTopBarDoes) {
+    StoreStage store;
+    SaveData::SetCoins(3000);
+    SaveData::SetGems(4);
+    store.Open(&NMenuManager::DisplayShopMenu);
+    MenuShop& shop = *store.shop;
+    const auto counts = [&] {
+        store.menus.game.Frames(1);
+        EXPECT_EQ(TextOf(shop.CoinAmount), "Coins: " + TextOf(store.menus.topBar->coinsTxt));
+        EXPECT_EQ(TextOf(shop.GemAmount), "Gems: " + TextOf(store.menus.topBar->gemsTxt));
+        return TextOf(shop.CoinAmount);
+    };
+    EXPECT_EQ(counts(), "Coins: 3000");
+    TapBuy(store, *shop.powerUp1);
+    EXPECT_EQ(counts(), "Coins: 2750");
+    TapBuy(store, *shop.booster1);
+    EXPECT_EQ(counts(), "Coins: 2450");
+    SaveData::SetGems(5);  // a gem video paid out
+    EXPECT_EQ(counts(), "Coins: 2450");
+    EXPECT_EQ(TextOf(shop.GemAmount), "Gems: 5");
+    store.menus.TapOn(*shop.PrizeBuyBtn);
+    EXPECT_EQ(counts(), "Coins: 1700");
+}

@@ -16,6 +16,8 @@
 #include "screens/run/GiftBoxPrizes.h"
 #include "services/PluginInterface.h"
 #include "services/houseads/ZQHouseAdManager.h"
+#include "support/FreshProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -47,6 +49,30 @@ TEST(FreeCoins, EachPageRewardIsGivenOnceWhenItsPageOpens) {
     EXPECT_TRUE(screen.twitterComplete->ActiveSelf());
     EXPECT_FALSE(screen.LikeTwitter->Owner().ActiveSelf());
     platform::ForceReachability(std::nullopt);
+}
+
+// The page opens in the browser, behind which a phone may close the game without a word: the
+// reward and the flag that it was taken are on the disk already.
+TEST(FreeCoins, APageRewardIsOnTheDiskBeforeThePageOpens) {
+    const rig::TempFolder save;
+    ASSERT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        MenuFreeCoinGem& screen = *store.freeCoins;
+        screen.FacebookPage = kPage;
+        platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
+        SaveData::SetCoins(10);
+        SaveData::SaveCoins();
+        SaveData::SaveAll();
+        store.Open(&NMenuManager::DisplayFreeCoinsGemsMenu);
+        store.menus.TapOn(*screen.LikeFacebook);
+        ASSERT_EQ(SaveData::Coins(), 1010);
+        // Killed here: nothing more is written.
+    }));
+    EXPECT_TRUE(rig::InFreshProcess([&] {
+        StoreStage store{save.Path()};
+        EXPECT_TRUE(SaveData::Facebooked());
+        EXPECT_EQ(SaveData::Coins(), 1010);
+    }));
 }
 
 TEST(FreeCoins, OfflineAPageRewardOnlySaysSo) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
+#include "menus/MenuTopBar.h"
 #include "menus/ZQMsgBox.h"
 #include "menus/store/StoreStage.h"
 #include "platform/Reachability.h"
@@ -160,6 +161,36 @@ TEST(Wheel, AWatchedVideoSpinsTheWheelAndARefusedOrShortOneLeavesItsButtons) {
     store.menus.TapOn(*store.menus.box->ButtonOk);
     store.menus.game.Frames(2);
     EXPECT_TRUE(Visible(wheel.TapToSpin));
+}
+
+// The prize is stored before the wheel moves, but the top bar keeps the balance of before until
+// the wheel stops on the prize: the bar must not give the spin away.
+TEST(Wheel, TheTopBarShowsThePrizeOnlyOnceTheWheelHasStopped) {
+    StoreStage store;
+    ASSERT_TRUE(store.StartAdverts());
+    SaveData::SetCoins(1000);
+    SaveData::SetGems(10);
+    store.Open(&NMenuManager::DisplaySpinWheel);
+    MenuWheelSpin& wheel = *store.wheel;
+    const MenuTopBar& bar = *store.menus.topBar;
+    const auto shown = [&] { return bar.coinsTxt->String() + "/" + bar.gemsTxt->String(); };
+    for (int spin = 0; spin < 3; ++spin) {
+        const std::string before = shown();
+        store.menus.TapOn(*wheel.TapToSpin);
+        ASSERT_TRUE(store.menus.adverts->FullScreenShowing());
+        store.WatchVideo();
+        ASSERT_TRUE(wheel.IsSpinning());
+        const Wallet paid = Wallet::Now();
+        for (int frame = 0; frame < 600 && wheel.IsSpinning(); ++frame) {
+            EXPECT_EQ(shown(), before);
+            store.menus.game.Frames();
+        }
+        ASSERT_FALSE(wheel.IsSpinning());
+        store.menus.game.Frames();
+        EXPECT_EQ(shown(), std::to_string(paid.Coins) + "/" + std::to_string(paid.Gems));
+        store.menus.TapOn(*store.menus.box->ButtonOk);
+        store.menus.game.Run(1);  // the next video loads
+    }
 }
 
 TEST(Wheel, TheHomeButtonAndTheBackKeyReturnToTheTitle) {

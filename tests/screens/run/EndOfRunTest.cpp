@@ -324,14 +324,14 @@ TEST(EndOfRun, AfterAgainTheBackKeysOfTheScreensOnLeadHomeAndNeverOutOfTheGame) 
 
 // ---- the new best
 
-TEST(NewBest, ShowsTheBestWithoutSeparatorsAndThePetOfTheRunGallopingBig) {
+TEST(NewBest, ShowsTheBestWithSeparatorsAndThePetOfTheRunGallopingBig) {
     Results results;
     TempData::BestScore = 12345;
     TempData::CharacterUsedOnRun = 3;
     TempData::HitHighscore = true;
     Menus().DisplayHighScores(false);
     results.stage.game.Frames();
-    EXPECT_EQ(results.best.HighScore->String(), "12345");
+    EXPECT_EQ(results.best.HighScore->String(), "12,345");
     engine::GameObject* pet = results.best.PetShown();
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->GetTransform().LocalPosition(), engine::Vec3(-1, -2, -2));

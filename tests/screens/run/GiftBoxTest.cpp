@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/items/Button.h"
+#include "engine/ui/text/Text.h"
+#include "menus/MenuTopBar.h"
 #include "menus/store/StoreStage.h"
 #include "runner/GamePlayer.h"
 #include "save/SaveData.h"
@@ -267,3 +270,70 @@ TEST(GiftBox, InGermanyBoxesGiveShieldsAndHeadStartsForCollectiblesAndDoubleTheS
 }
 
 }  // namespace
+
+namespace {
+
+// What a box paid, read back from the save, by the names the player should see.
+std::string PaidAs(const Stock& before, const Stock& after) {
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    if (after.Coins != before.Coins) {
+        const int coins = after.Coins - before.Coins;
+        return coins == 500 ? "500 coins" : coins == 5000 ? "5,000 coins" : "100,000 coins";
+    }
+    if (after.Gems != before.Gems) return count(after.Gems - before.Gems, "gem", "gems");
+    if (after.Shields != before.Shields)
+        return count(after.Shields - before.Shields, "rainbow shield", "rainbow shields");
+    if (after.HeadStarts != before.HeadStarts)
+        return count(after.HeadStarts - before.HeadStarts, "head start", "head starts");
+    if (after.Carrots != before.Carrots) return "a carrot";
+    if (after.HorseShoes != before.HorseShoes) return "a horseshoe";
+    return "a horn";
+}
+
+}  // namespace
+
+// The player sees what the box gave, by name and amount, and the balance it went into.
+TEST(GiftBox, AnOpenedBoxNamesItsPrizeAndShowsTheBalanceItWentInto) {
+    for (const bool germany : {false, true}) {
+        StoreStage store;
+        PluginInterface::HouseAdInstance().m_CountryCode = germany ? "DE" : "GB";
+        std::set<std::string> seen;
+        for (int opened = 0; opened < 30; ++opened) {
+            store.menus.menus->PushGiftBoxMenu(true);
+            store.Settle();
+            MenuGiftBox& box = *store.giftBox;
+            EXPECT_TRUE(store.menus.topBar->panel->ActiveInHierarchy());
+            EXPECT_FALSE(box.prizeText->Owner().ActiveInHierarchy());
+            const Stock before = Stock::Now();
+            store.menus.TapOn(*box.tapBtn);
+            const Stock after = Stock::Now();
+            store.menus.game.Run(1.1);
+            EXPECT_TRUE(box.prizeText->Owner().ActiveInHierarchy());
+            EXPECT_EQ(box.prizeText->String(), PaidAs(before, after));
+            EXPECT_EQ(store.menus.topBar->coinsTxt->String(), std::to_string(SaveData::Coins()));
+            seen.insert(box.prizeText->String());
+            store.menus.TapOn(*box.continueBtn);
+            store.Settle();
+        }
+        EXPECT_GE(seen.size(), 4u);
+    }
+
+    // The mega box names its three prizes, in the order they stand.
+    StoreStage store;
+    SaveData::SetUnopenedMegaBoxes(1);
+    store.runner->SendToDeathMenu();
+    store.Settle();
+    MenuMegaGiftBox& mega = *store.megaBox;
+    ASSERT_EQ(store.menus.menus->TopMenu(), static_cast<IMenu*>(&mega));
+    store.menus.TapOn(*mega.tapBtn);
+    store.menus.game.Run(1.1);
+    EXPECT_TRUE(mega.prizeText->Owner().ActiveInHierarchy());
+    const std::string& names = mega.prizeText->String();
+    std::size_t joins = 0;
+    for (std::size_t at = names.find(" + "); at != std::string::npos;
+         at = names.find(" + ", at + 1))
+        ++joins;
+    EXPECT_EQ(joins, 2u) << names;
+}

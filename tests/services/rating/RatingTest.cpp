@@ -82,15 +82,36 @@ protected:
     Rate2* m_Feedback = nullptr;
 };
 
-TEST_F(Rating, TheSubmitButtonsWaitForAStarAndTheLastStarPressedCounts) {
+TEST_F(Rating, TheRateButtonWaitsForAStarAndTheLastStarPressedCounts) {
     EXPECT_EQ(LitStars(), 0);
     EXPECT_FALSE(m_Prompt->Stars5Btn->Owner().ActiveSelf());
+    EXPECT_TRUE(m_Prompt->Stars14Btn->Owner().ActiveSelf());
     Tap(*m_Prompt->starButtons[4]);
     EXPECT_EQ(LitStars(), 5);
     Tap(*m_Prompt->starButtons[1]);
     EXPECT_EQ(LitStars(), 2);
     EXPECT_EQ(m_Prompt->starsSelected, 2);
     EXPECT_TRUE(m_Prompt->Stars5Btn->Owner().ActiveSelf());
+}
+
+// A player who would rather not rate closes the prompt without a star; when it comes back it
+// asks afresh, with no stars of the earlier answer lit.
+TEST_F(Rating, LaterClosesThePromptWithoutAStarAndItComesBackAskingAfresh) {
+    Tap(*m_Prompt->Stars14Btn);
+    EXPECT_FALSE(m_Prompt->Owner().ActiveSelf());
+    m_Prompt->Owner().SetActive(true);
+    m_Game.Frames();
+    Tap(*m_Prompt->starButtons[2]);
+    Tap(*m_Prompt->Stars14Btn);
+    EXPECT_FALSE(m_Prompt->Owner().ActiveSelf());
+    m_Prompt->Owner().SetActive(true);  // offered again, after another purchase
+    m_Game.Frames();
+    EXPECT_EQ(LitStars(), 0);
+    EXPECT_EQ(m_Prompt->starsSelected, 0);
+    EXPECT_FALSE(m_Prompt->Stars5Btn->Owner().ActiveSelf());
+    EXPECT_TRUE(m_Prompt->Stars14Btn->Owner().ActiveSelf());
+    EXPECT_THAT(m_Game.OpenedLinks(), IsEmpty());
+    EXPECT_FALSE(PluginInterface::NativeInstance().hasRated);
 }
 
 TEST_F(Rating, ThreeStarsCloseThePromptWithoutTheStore) {
