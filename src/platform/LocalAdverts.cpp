@@ -292,6 +292,13 @@ public:
     void Hide() override { m_Slot->Visible = false; }
     void SetPlacement(AdPlacement placement) override { m_Slot->Placement = placement; }
 
+    void SetBannerWidth(int pixels) override {
+        if (m_Slot->Unit.Format != AdFormat::Banner) return;
+        const std::scoped_lock lock{m_State->Mutex};
+        m_Slot->Unit.BannerWidth = pixels;
+        m_Slot->Height = m_State->BannerHeight.value_or(BannerHeight(pixels));
+    }
+
     glm::ivec2 SizeInPixels() const override {
         const AdUnit& unit = m_Slot->Unit;
         if (unit.Format != AdFormat::Banner) return {0, 0};
@@ -404,9 +411,15 @@ std::vector<AdvertLayer> LocalAdverts::Layers(glm::ivec2 screen) {
         for (const auto& weak : state.Banners) {
             const auto banner = weak.lock();
             if (!banner || !banner->Visible) continue;
-            const glm::vec2 size{float(screen.x), float(banner->Height)};
+            // A banner narrower than the screen (a portrait game in a landscape window) stands
+            // in the middle, as the game's own columns do.
+            const int width = banner->Unit.BannerWidth > 0
+                                  ? std::min(screen.x, banner->Unit.BannerWidth)
+                                  : screen.x;
+            const glm::vec2 size{float(width), float(banner->Height)};
             const glm::vec2 origin{
-                0, banner->Placement == AdPlacement::Top ? float(screen.y) - size.y : 0};
+                (float(screen.x) - size.x) / 2,
+                banner->Placement == AdPlacement::Top ? float(screen.y) - size.y : 0};
             layers.push_back(
                 {.Picture = nullptr, .Origin = origin, .Size = size, .Tint = kBackdrop});
             layers.push_back(

@@ -107,6 +107,14 @@ TEST_F(Network, TheBannerLiesAlongTheBottomAndAFullScreenAdvertOverEverything) {
     EXPECT_EQ(layers.front().Origin, glm::vec2(0, 0));
     EXPECT_EQ(layers.front().Size, glm::vec2(540, LocalAdverts::BannerHeight(540)));
     ASSERT_NE(layers.back().Picture, nullptr) << "the shipped creatives are found";
+    // The window turns landscape: a banner narrower than it stands in the middle, on a backdrop
+    // no wider than itself; given a new width, it takes the height for that width.
+    layers = m_Adverts.Layers({1600, 900});
+    EXPECT_EQ(layers.front().Origin, glm::vec2(530, 0));
+    EXPECT_EQ(layers.front().Size, glm::vec2(540, LocalAdverts::BannerHeight(540)));
+    banner->SetBannerWidth(450);
+    EXPECT_EQ(banner->SizeInPixels(), glm::ivec2(450, LocalAdverts::BannerHeight(450)));
+    banner->SetBannerWidth(540);
 
     auto interstitial =
         m_Adverts.Create({.Format = AdFormat::Interstitial, .Id = "i"}, m_Heard.Events());
