@@ -13,6 +13,17 @@ namespace {
 // The banner's size comes in canvas units; our panels and marker are placed in interface units.
 float ToUnits(float canvasUnits) { return canvasUnits / engine::ui::Canvas::kCanvasUnitsPerUnit; }
 
+// Between the advert marker and the panels above it.
+constexpr float kMarkerGap = 0.1f;
+
+// The marker stands on the banner's top edge; the lifted panels stand above it, so that it covers
+// none of their buttons.
+float MarkerRoom(const IMenu& screen) {
+    const engine::GameObject* icon = screen.AdIcon.Get();
+    const auto* element = icon ? icon->GetComponent<engine::ui::RectTransform>() : nullptr;
+    return element ? element->RectSize().y + kMarkerGap : 0;
+}
+
 }  // namespace
 
 void BannerLift::Record(IMenu& screen, std::initializer_list<engine::GameObject*> lifted) {
@@ -30,7 +41,12 @@ void BannerLift::Update(IMenu& screen) {
         m_Assigned = false;
         return;
     }
-    if (!m_Assigned) Assign(screen);
+    if (!m_Assigned) {
+        if (screen.Banner) screen.Banner->Owner().SetActive(true);
+        if (engine::GameObject* icon = screen.AdIcon.Get()) icon->SetActive(true);
+        m_Assigned = true;
+    }
+    Assign(screen);
     for (const Lifted& lifted : m_Lifted) {
         engine::GameObject* panel = lifted.Panel.Get();
         if (panel && Differs(panel->GetTransform().LocalPosition(), lifted.Target))
@@ -42,21 +58,20 @@ void BannerLift::Update(IMenu& screen) {
     }
 }
 
+// The targets follow the banner's size and the panels' rests, which both change with the
+// window's shape: a banner that shows through a resize keeps the panels clear of it.
 void BannerLift::Assign(IMenu& screen) {
     const float height = ToUnits(csVelloway::PaddedBannerHeight());
     const Vec3 lift{0, height, 0};
+    const Vec3 panelLift = lift + Vec3{0, MarkerRoom(screen), 0};
     if (screen.Banner) {
-        screen.Banner->Owner().SetActive(true);
-        screen.Banner->SetSize({ToUnits(csVelloway::PaddedBannerWidth()), height});
+        const engine::Vec2 size{ToUnits(csVelloway::PaddedBannerWidth()), height};
+        if (screen.Banner->Size() != size) screen.Banner->SetSize(size);
     }
     for (Lifted& lifted : m_Lifted)
         if (engine::GameObject* panel = lifted.Panel.Get())
-            lifted.Target = screen.RestOf(*panel) + lift;
-    if (engine::GameObject* icon = screen.AdIcon.Get()) {
-        icon->SetActive(true);
-        m_AdIconEnd = screen.RestOf(*icon) + lift;
-    }
-    m_Assigned = true;
+            lifted.Target = screen.RestOf(*panel) + panelLift;
+    if (engine::GameObject* icon = screen.AdIcon.Get()) m_AdIconEnd = screen.RestOf(*icon) + lift;
 }
 
 bool BannerLift::Differs(Vec3 place, Vec3 target) const {

@@ -117,7 +117,9 @@ void MenuPlay::Start() {
         SuperBoostButton->OnClick.Subscribe(*this, [this] { SuperBoostButtonOnClick(); });
     if (DeathRocketButton)
         DeathRocketButton->OnClick.Subscribe(*this, [this] { DeathRocketButtonOnClick(); });
-    m_Lift.Record(*this);
+    // The head-start and rocket buttons stand in the bottom corners: the banner would hide them.
+    m_Lift.Record(*this, {SuperBoostButton ? &SuperBoostButton->Owner() : nullptr,
+                          DeathRocketButton ? &DeathRocketButton->Owner() : nullptr});
     m_PlayerObject = engine::FindObjectOfType<GamePlayer>();
 }
 
