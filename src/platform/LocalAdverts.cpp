@@ -23,7 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // An anchored adaptive banner in portrait keeps the classic 320 by 50 shape at the screen's width.
 constexpr float kBannerAspect = 50.0f / 320.0f;
-// The close button's side, as a share of the screen's width, and its margin from the corner.
+// The close button's side, as a share of the screen's shorter side, and its margin from the
+// corner.
 constexpr float kCloseShare = 0.11f;
 constexpr float kCloseMargin = 0.3f;  // of the button's side
 // A finger misses a small corner button easily; taps this much beyond its edge still close.
@@ -139,7 +140,11 @@ void AddEdgeBands(const AdvertLayer& creative, glm::vec2 whole, std::vector<Adve
     }
 }
 
-float CloseSide(glm::ivec2 screen) { return std::round(float(screen.x) * kCloseShare); }
+// Of the screen's shorter side: a landscape window's button is as big as the same window turned
+// portrait would show it, not a giant in its corner.
+float CloseSide(glm::ivec2 screen) {
+    return std::round(float(std::min(screen.x, screen.y)) * kCloseShare);
+}
 
 }  // namespace
 
