@@ -11,6 +11,8 @@
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Reachability.h"
 #include "runner/GamePlayer.h"
 #include "runner/powerups/PowerBar.h"
 #include "save/DailyTaskManager.h"
@@ -20,6 +22,10 @@
 #include "screens/ScreenStage.h"
 #include "screens/SlotMission.h"
 #include "screens/run/MenuPlay.h"
+#include "services/BrackwellAdManager.h"
+#include "services/ConsentKeys.h"
+#include "services/ZQConsentForm.h"
+#include "support/AdvertNetwork.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
 
@@ -65,6 +71,32 @@ struct HudRun {
         stage.game.Frames();
     }
 };
+
+// The run shows the banner only where adverts may be shown: online, with the advert region known,
+// and inside the European Economic Area only after the player has chosen.
+TEST(HeadsUp, TheRunsBannerWaitsForTheRegionAndInTheEconomicAreaForAConsentChoice) {
+    HudRun run;
+    rig::AdvertNetwork adverts;
+    ASSERT_TRUE(adverts.StartAndLoad(run.stage.game));
+    platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
+    auto& banner = PluginInterface::AdsInstance().Banner;
+    struct Case {
+        bool regionKnown, inEEA, chosen, shows;
+    };
+    for (const Case c : {Case{false, false, false, false}, Case{true, true, false, false},
+                         Case{true, true, true, true}, Case{true, false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.regionKnown << c.inEEA << c.chosen);
+        banner.Hide();
+        ZQConsentForm::downloadedEEALocation = c.regionKnown;
+        ZQConsentForm::isInEEAOrUnknown = c.inEEA;
+        platform::PreferenceStore::Shared().SetInt(ConsentKeys::kHasPickedConsent, c.chosen);
+        run.hud.Show();
+        run.stage.game.Frames();
+        EXPECT_EQ(banner.isShowing, c.shows);
+        EXPECT_EQ(run.Shown(run.hud.AdIcon.Get()), c.shows);
+    }
+    platform::ForceReachability(std::nullopt);
+}
 
 TEST(HeadsUp, ShowsTheRunsCountsWithSeparatorsAndTheMultiplierFromTwo) {
     HudRun run;

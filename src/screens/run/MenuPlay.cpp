@@ -29,6 +29,7 @@
 #include "save/TempData.h"
 #include "screens/ScreenText.h"
 #include "services/BrackwellAdManager.h"
+#include "services/ZQConsentForm.h"
 #include "track/ZQTile.h"
 #include "track/csVelloway.h"
 #include "track/stCell.h"
@@ -125,7 +126,10 @@ void MenuPlay::Start() {
 
 void MenuPlay::Show() {
     IMenu::Show();
-    if (platform::CurrentReachability() != platform::Reachability::NotReachable) {
+    // Like every screen's banner, the run's waits for the advert region and, where the law asks,
+    // for the player's consent choice.
+    if (platform::CurrentReachability() != platform::Reachability::NotReachable &&
+        ZQConsentForm::AdvertsAllowed()) {
         PluginInterface::AdsInstance().Banner.Show(
             PluginInterface::BrackwellAdManager::AdPosition::Bottom);
         if (Banner) {
