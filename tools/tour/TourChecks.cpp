@@ -160,7 +160,8 @@ std::vector<std::string> CheckCovered(const ui::Canvas& canvas) {
         const ui::Rect place = CanvasRect(canvas, *element, element->LocalRect());
         for (const Seen& button : buttons)
             if (Overlap(button.Place, place) > 0)
-                faults.push_back(fmt::format("{} is covered by the advert marker", button.Name));
+                faults.push_back(fmt::format("{} is covered by the advert marker {}", button.Name,
+                                             PathOf(*marker)));
     }
     return faults;
 }
