@@ -1,5 +1,8 @@
 #include "menus/BannerLift.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/IMenu.h"
@@ -22,6 +25,24 @@ float MarkerRoom(const IMenu& screen) {
     const engine::GameObject* icon = screen.AdIcon.Get();
     const auto* element = icon ? icon->GetComponent<engine::ui::RectTransform>() : nullptr;
     return element ? element->RectSize().y + kMarkerGap : 0;
+}
+
+// How far above the screen's bottom edge the lowest of the panels stands at rest, in interface
+// units; nothing when none of them is laid out.
+std::optional<float> Clearance(IMenu& screen, const std::vector<engine::GameObject*>& panels) {
+    std::optional<float> lowest;
+    for (engine::GameObject* panel : panels) {
+        const auto* element = panel->GetComponent<engine::ui::RectTransform>();
+        const auto* canvas = engine::ui::Canvas::Of(*panel);
+        const engine::Transform* parent = panel->GetTransform().Parent();
+        if (!element || !canvas || !parent) continue;
+        const Vec3 bottom = screen.RestOf(*panel) + Vec3{0, element->LocalRect().Min.y, 0};
+        const float y =
+            canvas->GetTransform().InverseTransformPoint(parent->TransformPoint(bottom)).y -
+            canvas->ScreenRect().Min.y;
+        lowest = lowest ? std::min(*lowest, y) : y;
+    }
+    return lowest;
 }
 
 }  // namespace
@@ -63,14 +84,20 @@ void BannerLift::Update(IMenu& screen) {
 void BannerLift::Assign(IMenu& screen) {
     const float height = ToUnits(csVelloway::PaddedBannerHeight());
     const Vec3 lift{0, height, 0};
-    const Vec3 panelLift = lift + Vec3{0, MarkerRoom(screen), 0};
     if (screen.Banner) {
         const engine::Vec2 size{ToUnits(csVelloway::PaddedBannerWidth()), height};
         if (screen.Banner->Size() != size) screen.Banner->SetSize(size);
     }
+    // The panels rise together, as far as their lowest needs to clear the banner and the marker:
+    // on a screen taller than the design area they may already stand clear of it.
+    std::vector<engine::GameObject*> panels;
+    for (const Lifted& lifted : m_Lifted)
+        if (engine::GameObject* panel = lifted.Panel.Get()) panels.push_back(panel);
+    const float needed = height + MarkerRoom(screen);
+    const float rise = std::clamp(needed - Clearance(screen, panels).value_or(0), 0.0f, needed);
     for (Lifted& lifted : m_Lifted)
         if (engine::GameObject* panel = lifted.Panel.Get())
-            lifted.Target = screen.RestOf(*panel) + panelLift;
+            lifted.Target = screen.RestOf(*panel) + Vec3{0, rise, 0};
     if (engine::GameObject* icon = screen.AdIcon.Get()) m_AdIconEnd = screen.RestOf(*icon) + lift;
 }
 

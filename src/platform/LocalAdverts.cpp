@@ -416,8 +416,8 @@ std::vector<AdvertLayer> LocalAdverts::Layers(glm::ivec2 screen) {
         for (const auto& weak : state.Banners) {
             const auto banner = weak.lock();
             if (!banner || !banner->Visible) continue;
-            // A banner narrower than the screen (a portrait game in a landscape window) stands
-            // in the middle, as the game's own columns do.
+            // A banner narrower than the screen (a tablet, a landscape window) stands in the
+            // middle, over the game's design area.
             const int width = banner->Unit.BannerWidth > 0
                                   ? std::min(screen.x, banner->Unit.BannerWidth)
                                   : screen.x;

@@ -185,7 +185,6 @@ float Ads::KXBanner::GetBannerWidth() const {
 }
 
 int Ads::KXBanner::WidthFor(glm::ivec2 screen) {
-    if (screen.x <= screen.y) return screen.x;
     constexpr float kDesignAspect =
         engine::ui::Canvas::kDesignWidth / engine::ui::Canvas::kDesignHeight;
     return std::min(screen.x, int(std::lround(float(screen.y) * kDesignAspect)));

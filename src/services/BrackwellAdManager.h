@@ -42,9 +42,9 @@ public:
         // The banner's size in screen pixels as the network reports it; 0 while there is none.
         float GetBannerHeight() const;
         float GetBannerWidth() const;
-        // The width a banner spans on a screen of this size: the whole width of a portrait
-        // screen; on a landscape window, the width of the game's portrait design area, so that a
-        // banner sized from its width stays as low as on a phone.
+        // The width a banner spans on a screen of this size: the whole width of a phone, and no
+        // more than the game's design area on a wider screen (a tablet, a landscape window), so
+        // that a banner sized from its width stays as low as on a phone.
         static int WidthFor(glm::ivec2 screen);
         // Gives the banner the width for the screen's present shape, when it has changed.
         void FollowScreen();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -177,6 +178,12 @@ TEST(BannerRule, AScreenThatWantsTheBannerKeepsItAndTheNextThatDoesNotTakesItAwa
 // and a tenth of a unit more, so that it covers none of the panel's buttons.
 constexpr float kMarkerRoom = 0.6f;
 
+// How far a bottom panel whose lower edge rests `clearance` units above the screen's bottom rises
+// over a banner of `banner` units: as far as it needs to clear the banner and the marker.
+float Rise(float banner, float clearance) {
+    return std::clamp(banner + kMarkerRoom - clearance, 0.0f, banner + kMarkerRoom);
+}
+
 TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     MenuStage game;
     TestScreen& shop = *game.shop;
@@ -187,9 +194,12 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     game.menus->PushMenu(&shop);
     game.game.Run(0.5);  // the lift holds against the slide, and the slide has ended
 
-    // 960 pixels show 21.33 units, 45 to the unit: 84 pixels and one to spare either side.
+    // 960 pixels show 21.33 units, 45 to the unit: 84 pixels and one to spare either side. The
+    // panel's lower edge rests 0.5 above the design area's bottom, 2/3 above the screen's.
     const float lift = 86.0f / 45;
-    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift + kMarkerRoom, 1e-3f);
+    const float clearance = bottomRest.y + 960.0f / 45 / 2;
+    ASSERT_GT(Rise(lift, clearance), 0);
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + Rise(lift, clearance), 1e-3f);
     EXPECT_EQ(PlaceOf(shop.bottomPanel).x, bottomRest.x);
     EXPECT_NEAR(PlaceOf(shop.AdIcon).y, iconRest.y + lift, 1e-3f);
     EXPECT_TRUE(shop.AdIcon->ActiveSelf());
@@ -199,7 +209,7 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
 
     Banner().Hide();
     game.game.Frames(3);
-    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift + kMarkerRoom,
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + Rise(lift, clearance),
                 1e-3f);  // left where it was
 
     game.adverts->SetBannerHeight(174);  // a taller banner next time
@@ -207,12 +217,13 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     game.menus->PopMenu();
     game.menus->PushMenu(&shop);
     game.game.Run(0.5);
-    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + 176.0f / 45 + kMarkerRoom, 1e-3f);
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + Rise(176.0f / 45, clearance), 1e-3f);
 }
 
 // A window that changes shape while the banner shows: the banner takes the width of the new
-// shape (on a landscape window, the design area's, so it stays as low as on a phone), and the
-// panel, the marker and the banner's frame follow it at once, each from its rest on the new shape.
+// shape (no wider than the design area, so it stays as low as on a phone), and the panel, the
+// marker and the banner's frame follow it at once, each from its rest on the new shape. On a
+// screen much taller than the design area the panel already stands clear and does not move.
 TEST(BannerLift, TheBannerAndTheLiftFollowTheWindowWhenItChangesShape) {
     MenuStage game;
     TestScreen& shop = *game.shop;
@@ -226,8 +237,8 @@ TEST(BannerLift, TheBannerAndTheLiftFollowTheWindowWhenItChangesShape) {
         float unitsPerPixel;
     };
     for (const Shape shape :
-         {Shape{1600, 900, 540, 20.0f / 900}, Shape{450, 1050, 450, 12.0f / 450},
-          Shape{540, 960, 540, 12.0f / 540}}) {
+         {Shape{1600, 900, 540, 20.0f / 900}, Shape{768, 1024, 614, 20.0f / 1024},
+          Shape{450, 1050, 450, 12.0f / 450}, Shape{540, 960, 540, 12.0f / 540}}) {
         SCOPED_TRACE(shape.width);
         engine::Screen::Set(
             {shape.width, shape.height, 0, platform::ScreenOrientation::Portrait, "t"});
@@ -238,12 +249,14 @@ TEST(BannerLift, TheBannerAndTheLiftFollowTheWindowWhenItChangesShape) {
         const float lift = (bannerHeight + 2) * shape.unitsPerPixel;
         // The bottom of the screen, where the marker and the frame rest.
         const float bottom = -float(shape.height) * shape.unitsPerPixel / 2;
+        const float bottomRest = shop.RestOf(*shop.bottomPanel).y;
         EXPECT_NEAR(shop.Banner->Size().y, lift, 1e-3f);
-        EXPECT_NEAR(PlaceOf(shop.bottomPanel).y,
-                    shop.RestOf(*shop.bottomPanel).y + lift + kMarkerRoom, 1e-3f);
+        EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest + Rise(lift, bottomRest - bottom),
+                    1e-3f);
         EXPECT_NEAR(PlaceOf(shop.AdIcon).y, shop.RestOf(*shop.AdIcon).y + lift, 1e-3f);
         EXPECT_NEAR(shop.RestOf(*shop.AdIcon).y, bottom + 0.5f, 1e-3f);
     }
+    EXPECT_EQ(Rise(72.0f / 37.5f, 4.5f), 0) << "at 450 x 1050 the panel stood clear";
 }
 
 // ---- the top bar
