@@ -130,6 +130,16 @@ std::optional<ui::Rect> BannerPlace(const ui::Canvas& canvas) {
     return place;
 }
 
+// One of the two lies under the other in the scene: a button on a card that is a button too.
+bool Inside(const ui::Button& a, const ui::Button& b) {
+    const auto under = [](const engine::Transform& child, const engine::Transform& parent) {
+        for (const engine::Transform* t = child.Parent(); t; t = t->Parent())
+            if (t == &parent) return true;
+        return false;
+    };
+    return under(a.GetTransform(), b.GetTransform()) || under(b.GetTransform(), a.GetTransform());
+}
+
 // A line of text may brush the banner's edge with its empty margin.
 constexpr float kCoverSlack = 0.1f;
 
@@ -144,6 +154,20 @@ std::vector<std::string> CheckCovered(const ui::Canvas& canvas) {
         for (const Seen& item : items)
             if (Overlap(item.Place, *banner) > kCoverSlack)
                 faults.push_back(fmt::format("{} is hidden by the banner", item.Name));
+    // Two buttons within reach laid over each other: the one beneath is partly hidden and partly
+    // untouchable (a row lifted over the banner into the row above it). A pop-up over a screen
+    // takes the touches at the middle of what it hides, which is out of reach on purpose.
+    const auto reachable = [&](const Seen& button) {
+        return canvas.ItemAt((button.Place.Min + button.Place.Max) / 2.0f) == button.Button;
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            if (Overlap(buttons[i].Place, buttons[j].Place) > kCoverSlack &&
+                !Inside(*buttons[i].Button, *buttons[j].Button) && reachable(buttons[i]) &&
+                reachable(buttons[j]))
+                faults.push_back(fmt::format("{} overlaps {} by {:.2f}", buttons[i].Name,
+                                             buttons[j].Name,
+                                             Overlap(buttons[i].Place, buttons[j].Place)));
     const ui::Rect screen = canvas.ScreenRect();
     for (const Seen& text : items) {
         if (text.Button) continue;  // buttons: CheckButtons
