@@ -24,7 +24,7 @@ void ShopAndBack(TourStage& stage) {
 std::vector<ResizeStop> ResizeStops() {
     return {
         {"resize-title-shop", "title", kPhone, kDesktop, ShopAndBack},
-        {"resize-title-taller", "title", kShortPhone, kTallPhone, {}},
+        {"resize-title-taller", "title", kShortPhone, kTallPhone, ShopAndBack},
         {"resize-shop-taller", "shop-banner", kShortPhone, kTallPhone, {}},
         {"resize-pets-taller", "pets-banner", kShortPhone, kTallPhone, {}},
         {"resize-run", "run-banner", kPhone, kDesktop, {}},
