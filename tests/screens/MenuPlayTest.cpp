@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
@@ -96,6 +98,35 @@ TEST(HeadsUp, TheRunsBannerWaitsForTheRegionAndInTheEconomicAreaForAConsentChoic
         EXPECT_EQ(run.Shown(run.hud.AdIcon.Get()), c.shows);
     }
     platform::ForceReachability(std::nullopt);
+}
+
+// The head-start button stands in a bottom corner: over the banner it rises clear of it.
+TEST(HeadsUp, TheHeadStartButtonStandsClearOfTheBanner) {
+    HudRun run{[] {
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetSuperBoost(2);
+    }};
+    rig::AdvertNetwork adverts;
+    ASSERT_TRUE(adverts.StartAndLoad(run.stage.game));
+    platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
+    ZQConsentForm::downloadedEEALocation = true;
+    ZQConsentForm::isInEEAOrUnknown = false;
+    run.hud.Show();
+    run.stage.game.Run(0.5);
+    platform::ForceReachability(std::nullopt);
+    ASSERT_TRUE(PluginInterface::AdsInstance().Banner.isShowing);
+    ASSERT_TRUE(run.Shown(run.hud.SuperBoostButton.Get()));
+    const engine::ui::Canvas& canvas = *run.stage.ui.Canvas;
+    const auto layers = adverts->Layers(canvas.ScreenSize());
+    ASSERT_FALSE(layers.empty());
+    const float bannerTop = canvas.ScreenToCanvas(layers.front().Origin + layers.front().Size).y;
+    const engine::GameObject& button = run.hud.SuperBoostButton->Owner();
+    const engine::ui::Rect local = engine::ui::LocalRectOf(button).value_or(engine::ui::Rect{});
+    const float buttonBottom =
+        canvas.GetTransform()
+            .InverseTransformPoint(button.GetTransform().TransformPoint({local.Min, 0}))
+            .y;
+    EXPECT_GE(buttonBottom, bannerTop);
 }
 
 TEST(HeadsUp, ShowsTheRunsCountsWithSeparatorsAndTheMultiplierFromTwo) {
