@@ -31,8 +31,8 @@ constexpr std::array kCommands{
             "writes the gallery: the engine scene and the contact sheets [DIR [SHEET...]]",
             tools::Gallery},
     Command{"tour",
-            "photographs every screen and pop-up at three screen shapes and checks their "
-            "buttons [DIR [STOP...]]",
+            "photographs every screen and pop-up at five screen shapes and through changes of "
+            "the window's shape, and checks what they show [DIR [STOP...]]",
             tools::Tour},
     Command{"portraits", "renders the store's pictures of the pets and their items [ASSETS]",
             tools::Portraits},

@@ -9,10 +9,13 @@
 class IMenu;
 
 // Holds a screen's bottom panels and its advert marker above the bottom banner while the banner
-// shows, written once for every screen that can stand over it. The screen calls Update every
-// frame, after Record when it starts. The lift overrides the panels' slides while the banner is up,
-// and moves nothing back when it goes: the targets are worked out afresh the next time a banner
-// shows.
+// shows, written once for every screen that can stand over it: the marker on the banner's top
+// edge, the panels above the marker. The panels rise together by as much as the lowest of them
+// needs, never more than the banner and the marker are high: on a phone whose design area reaches
+// the screen's bottom that is all of it, on a taller one less or nothing. The screen calls Update
+// every frame, after Record when it starts. The lift overrides the panels' slides while the banner
+// is up, and moves nothing back when it goes. The targets follow the banner's size and the window's
+// shape while it shows.
 class BannerLift {
 public:
     enum class Compare {

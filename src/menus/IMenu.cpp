@@ -59,15 +59,16 @@ void IMenu::ApplyBannerRule() const {
 // ---- the motions
 
 Vec3 IMenu::RestOf(GameObject& panel) {
+    auto* element = panel.GetComponent<engine::ui::RectTransform>();
+    const engine::Vec2 laidOut = element ? element->LaidOutPlace() : engine::Vec2{0};
     const auto known = std::find_if(m_Rests.begin(), m_Rests.end(),
-                                    [&](const auto& rest) { return rest.first == &panel; });
-    if (known != m_Rests.end()) return known->second;
+                                    [&](const Rest& rest) { return rest.Panel == &panel; });
+    if (known != m_Rests.end()) return known->Place + Vec3{laidOut - known->LaidOut, 0};
     // A panel built under a hidden screen has not been laid out yet; its rest is where its
     // layout will put it.
-    if (auto* element = panel.GetComponent<engine::ui::RectTransform>())
-        if (!element->HasAwoken()) element->Relayout();
+    if (element && !element->HasAwoken()) element->Relayout();
     const Vec3 rest = panel.GetTransform().LocalPosition();
-    m_Rests.emplace_back(&panel, rest);
+    m_Rests.push_back({&panel, rest, laidOut});
     return rest;
 }
 

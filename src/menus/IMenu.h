@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,7 +20,8 @@ class MenuTopBar;
 // The motions every screen shares are here, written once: the slide of panels in from and out to
 // their rest places, and the grow of a pop-up. A panel's rest place is where it stood when the
 // screen started, or when it first moved if that came sooner, so a screen shown by the manager
-// before its own start still slides home to the right place.
+// before its own start still slides home to the right place. A laid-out panel's rest moves with
+// its layout when the screen changes shape, so slides end where the new shape puts it.
 class IMenu : public engine::Component {
 public:
     static constexpr float TWEEN_POSITION_TIME = 0.4f;  // seconds of a panel slide
@@ -114,5 +114,10 @@ protected:
 private:
     void ApplyBannerRule() const;
 
-    std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Vec3>> m_Rests;
+    struct Rest {
+        engine::Handle<engine::GameObject> Panel;
+        engine::Vec3 Place;
+        engine::Vec2 LaidOut;  // where its layout put it then; none without a layout
+    };
+    std::vector<Rest> m_Rests;
 };

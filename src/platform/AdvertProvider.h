@@ -45,7 +45,8 @@ struct AdEvents {
 enum class AdPlacement { Top, Bottom };
 
 // Which advert to make: its kind, the publisher's ad-unit id, and for a banner the width it spans
-// (an adaptive banner picks its own height for the width, in portrait).
+// (an adaptive banner picks its own height for the width, in portrait), centred at the screen's
+// bottom or top.
 struct AdUnit {
     AdFormat Format = AdFormat::Banner;
     std::string Id;
@@ -67,6 +68,9 @@ public:
     // Banners only: takes the banner off the screen, keeping it loaded.
     virtual void Hide() = 0;
     virtual void SetPlacement(AdPlacement placement) = 0;
+    // Banners only: spans this many pixels from now on, at the height an adaptive banner takes
+    // for that width (the screen has changed shape).
+    virtual void SetBannerWidth(int /*pixels*/) {}
     // A banner's size in screen pixels; zero for full-screen adverts.
     virtual glm::ivec2 SizeInPixels() const = 0;
 };

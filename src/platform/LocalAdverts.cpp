@@ -23,7 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // An anchored adaptive banner in portrait keeps the classic 320 by 50 shape at the screen's width.
 constexpr float kBannerAspect = 50.0f / 320.0f;
-// The close button's side, as a share of the screen's width, and its margin from the corner.
+// The close button's side, as a share of the screen's shorter side, and its margin from the
+// corner.
 constexpr float kCloseShare = 0.11f;
 constexpr float kCloseMargin = 0.3f;  // of the button's side
 // A finger misses a small corner button easily; taps this much beyond its edge still close.
@@ -139,7 +140,11 @@ void AddEdgeBands(const AdvertLayer& creative, glm::vec2 whole, std::vector<Adve
     }
 }
 
-float CloseSide(glm::ivec2 screen) { return std::round(float(screen.x) * kCloseShare); }
+// Of the screen's shorter side: a landscape window's button is as big as the same window turned
+// portrait would show it, not a giant in its corner.
+float CloseSide(glm::ivec2 screen) {
+    return std::round(float(std::min(screen.x, screen.y)) * kCloseShare);
+}
 
 }  // namespace
 
@@ -292,6 +297,13 @@ public:
     void Hide() override { m_Slot->Visible = false; }
     void SetPlacement(AdPlacement placement) override { m_Slot->Placement = placement; }
 
+    void SetBannerWidth(int pixels) override {
+        if (m_Slot->Unit.Format != AdFormat::Banner) return;
+        const std::scoped_lock lock{m_State->Mutex};
+        m_Slot->Unit.BannerWidth = pixels;
+        m_Slot->Height = m_State->BannerHeight.value_or(BannerHeight(pixels));
+    }
+
     glm::ivec2 SizeInPixels() const override {
         const AdUnit& unit = m_Slot->Unit;
         if (unit.Format != AdFormat::Banner) return {0, 0};
@@ -404,9 +416,15 @@ std::vector<AdvertLayer> LocalAdverts::Layers(glm::ivec2 screen) {
         for (const auto& weak : state.Banners) {
             const auto banner = weak.lock();
             if (!banner || !banner->Visible) continue;
-            const glm::vec2 size{float(screen.x), float(banner->Height)};
+            // A banner narrower than the screen (a tablet, a landscape window) stands in the
+            // middle, over the game's design area.
+            const int width = banner->Unit.BannerWidth > 0
+                                  ? std::min(screen.x, banner->Unit.BannerWidth)
+                                  : screen.x;
+            const glm::vec2 size{float(width), float(banner->Height)};
             const glm::vec2 origin{
-                0, banner->Placement == AdPlacement::Top ? float(screen.y) - size.y : 0};
+                (float(screen.x) - size.x) / 2,
+                banner->Placement == AdPlacement::Top ? float(screen.y) - size.y : 0};
             layers.push_back(
                 {.Picture = nullptr, .Origin = origin, .Size = size, .Tint = kBackdrop});
             layers.push_back(

@@ -1,12 +1,15 @@
 #include "services/BrackwellAdManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/InternetConnectionHandler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "menus/NMenuManager.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -140,7 +143,9 @@ void Ads::KXBanner::Create(const std::string& key) {
             OnMainThread<>(m_Token, [] { Log::Info("Adverts: the banner left the game"); }),
     };
     bannerView = Network().Create(
-        {.Format = platform::AdFormat::Banner, .Id = key, .BannerWidth = engine::Screen::Width()},
+        {.Format = platform::AdFormat::Banner,
+         .Id = key,
+         .BannerWidth = WidthFor({engine::Screen::Width(), engine::Screen::Height()})},
         std::move(events));
     bannerView->SetPlacement(AdPosition::Bottom);
     bannerRequest = m_Manager.BuildRequest();
@@ -177,6 +182,18 @@ float Ads::KXBanner::GetBannerHeight() const {
 
 float Ads::KXBanner::GetBannerWidth() const {
     return bannerView ? float(bannerView->SizeInPixels().x) : 0;
+}
+
+int Ads::KXBanner::WidthFor(glm::ivec2 screen) {
+    constexpr float kDesignAspect =
+        engine::ui::Canvas::kDesignWidth / engine::ui::Canvas::kDesignHeight;
+    return std::min(screen.x, int(std::lround(float(screen.y) * kDesignAspect)));
+}
+
+void Ads::KXBanner::FollowScreen() {
+    if (!bannerView) return;
+    const int width = WidthFor({engine::Screen::Width(), engine::Screen::Height()});
+    if (bannerView->SizeInPixels().x != width) bannerView->SetBannerWidth(width);
 }
 
 // ---- interstitial

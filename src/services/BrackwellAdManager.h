@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -40,6 +42,12 @@ public:
         // The banner's size in screen pixels as the network reports it; 0 while there is none.
         float GetBannerHeight() const;
         float GetBannerWidth() const;
+        // The width a banner spans on a screen of this size: the whole width of a phone, and no
+        // more than the game's design area on a wider screen (a tablet, a landscape window), so
+        // that a banner sized from its width stays as low as on a phone.
+        static int WidthFor(glm::ivec2 screen);
+        // Gives the banner the width for the screen's present shape, when it has changed.
+        void FollowScreen();
 
         // A banner has loaded; cleared when one fails to load or closes. A failed banner is not
         // asked for again until the next Create.
@@ -152,6 +160,9 @@ public:
     // What every request carries: the rating, the consent and the age as extras, and the
     // publisher's test devices.
     platform::AdRequest BuildRequest() const;
+
+protected:
+    void Update() override { Banner.FollowScreen(); }
 
 private:
     void OnNetworkStarted();

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -171,6 +174,16 @@ TEST(BannerRule, AScreenThatWantsTheBannerKeepsItAndTheNextThatDoesNotTakesItAwa
     EXPECT_FALSE(Banner().isShowing);
 }
 
+// The marker stands on the banner; the bottom panel stands above the marker (half a unit high)
+// and a tenth of a unit more, so that it covers none of the panel's buttons.
+constexpr float kMarkerRoom = 0.6f;
+
+// How far a bottom panel whose lower edge rests `clearance` units above the screen's bottom rises
+// over a banner of `banner` units: as far as it needs to clear the banner and the marker.
+float Rise(float banner, float clearance) {
+    return std::clamp(banner + kMarkerRoom - clearance, 0.0f, banner + kMarkerRoom);
+}
+
 TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     MenuStage game;
     TestScreen& shop = *game.shop;
@@ -181,9 +194,12 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
     game.menus->PushMenu(&shop);
     game.game.Run(0.5);  // the lift holds against the slide, and the slide has ended
 
-    // 960 pixels show 21.33 units, 45 to the unit: 84 pixels and one to spare either side.
+    // 960 pixels show 21.33 units, 45 to the unit: 84 pixels and one to spare either side. The
+    // panel's lower edge rests 0.5 above the design area's bottom, 2/3 above the screen's.
     const float lift = 86.0f / 45;
-    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift, 1e-3f);
+    const float clearance = bottomRest.y + 960.0f / 45 / 2;
+    ASSERT_GT(Rise(lift, clearance), 0);
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + Rise(lift, clearance), 1e-3f);
     EXPECT_EQ(PlaceOf(shop.bottomPanel).x, bottomRest.x);
     EXPECT_NEAR(PlaceOf(shop.AdIcon).y, iconRest.y + lift, 1e-3f);
     EXPECT_TRUE(shop.AdIcon->ActiveSelf());
@@ -193,14 +209,54 @@ TEST(BannerLift, TheBottomPanelAndMarkerStandAboveTheBannerUntilItNextShows) {
 
     Banner().Hide();
     game.game.Frames(3);
-    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + lift, 1e-3f);  // left where it was
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + Rise(lift, clearance),
+                1e-3f);  // left where it was
 
     game.adverts->SetBannerHeight(174);  // a taller banner next time
     ASSERT_TRUE(game.adverts.StartAndLoad(game.game));
     game.menus->PopMenu();
     game.menus->PushMenu(&shop);
     game.game.Run(0.5);
-    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + 176.0f / 45, 1e-3f);
+    EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest.y + Rise(176.0f / 45, clearance), 1e-3f);
+}
+
+// A window that changes shape while the banner shows: the banner takes the width of the new
+// shape (no wider than the design area, so it stays as low as on a phone), and the panel, the
+// marker and the banner's frame follow it at once, each from its rest on the new shape. On a
+// screen much taller than the design area the panel already stands clear and does not move.
+TEST(BannerLift, TheBannerAndTheLiftFollowTheWindowWhenItChangesShape) {
+    MenuStage game;
+    TestScreen& shop = *game.shop;
+    shop.showBanner = true;
+    BannerReady(game);
+    game.menus->PushMenu(&shop);
+    game.game.Run(0.5);
+    struct Shape {
+        int width, height;
+        float bannerWidth;  // pixels: the banner is 50 high for every 320 across
+        float unitsPerPixel;
+    };
+    for (const Shape shape :
+         {Shape{1600, 900, 540, 20.0f / 900}, Shape{768, 1024, 614, 20.0f / 1024},
+          Shape{450, 1050, 450, 12.0f / 450}, Shape{540, 960, 540, 12.0f / 540}}) {
+        SCOPED_TRACE(shape.width);
+        engine::Screen::Set(
+            {shape.width, shape.height, 0, platform::ScreenOrientation::Portrait, "t"});
+        game.game.Frames(2);
+        EXPECT_EQ(Banner().GetBannerWidth(), shape.bannerWidth);
+        const float bannerHeight = std::round(shape.bannerWidth * 50 / 320);
+        EXPECT_EQ(Banner().GetBannerHeight(), bannerHeight);
+        const float lift = (bannerHeight + 2) * shape.unitsPerPixel;
+        // The bottom of the screen, where the marker and the frame rest.
+        const float bottom = -float(shape.height) * shape.unitsPerPixel / 2;
+        const float bottomRest = shop.RestOf(*shop.bottomPanel).y;
+        EXPECT_NEAR(shop.Banner->Size().y, lift, 1e-3f);
+        EXPECT_NEAR(PlaceOf(shop.bottomPanel).y, bottomRest + Rise(lift, bottomRest - bottom),
+                    1e-3f);
+        EXPECT_NEAR(PlaceOf(shop.AdIcon).y, shop.RestOf(*shop.AdIcon).y + lift, 1e-3f);
+        EXPECT_NEAR(shop.RestOf(*shop.AdIcon).y, bottom + 0.5f, 1e-3f);
+    }
+    EXPECT_EQ(Rise(72.0f / 37.5f, 4.5f), 0) << "at 450 x 1050 the panel stood clear";
 }
 
 // ---- the top bar

@@ -119,9 +119,11 @@ TestScreen& AddTestScreen(ui::Canvas& canvas, MenuTopBar& topBar, std::string na
     screen.bottomPanel = &bottom.Owner();
     screen.action = &AddButton(main, "Action", ui::Anchor::Center, {0, 2});
     screen.close = &AddButton(bottom, "Close", ui::Anchor::Left, {0.5f, 0});
-    screen.AdIcon =
-        &ui::Image(*screen.Panel, "AdIcon", "", {1, 0.5f}, ui::Anchor::BottomRight, {-0.5f, 0.5f})
-             .Owner();
+    // The marker keeps to the screen's true bottom, as the game's do, whatever the shape.
+    ui::Sprite& marker =
+        ui::Image(*screen.Panel, "AdIcon", "", {1, 0.5f}, ui::Anchor::BottomRight, {-0.5f, 0.5f});
+    marker.GetComponent<ui::RectTransform>()->SetFrame(ui::Frame::Screen);
+    screen.AdIcon = &marker.Owner();
     screen.Banner = &ui::Element(*screen.Panel, "Banner", {12, 1}, ui::Anchor::Bottom);
     screen.showTopBar = true;
     return screen;

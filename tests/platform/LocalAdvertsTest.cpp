@@ -107,6 +107,14 @@ TEST_F(Network, TheBannerLiesAlongTheBottomAndAFullScreenAdvertOverEverything) {
     EXPECT_EQ(layers.front().Origin, glm::vec2(0, 0));
     EXPECT_EQ(layers.front().Size, glm::vec2(540, LocalAdverts::BannerHeight(540)));
     ASSERT_NE(layers.back().Picture, nullptr) << "the shipped creatives are found";
+    // The window turns landscape: a banner narrower than it stands in the middle, on a backdrop
+    // no wider than itself; given a new width, it takes the height for that width.
+    layers = m_Adverts.Layers({1600, 900});
+    EXPECT_EQ(layers.front().Origin, glm::vec2(530, 0));
+    EXPECT_EQ(layers.front().Size, glm::vec2(540, LocalAdverts::BannerHeight(540)));
+    banner->SetBannerWidth(450);
+    EXPECT_EQ(banner->SizeInPixels(), glm::ivec2(450, LocalAdverts::BannerHeight(450)));
+    banner->SetBannerWidth(540);
 
     auto interstitial =
         m_Adverts.Create({.Format = AdFormat::Interstitial, .Id = "i"}, m_Heard.Events());
@@ -118,6 +126,11 @@ TEST_F(Network, TheBannerLiesAlongTheBottomAndAFullScreenAdvertOverEverything) {
     const glm::vec2 close = LocalAdverts::CloseButton(kScreen);
     EXPECT_GT(close.x, 540 * 0.8f);
     EXPECT_GT(close.y, 960 * 0.85f);
+    // A landscape window's button is as big and as far in as the same window's turned portrait.
+    const glm::vec2 wide = glm::vec2(1600, 900) - LocalAdverts::CloseButton({1600, 900});
+    const glm::vec2 tall = glm::vec2(900, 1600) - LocalAdverts::CloseButton({900, 1600});
+    EXPECT_NEAR(wide.x, tall.x, 1e-3f);
+    EXPECT_NEAR(wide.y, tall.y, 1e-3f);
     m_Adverts.WhileCovering(kScreen, {close + glm::vec2{-20, 20}}, false);
     EXPECT_FALSE(m_Adverts.FullScreenShowing()) << "a finger near the corner button closes it";
 }

@@ -4,13 +4,17 @@
 
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/items/Interactive.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "menus/store/MenuCharacterSelect.h"
+#include "menus/store/MenuShop.h"
 #include "platform/PreferenceStore.h"
 #include "runner/GamePlayer.h"
 #include "save/SaveData.h"
@@ -31,6 +35,21 @@ namespace scenes {
 namespace {
 
 namespace ui = engine::ui;
+
+void UseScreen(glm::ivec2 size) {
+    engine::Screen::Set({size.x, size.y, 0, platform::ScreenOrientation::Portrait, "test"});
+    engine::Input::Device().SetScreenSize(size);
+}
+
+// An item's rectangle on the canvas, from its corners.
+ui::Rect CanvasPlace(const ui::Canvas& canvas, const ui::Interactive& item) {
+    const ui::Rect local = ui::LocalRectOf(item.Owner()).value_or(ui::Rect{});
+    const engine::Vec2 a{canvas.GetTransform().InverseTransformPoint(
+        item.GetTransform().TransformPoint({local.Min, 0}))};
+    const engine::Vec2 b{canvas.GetTransform().InverseTransformPoint(
+        item.GetTransform().TransformPoint({local.Max, 0}))};
+    return {glm::min(a, b), glm::max(a, b)};
+}
 
 // The game scene as the game opens it for a player past the age gate, on a data folder that a
 // restart finds again.
@@ -103,6 +122,45 @@ TEST(TitleJourney, TheSoundSwitchAndAShieldBoughtAtTheTitleAreThereAfterQuitting
         game.Settle();
         EXPECT_FALSE(game.Options().SoundToggle->IsOn());
     }));
+}
+
+// A phone's window turned into a desktop's landscape one, and a phone's grown taller: the title
+// that comes back from the shop stands where the new shape lays it out, whole on the screen, and
+// its buttons answer taps at their new places.
+TEST(TitleJourney, AfterTheWindowChangesShapeTheTitleComesBackFromTheShopWhereTheShapePutsIt) {
+    struct Change {
+        glm::ivec2 from, to;
+    };
+    for (const Change change : {Change{{540, 960}, {1600, 900}}, Change{{450, 800}, {450, 1050}}}) {
+        SCOPED_TRACE(change.to.x);
+        const rig::TempFolder save;
+        EXPECT_TRUE(rig::InFreshProcess([&] {
+            UseScreen(change.from);
+            Game game{save.Path()};
+            UseScreen(change.to);
+            game.rig.Frames();
+            game.Tap(*game.Title().Shop);
+            game.Settle();
+            ASSERT_EQ(game.Menus().TopMenu(), static_cast<IMenu*>(game.Menus().m_MenuShop.Get()));
+            game.rig.PressKey(platform::Key::Escape);
+            game.Settle();
+            ASSERT_EQ(game.Menus().TopMenu(), &game.Title());
+            engine::GameObject& row = *game.Title().bottomPanel;
+            const auto* layout = row.GetComponent<ui::RectTransform>();
+            ASSERT_TRUE(layout);
+            EXPECT_NEAR(row.GetTransform().LocalPosition().y, layout->LaidOutPlace().y, 1e-4f);
+            const ui::Canvas& canvas = *engine::FindObjectOfType<ui::Canvas>();
+            for (const ui::Button* button :
+                 {game.Title().Characters.Get(), game.Title().Shop.Get()}) {
+                const ui::Rect place = CanvasPlace(canvas, *button);
+                EXPECT_GE(place.Min.y, canvas.ScreenRect().Min.y) << button->Owner().Name();
+            }
+            game.Tap(*game.Title().Characters);
+            game.Settle();
+            EXPECT_EQ(game.Menus().TopMenu(),
+                      static_cast<IMenu*>(game.Menus().m_MenuCharacterSelect.Get()));
+        }));
+    }
 }
 
 TEST(TitleJourney, PlayThenPauseThenOptionsThenResumeCountsDownBeforeTheRunGoesOn) {

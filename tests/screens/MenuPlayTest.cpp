@@ -9,11 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Reachability.h"
 #include "runner/GamePlayer.h"
 #include "runner/powerups/PowerBar.h"
 #include "save/DailyTaskManager.h"
@@ -23,6 +27,10 @@
 #include "screens/ScreenStage.h"
 #include "screens/SlotMission.h"
 #include "screens/run/MenuPlay.h"
+#include "services/BrackwellAdManager.h"
+#include "services/ConsentKeys.h"
+#include "services/ZQConsentForm.h"
+#include "support/AdvertNetwork.h"
 #include "track/ZQTile.h"
 #include "track/stCell.h"
 
@@ -68,6 +76,61 @@ struct HudRun {
         stage.game.Frames();
     }
 };
+
+// The run shows the banner only where adverts may be shown: online, with the advert region known,
+// and inside the European Economic Area only after the player has chosen.
+TEST(HeadsUp, TheRunsBannerWaitsForTheRegionAndInTheEconomicAreaForAConsentChoice) {
+    HudRun run;
+    rig::AdvertNetwork adverts;
+    ASSERT_TRUE(adverts.StartAndLoad(run.stage.game));
+    platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
+    auto& banner = PluginInterface::AdsInstance().Banner;
+    struct Case {
+        bool regionKnown, inEEA, chosen, shows;
+    };
+    for (const Case c : {Case{false, false, false, false}, Case{true, true, false, false},
+                         Case{true, true, true, true}, Case{true, false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.regionKnown << c.inEEA << c.chosen);
+        banner.Hide();
+        ZQConsentForm::downloadedEEALocation = c.regionKnown;
+        ZQConsentForm::isInEEAOrUnknown = c.inEEA;
+        platform::PreferenceStore::Shared().SetInt(ConsentKeys::kHasPickedConsent, c.chosen);
+        run.hud.Show();
+        run.stage.game.Frames();
+        EXPECT_EQ(banner.isShowing, c.shows);
+        EXPECT_EQ(run.Shown(run.hud.AdIcon.Get()), c.shows);
+    }
+    platform::ForceReachability(std::nullopt);
+}
+
+// The head-start button stands in a bottom corner: over the banner it rises clear of it.
+TEST(HeadsUp, TheHeadStartButtonStandsClearOfTheBanner) {
+    HudRun run{[] {
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetSuperBoost(2);
+    }};
+    rig::AdvertNetwork adverts;
+    ASSERT_TRUE(adverts.StartAndLoad(run.stage.game));
+    platform::ForceReachability(platform::Reachability::ReachableViaLocalAreaNetwork);
+    ZQConsentForm::downloadedEEALocation = true;
+    ZQConsentForm::isInEEAOrUnknown = false;
+    run.hud.Show();
+    run.stage.game.Run(0.5);
+    platform::ForceReachability(std::nullopt);
+    ASSERT_TRUE(PluginInterface::AdsInstance().Banner.isShowing);
+    ASSERT_TRUE(run.Shown(run.hud.SuperBoostButton.Get()));
+    const engine::ui::Canvas& canvas = *run.stage.ui.Canvas;
+    const auto layers = adverts->Layers(canvas.ScreenSize());
+    ASSERT_FALSE(layers.empty());
+    const float bannerTop = canvas.ScreenToCanvas(layers.front().Origin + layers.front().Size).y;
+    const engine::GameObject& button = run.hud.SuperBoostButton->Owner();
+    const engine::ui::Rect local = engine::ui::LocalRectOf(button).value_or(engine::ui::Rect{});
+    const float buttonBottom =
+        canvas.GetTransform()
+            .InverseTransformPoint(button.GetTransform().TransformPoint({local.Min, 0}))
+            .y;
+    EXPECT_GE(buttonBottom, bannerTop);
+}
 
 TEST(HeadsUp, ShowsTheRunsCountsWithSeparatorsAndTheMultiplierFromTwo) {
     HudRun run;

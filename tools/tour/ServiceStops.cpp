@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Systems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "platform/DataFolder.h"
+#include "platform/LocalAdverts.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Program.h"
 #include "platform/Reachability.h"
@@ -198,7 +200,16 @@ std::vector<TourStop> ServiceStops() {
 // What a stop leaves of the services must not show at the next: no advert covers the game, no
 // banner shows, and the player has passed the age gate unless a stop says otherwise.
 void ResetServices(glm::ivec2 screen) {
-    platform::AdvertProvider::Current().WhileCovering(screen, {}, true);
+    platform::AdvertProvider& network = platform::AdvertProvider::Current();
+    network.WhileCovering(screen, {}, true);
+    // What the network still has to say of the last stop (the close of its advert, which brings
+    // the banner back) is heard now, not in the middle of the next.
+    if (auto* local = dynamic_cast<platform::LocalAdverts*>(&network)) {
+        const auto deadline = std::chrono::steady_clock::now() + kAdvertsGiveUp;
+        while (!local->Idle() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        engine::Systems::Turn(1.0 / 60.0);
+    }
     PluginInterface::AdsInstance().Banner.Hide();
     platform::PreferenceStore::Shared().SetInt(AgeVerificationMenu::kAgeSet, 1);
     ZQConsentForm::showing = false;

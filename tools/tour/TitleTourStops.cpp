@@ -20,9 +20,19 @@ constexpr int kSevenDigitGems = 1'234'567;
 
 NMenuManager& Menus() { return *NMenuManager::Manager; }
 
+MenuMain2& Title() { return *Menus().m_MenuMain2; }
+
+void Options(TourStage& stage, bool inEEA) {
+    InTheGameScene(stage);
+    ZQConsentForm::isInEEAOrUnknown = inEEA;
+    Menus().DisplaySettingsMenu();
+}
+
+}  // namespace
+
 // The title stands in the world: these stops photograph the game scene itself, with the pet at
 // the start line under the title's camera, and the tour checks the buttons on its canvas.
-void InTheGameScene(TourStage& stage, bool tutorialDone = true) {
+void InTheGameScene(TourStage& stage, bool tutorialDone) {
     platform::PreferenceStore& prefs = platform::PreferenceStore::Shared();
     prefs.SetInt(ConsentKeys::kAgeSet, 1);
     prefs.SetInt(ConsentKeys::kPlayerAge, 30);
@@ -39,16 +49,6 @@ void InTheGameScene(TourStage& stage, bool tutorialDone = true) {
     stage.Interface = {.Canvas = stage.Canvas, .Menus = NMenuManager::Manager.Get()};
     stage.Run(0.6);
 }
-
-MenuMain2& Title() { return *Menus().m_MenuMain2; }
-
-void Options(TourStage& stage, bool inEEA) {
-    InTheGameScene(stage);
-    ZQConsentForm::isInEEAOrUnknown = inEEA;
-    Menus().DisplaySettingsMenu();
-}
-
-}  // namespace
 
 std::vector<TourStop> TitleTourStops() {
     return {

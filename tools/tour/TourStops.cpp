@@ -128,7 +128,8 @@ TourStage OpenTourScene() {
 // as their banner comes back when the run's advert closes.
 void AddBannerVariants(std::vector<TourStop>& stops) {
     static constexpr std::string_view kOverBanner[] = {
-        "run", "pets", "shop", "missions", "free-coins", "options", "gift-box", "not-enough-coins",
+        "run",      "run-start",        "pets", "shop", "missions", "free-coins", "options",
+        "gift-box", "not-enough-coins",
     };
     static std::set<std::string> names;  // the stops' names are views: these stay put
     std::vector<TourStop> variants;

@@ -29,6 +29,18 @@ struct TourStop {
 };
 
 std::vector<TourStop> TourStops();
+
+// A window that changes shape while a screen is up: the stop named `From` is arranged at one shape,
+// the window then takes the other, and `After` (when given) goes on from there. The tour compares
+// what it shows with the same steps taken at the second shape from the start.
+struct ResizeStop {
+    std::string_view Name;
+    std::string_view Base;  // the stop arranged before the resize
+    glm::ivec2 From;
+    glm::ivec2 To;
+    std::function<void(TourStage&)> After;
+};
+std::vector<ResizeStop> ResizeStops();
 // The services' screens and the advert forms, among the stops.
 std::vector<TourStop> ServiceStops();
 // The end of a run: the results, their adverts and the new best.

@@ -80,16 +80,35 @@ void RectTransform::SetFrame(ui::Frame frame) {
     Changed();
 }
 
+namespace {
+
+// Where an object's origin stands in its canvas's space with every element above it (and itself)
+// at its laid-out place; only translations count, as panels are laid out unscaled.
+Vec2 LaidOutOrigin(const Transform& transform, const Canvas& canvas) {
+    Vec2 origin{0};
+    for (const Transform* t = &transform; t && t != &canvas.GetTransform(); t = t->Parent()) {
+        const auto* element = t->Owner().GetComponent<RectTransform>();
+        origin += element ? element->LaidOutPlace() : Vec2{t->LocalPosition()};
+    }
+    return origin;
+}
+
+}  // namespace
+
 Rect RectTransform::ReferenceRect() const {
     const Transform* parent = GetTransform().Parent();
-    if (parent)
-        if (const auto* element = parent->Owner().GetComponent<RectTransform>())
-            return element->LocalRect();
+    const Canvas* canvas = Canvas::Of(Owner());
+    const auto* parentElement = parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
+    if (parentElement && !(canvas && m_Frame == ui::Frame::Screen))
+        return parentElement->LocalRect();
+    if (!canvas) return Rect::FromCenter({0, 0}, {Canvas::kDesignWidth, Canvas::kDesignHeight});
+    if (m_Frame == ui::Frame::Design) return canvas->DesignRect();
     // Without a parent element, the frame is taken as standing at the canvas's origin: plain
     // objects between (a screen's panel) only carry their children about.
-    const Canvas* canvas = Canvas::Of(Owner());
-    if (!canvas) return Rect::FromCenter({0, 0}, {Canvas::kDesignWidth, Canvas::kDesignHeight});
-    return m_Frame == ui::Frame::Screen ? canvas->ScreenRect() : canvas->DesignRect();
+    const Rect screen = canvas->ScreenRect();
+    if (!parentElement) return screen;
+    const Vec2 origin = LaidOutOrigin(*parent, *canvas);
+    return {screen.Min - origin, screen.Max - origin};
 }
 
 Vec2 RectTransform::RectSize() const {
@@ -107,9 +126,12 @@ void RectTransform::Relayout() {
     });
 }
 
+Vec2 RectTransform::LaidOutPlace() const {
+    return ReferenceRect().At(m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot) + m_Offset;
+}
+
 void RectTransform::Apply() {
-    const Rect reference = ReferenceRect();
-    const Vec2 place = reference.At(m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot) + m_Offset;
+    const Vec2 place = LaidOutPlace();
     Transform& transform = GetTransform();
     const Vec3 local = transform.LocalPosition();
     const Vec2 moved = m_Applied ? Vec2{local} + place - *m_Applied : place;

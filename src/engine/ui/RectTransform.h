@@ -24,10 +24,13 @@ enum class Anchor {
     StretchBottom,  // a bar along the bottom, the parent's full width
 };
 
-// What an element with no rectangle above it is laid out in.
+// What an element is laid out in.
 enum class Frame {
-    Design,  // the 12 x 20 design area, the same on every screen
-    Screen,  // the true edges of the screen, which the design area always fits inside
+    Design,  // its parent element's rectangle, or the 12 x 20 design area without one
+    // The true edges of the screen, which the design area always fits inside, even under a parent
+    // element (the advert marker of a screen laid out in the design area, a wash over all of
+    // it). The parents are taken at their laid-out places: a slide or tween under way is left out.
+    Screen,
 };
 
 // Where an interface element sits and how big it is, in interface units (one unit is 100 canvas
@@ -61,6 +64,9 @@ public:
     Vec2 RectSize() const;
     // The rectangle this one is laid out in, in the parent's space.
     Rect ReferenceRect() const;
+    // Where the layout puts the object on the screen's present shape, in the parent's space: a
+    // place recorded against it can follow the screen when it changes shape.
+    Vec2 LaidOutPlace() const;
 
     // Lays out this element and everything under it now.
     void Relayout();

@@ -36,8 +36,11 @@ Screen& Holder(ui::Canvas& canvas, MenuTopBar* topBar, std::string name,
     return screen;
 }
 
-// The advert marker at the bottom corner and the frame that the banner fills, for screens that
-// make room for the bottom banner.
+// The advert marker's size: the lift keeps the screen's bottom panels clear of it too.
+inline constexpr kit::Vec2 kAdvertTag{0.8f, 0.4f};
+
+// The advert marker at the screen's bottom corner and the frame that the banner fills, for
+// screens that make room for the bottom banner.
 void AdvertPlace(IMenu& screen);
 
 // Letters of the daily word in the display face, left-aligned at their object's origin with no

@@ -47,7 +47,8 @@ MenuMain& BuildOlderTitle(ui::Parent parent, MenuTopBar* topBar) {
             &half.Owner().AddComponent<ui::Button>();
     }
     ui::RectTransform& top = Holder(*title.Panel, "TitleHolder", Anchor::Top, {0, -0.7f});
-    ui::Sprite& logo = ui::Image(top, "Title", "UI/Logo", {10.4f / kUnits, 5.3f / kUnits});
+    // Narrow enough to leave the options button in the corner its own.
+    ui::Sprite& logo = ui::Image(top, "Title", "UI/Logo", {7.2f / kUnits, 3.67f / kUnits});
     title.TitleObject = &logo.Owner();
     title.Title = &logo.Owner().AddComponent<ui::Button>();
 

@@ -8,6 +8,7 @@
 #include "menus/IMenu.h"
 #include "menus/MenuTopBar.h"
 #include "menus/UIPanel.h"
+#include "scenes/screens/ScreenParts.h"
 
 namespace scenes::store {
 
@@ -60,11 +61,6 @@ engine::GameObject& AddPanel(IMenu& screen, MenuTopBar* topBar) {
     return panel.Owner();
 }
 
-void AddBannerRoom(IMenu& screen) {
-    screen.AdIcon = &Art(*screen.Panel, "AdIcon", "ad_marker", {0.9f, 0.45f}, Anchor::BottomRight,
-                         {-0.3f, 0.3f})
-                         .Owner();
-    screen.Banner = &ui::Element(*screen.Panel, "Banner", {12, 1}, Anchor::Bottom);
-}
+void AddBannerRoom(IMenu& screen) { parts::AdvertPlace(screen); }
 
 }  // namespace scenes::store

@@ -29,6 +29,7 @@
 #include "save/TempData.h"
 #include "screens/ScreenText.h"
 #include "services/BrackwellAdManager.h"
+#include "services/ZQConsentForm.h"
 #include "track/ZQTile.h"
 #include "track/csVelloway.h"
 #include "track/stCell.h"
@@ -117,13 +118,18 @@ void MenuPlay::Start() {
         SuperBoostButton->OnClick.Subscribe(*this, [this] { SuperBoostButtonOnClick(); });
     if (DeathRocketButton)
         DeathRocketButton->OnClick.Subscribe(*this, [this] { DeathRocketButtonOnClick(); });
-    m_Lift.Record(*this);
+    // The head-start and rocket buttons stand in the bottom corners: the banner would hide them.
+    m_Lift.Record(*this, {SuperBoostButton ? &SuperBoostButton->Owner() : nullptr,
+                          DeathRocketButton ? &DeathRocketButton->Owner() : nullptr});
     m_PlayerObject = engine::FindObjectOfType<GamePlayer>();
 }
 
 void MenuPlay::Show() {
     IMenu::Show();
-    if (platform::CurrentReachability() != platform::Reachability::NotReachable) {
+    // Like every screen's banner, the run's waits for the advert region and, where the law asks,
+    // for the player's consent choice.
+    if (platform::CurrentReachability() != platform::Reachability::NotReachable &&
+        ZQConsentForm::AdvertsAllowed()) {
         PluginInterface::AdsInstance().Banner.Show(
             PluginInterface::BrackwellAdManager::AdPosition::Bottom);
         if (Banner) {
