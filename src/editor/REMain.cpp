@@ -5,6 +5,8 @@
 #include <exception>
 #include <mutex>
 
+#include <fmt/format.h>
+
 #include "core/ZQDebug.h"
 #include "editor/REDataStore.h"
 #include "editor/RESelectableObject.h"
@@ -115,6 +117,14 @@ void REMain::Awake() {
         });
     store.OnDeleteResponse.Subscribe(
         *this, [this](const std::string& name, bool isTile) { OnDeleteResponse(name, isTile); });
+    store.OnRefused.Subscribe(*this, [this](const std::string& why) { SetStatus(why, true); });
+    store.OnDownloaded.Subscribe(*this, [this](bool downloaded, const std::string& /*why*/) {
+        if (!downloaded) return;
+        SetStatus(fmt::format("Downloaded {} tile{} and {} segment{}.", m_TilesDownloaded,
+                              m_TilesDownloaded == 1 ? "" : "s", m_SegmentsDownloaded,
+                              m_SegmentsDownloaded == 1 ? "" : "s"));
+        m_TilesDownloaded = m_SegmentsDownloaded = 0;
+    });
     engine::gui::Gui::Pass().Subscribe(*this, [this] { OnGUI(); });
     // The fonts load before the first pass draws with them.
     RESettings::LabelSelectedStyle();
@@ -139,6 +149,8 @@ void REMain::Start() {
         engine::Screen::RequestSize({std::max(engine::Screen::Width(), kDesktopWidth),
                                      std::max(engine::Screen::Height(), kDesktopHeight)});
     }
+    // The level's coins were laid by the settings of the last session.
+    RESettings::LoadKeptCoinSettings();
     if (!IsInTestingMode) Load();
     // The log is the process's, and so is what the editor captures of it, trial runs and all.
     static const Log::Listener capture{

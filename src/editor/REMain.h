@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "editor/RESettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -126,6 +128,34 @@ public:
     // When the level web service confirms a deletion.
     void DeleteSegment(RESegmentInstance* segment);
     void DeleteTile(RETileData* tile);
+    // The names of the segments that use the tile, each once, in the editor's order.
+    std::vector<std::string> SegmentsUsing(const RETileData& tile) const;
+
+    // ---- what the designer is told and what is not yet kept
+    // The last thing that happened to the level: a save, a load, a download or a refusal.
+    struct StatusLine {
+        std::string Text;
+        bool Problem = false;
+    };
+    const StatusLine& Status() const { return m_Status; }
+    // Shows the line, and writes it to the log (a problem as a warning).
+    void SetStatus(std::string text, bool problem = false);
+    // Records changed since the level web service last took them, or on their way to it.
+    bool HasUnsavedChanges() const;
+    // "tile \"Road\"", "segment \"Loop\"" for each changed record.
+    std::vector<std::string> UnsavedRecords() const;
+    // Why a tile or segment may not be called this, in the designer's words; empty when it may.
+    static std::string NameProblem(std::string_view name);
+
+    // What other global coin settings would do to the level's coin sets.
+    struct CoinSettingsImpact {
+        int Tiles = 0;  // tiles with a coin that would move, come or go
+        int Sets = 0;
+        int CoinsBefore = 0;  // every coin set's coins in the level
+        int CoinsAfter = 0;
+        int SetsLeftEmpty = 0;  // sets that have coins now and would have none
+    };
+    CoinSettingsImpact ImpactOf(const RESettings::CoinSettings& settings) const;
 
     // ---- selection
     void SetSelectedHeirarchyObject(REBaseInstance& obj);
@@ -186,6 +216,7 @@ private:
     bool DrawToolbox();
     bool DrawWorkspaceHierarchy();
     void DrawPolyCountWarning();
+    void DrawStatusLine();
     void Unselect(REBaseInstance& obj);
     void Select(REBaseInstance& obj);
     void PlaceWorkspace();
@@ -197,8 +228,10 @@ private:
     // again, for the next save.
     template <class Record>
     void Upload(Record& record, const std::string& name, const std::string& text, bool isTile);
-    void LoadLevelFiles(std::string_view name);
+    // How many of each kind it added.
+    std::pair<int, int> LoadLevelFiles(std::string_view name);
     void ReceivedRecord();
+    void OnUploaded(bool stored, const std::string& name, bool isTile, const std::string& why);
 
     std::vector<std::unique_ptr<RESegmentInstance>> m_MasterSegments;
     std::vector<std::unique_ptr<RETileData>> m_MasterTiles;
@@ -218,4 +251,13 @@ private:
     std::string m_LastUpdateTime;
     engine::Handle<RESelectableObject> m_ScheduledSelectableObj;
     engine::Vec2 m_ScreenBeforeDesktop{0};
+    StatusLine m_Status;
+    // The uploads of the saves still being answered: sent, refused, and the first reason.
+    int m_UploadsSent = 0;
+    int m_UploadsAnswered = 0;
+    int m_UploadsRefused = 0;
+    std::string m_FirstRefusal;
+    // Records the running download brought.
+    int m_TilesDownloaded = 0;
+    int m_SegmentsDownloaded = 0;
 };

@@ -1,5 +1,6 @@
 // The editor's records: making them, saving and reading the level files, the level web
 // service's replies, and the hand-off of a trial run.
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -45,7 +46,9 @@ std::string GeneralDateTime(std::chrono::system_clock::time_point when) {
 
 // ---- making records
 
+// A name the level web service would refuse gives way to the one the editor proposes.
 RESegmentInstance& REMain::CreateNewSegment(std::string name) {
+    if (!NameProblem(name).empty()) name = fmt::format("New Segment {}", m_MasterSegments.size());
     RESegmentInstance& segment =
         *m_MasterSegments.emplace_back(std::make_unique<RESegmentInstance>());
     segment.SetName(std::move(name));
@@ -64,6 +67,7 @@ RESegmentInstance& REMain::CreateNewSegmentInWorkspace(std::string name) {
 }
 
 std::unique_ptr<RETileInstance> REMain::CreateNewTile(std::string name) {
+    if (!NameProblem(name).empty()) name = fmt::format("New Tile {}", m_MasterTiles.size());
     RETileData& tile = *m_MasterTiles.emplace_back(std::make_unique<RETileData>());
     tile.Name = std::move(name);
     Save(kWorkingFile, true);
@@ -94,15 +98,37 @@ RETileData* REMain::GetTileByName(std::string_view name) const {
 template <class Record>
 void REMain::Upload(Record& record, const std::string& name, const std::string& text, bool isTile) {
     record.SetIsDirty(false);
+    ++m_UploadsSent;
     REDataStore::Instance().Add(
-        name, text, isTile, [held = engine::Handle<Record>{&record}, name, isTile](bool stored) {
-            if (stored) return;
-            Log::Warning(
-                "REMain: the {} \"{}\" did not reach the level web service; the next "
-                "save sends it again",
-                isTile ? "tile" : "segment", name);
-            if (held) held->SetIsDirty(true);
+        name, text, isTile,
+        [editor = engine::Handle<REMain>{this}, held = engine::Handle<Record>{&record}, name,
+         isTile](bool stored, const std::string& why) {
+            if (!stored && held) held->SetIsDirty(true);
+            if (editor) editor->OnUploaded(stored, name, isTile, why);
         });
+}
+
+// Once every upload of the saves so far has its answer, the designer hears how they went.
+void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const std::string& why) {
+    ++m_UploadsAnswered;
+    if (!stored) {
+        Log::Warning("REMain: the {} \"{}\" was not saved: {}; the next save sends it again",
+                     isTile ? "tile" : "segment", name, why);
+        if (m_UploadsRefused++ == 0)
+            m_FirstRefusal =
+                fmt::format("the {} \"{}\": {}", isTile ? "tile" : "segment", name, why);
+    }
+    if (m_UploadsAnswered < m_UploadsSent) return;
+    if (m_UploadsRefused == 0)
+        SetStatus(fmt::format("Saved: the level service took {} changed record{}.", m_UploadsSent,
+                              m_UploadsSent == 1 ? "" : "s"));
+    else
+        SetStatus(fmt::format("Not saved: {} of {} changed records did not reach the level "
+                              "service (first, {}). They stay unsaved; Save sends them again.",
+                              m_UploadsRefused, m_UploadsSent, m_FirstRefusal),
+                  true);
+    m_UploadsSent = m_UploadsAnswered = m_UploadsRefused = 0;
+    m_FirstRefusal.clear();
 }
 
 std::string REMain::SegmentsDocument(bool saveOnline) {
@@ -123,9 +149,20 @@ std::string REMain::TilesDocument(bool saveOnline) {
     return fmt::format(R"({{"Version":1,"Tiles":[{}]}})", records);
 }
 
+// The tiles go up before the segments that use them, which the level service would otherwise
+// refuse; the files are written segments first all the same.
 void REMain::Save(std::string_view name, bool saveOnline) {
+    const int sentBefore = m_UploadsSent;
+    const std::string tiles = TilesDocument(saveOnline);
     ZQFile::WriteAllText(SegmentsFile(name), SegmentsDocument(saveOnline));
-    ZQFile::WriteAllText(TilesFile(name), TilesDocument(saveOnline));
+    ZQFile::WriteAllText(TilesFile(name), tiles);
+    if (!saveOnline)
+        SetStatus("Saved the level files; nothing was sent to the level service.");
+    else if (m_UploadsSent == sentBefore && m_UploadsSent == 0)
+        SetStatus("Saved: nothing had changed since the level service last took it.");
+    else
+        SetStatus(fmt::format("Saving {} changed record{}...", m_UploadsSent - m_UploadsAnswered,
+                              m_UploadsSent - m_UploadsAnswered == 1 ? "" : "s"));
 }
 
 void REMain::SaveForStandaloneBuild() {
@@ -141,15 +178,26 @@ void REMain::Load() {
 
 // The level, then once the standalone build's: that one does not chain on again.
 void REMain::Load(std::string_view name) {
-    LoadLevelFiles(name);
-    if (name != kStandaloneFile) LoadLevelFiles(kStandaloneFile);
+    auto [tiles, segments] = LoadLevelFiles(name);
+    if (name != kStandaloneFile) {
+        const auto [moreTiles, moreSegments] = LoadLevelFiles(kStandaloneFile);
+        tiles += moreTiles;
+        segments += moreSegments;
+    }
+    if (tiles == 0 && segments == 0)
+        SetStatus("Loaded: no tile or segment that the editor does not already hold.");
+    else
+        SetStatus(fmt::format("Loaded {} tile{} and {} segment{}.", tiles, tiles == 1 ? "" : "s",
+                              segments, segments == 1 ? "" : "s"));
 }
 
-void REMain::LoadLevelFiles(std::string_view name) {
+std::pair<int, int> REMain::LoadLevelFiles(std::string_view name) {
     if (!ZQFile::Exists(TilesFile(name)) || !ZQFile::Exists(SegmentsFile(name))) {
         ZQDebug::Log("Tile/Segment file doesn't exist");
-        return;
+        return {};
     }
+    const std::size_t tilesBefore = m_MasterTiles.size();
+    const std::size_t segmentsBefore = m_MasterSegments.size();
     try {
         const auto tiles = nlohmann::json::parse(ZQFile::ReadAllText(TilesFile(name)));
         for (const nlohmann::json* tile : JSON::Elements(tiles, "Tiles")) ParseTile(*tile);
@@ -159,6 +207,7 @@ void REMain::LoadLevelFiles(std::string_view name) {
     } catch (const std::exception& error) {
         ZQDebug::Log(fmt::format("Error Loading [{}]: {}", name, error.what()));
     }
+    return {int(m_MasterTiles.size() - tilesBefore), int(m_MasterSegments.size() - segmentsBefore)};
 }
 
 void REMain::ParseTile(const nlohmann::json& node) {
@@ -169,9 +218,15 @@ void REMain::ParseTile(const nlohmann::json& node) {
     m_MasterTiles.push_back(std::move(tile));
 }
 
+// Names are unique among segments as among tiles: the level web service keeps one record per
+// name, and a second segment of a name would overwrite the first at the next save. The one the
+// editor holds stays, as it may hold edits.
 void REMain::ParseSegment(std::string_view name, const nlohmann::json& node) {
     auto segment = std::make_unique<RESegmentInstance>();
     segment->SetName(name.empty() ? JSON::Text(node, "Name") : std::string{name});
+    if (std::ranges::any_of(m_MasterSegments,
+                            [&](const auto& held) { return held->Name() == segment->Name(); }))
+        return;
     segment->SetMaxPolyCount(JSON::WholeNumber(node, "MaxPolyCount"));
     segment->SetShouldTest(LevelFile::LenientBool(node, "ShouldTest"));
     if (segment->ShouldTest()) ZQDebug::Log("Segment for testing: " + segment->Name());
@@ -206,11 +261,13 @@ void REMain::ReceivedRecord() {
 void REMain::OnTileLoad(const std::string& /*name*/, const std::string& text) {
     ParseTile(nlohmann::json::parse(text));
     ReceivedRecord();
+    ++m_TilesDownloaded;
 }
 
 void REMain::OnSegmentLoad(const std::string& name, const std::string& text) {
     ParseSegment(name, nlohmann::json::parse(text));
     ReceivedRecord();
+    ++m_SegmentsDownloaded;
 }
 
 void REMain::OnRenameSuccess(const std::string& sourceName, const std::string& newName,
@@ -230,10 +287,84 @@ void REMain::OnRenameSuccess(const std::string& sourceName, const std::string& n
     Save(kWorkingFile, true);
 }
 
+// The service has already taken the tile out of its segments; the editor's own go up once more
+// so that the two agree whatever else had changed.
 void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
-    if (isTile) return DeleteTile(GetTileByName(name));
+    if (isTile) {
+        RETileData* tile = GetTileByName(name);
+        if (!tile) return;
+        const std::vector<std::string> users = SegmentsUsing(*tile);
+        DeleteTile(tile);
+        if (!users.empty()) Save(kWorkingFile, true);
+        SetStatus(users.empty()
+                      ? fmt::format("Deleted the tile \"{}\".", name)
+                      : fmt::format("Deleted the tile \"{}\" and took it out of {} segment{}.",
+                                    name, users.size(), users.size() == 1 ? "" : "s"));
+        return;
+    }
     for (const auto& segment : m_MasterSegments)
-        if (segment->Name() == name) return DeleteSegment(segment.get());
+        if (segment->Name() == name) {
+            DeleteSegment(segment.get());
+            return SetStatus(fmt::format("Deleted the segment \"{}\".", name));
+        }
+}
+
+std::vector<std::string> REMain::SegmentsUsing(const RETileData& tile) const {
+    std::vector<std::string> names;
+    for (const auto& segment : m_MasterSegments)
+        if (segment->Shows(tile)) names.push_back(segment->Name());
+    return names;
+}
+
+// ---- what the designer is told
+
+void REMain::SetStatus(std::string text, bool problem) {
+    if (problem)
+        Log::Warning("REMain: {}", text);
+    else
+        ZQDebug::Log(text);
+    m_Status = {std::move(text), problem};
+}
+
+bool REMain::HasUnsavedChanges() const {
+    return REDataStore::RequestsInProgress > 0 || !UnsavedRecords().empty();
+}
+
+std::vector<std::string> REMain::UnsavedRecords() const {
+    std::vector<std::string> records;
+    for (const auto& tile : m_MasterTiles)
+        if (tile->IsDirty()) records.push_back(fmt::format("tile \"{}\"", tile->Name));
+    for (const auto& segment : m_MasterSegments)
+        if (segment->IsDirty()) records.push_back(fmt::format("segment \"{}\"", segment->Name()));
+    return records;
+}
+
+std::string REMain::NameProblem(std::string_view name) {
+    if (name.find_first_not_of(" \t") == std::string_view::npos) return "A name is needed.";
+    if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        return "A name cannot hold line breaks or tabs.";
+    return {};
+}
+
+REMain::CoinSettingsImpact REMain::ImpactOf(const RESettings::CoinSettings& settings) const {
+    CoinSettingsImpact impact;
+    const auto count = [&](const RECoinSetData& set, bool& moved) {
+        const std::vector<engine::Vec3> after = set.CoinPositionsUnder(settings);
+        impact.CoinsBefore += int(set.CoinPositions().size());
+        impact.CoinsAfter += int(after.size());
+        if (after == set.CoinPositions()) return;
+        moved = true;
+        ++impact.Sets;
+        if (after.empty()) ++impact.SetsLeftEmpty;
+    };
+    for (const auto& tile : m_MasterTiles) {
+        bool moved = false;
+        for (const auto& set : tile->CoinSetData) count(*set, moved);
+        for (const auto& obstacle : tile->Obstacles)
+            for (const auto& set : obstacle->CoinSetData) count(*set, moved);
+        if (moved) ++impact.Tiles;
+    }
+    return impact;
 }
 
 // ---- the trial run

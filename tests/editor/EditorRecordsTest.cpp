@@ -46,8 +46,11 @@ TEST(EditorRecords, AnUploadTheServiceRefusesStaysChangedAndGoesWithTheNextSave)
     records.Editor.Save(REMain::kWorkingFile);
     records.Stage.WaitForService();
     EXPECT_TRUE(tile.IsDirty());
-    EXPECT_TRUE(
-        records.Stage.Game.Logged("the tile \"Ramp Run\" did not reach the level web service"));
+    EXPECT_TRUE(records.Stage.Game.Logged("the tile \"Ramp Run\" was not saved"));
+    EXPECT_TRUE(records.Editor.Status().Problem);
+    EXPECT_THAT(records.Editor.Status().Text,
+                HasSubstr("Not saved: 1 of 1 changed records did not reach the level service"));
+    EXPECT_TRUE(records.Editor.HasUnsavedChanges());
     EXPECT_THAT(records.Stage.ServiceTile("Ramp Run").value_or(""),
                 HasSubstr(R"("Type":"StartTile")"));
 
@@ -57,6 +60,8 @@ TEST(EditorRecords, AnUploadTheServiceRefusesStaysChangedAndGoesWithTheNextSave)
     EXPECT_FALSE(tile.IsDirty());
     EXPECT_THAT(records.Stage.ServiceTile("Ramp Run").value_or(""),
                 HasSubstr(R"("Type":"CrossRoad")"));
+    EXPECT_EQ(records.Editor.Status().Text, "Saved: the level service took 1 changed record.");
+    EXPECT_FALSE(records.Editor.HasUnsavedChanges());
 }
 
 TEST(EditorRecords, ARenamedTileGoesAgainUnderItsNewNameWithTheSegmentsThatUseIt) {

@@ -33,7 +33,8 @@ protected:
     // Sends an upload and waits for the service's answer.
     bool Upload(const std::string& name, const std::string& text, bool isTile) {
         std::optional<bool> stored;
-        m_Store.Add(name, text, isTile, [&stored](bool took) { stored = took; });
+        m_Store.Add(name, text, isTile,
+                    [&stored](bool took, const std::string&) { stored = took; });
         EXPECT_TRUE(m_Game.RunUntilReplied([&] { return stored.has_value(); }));
         return stored.value_or(false);
     }

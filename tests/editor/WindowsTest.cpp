@@ -113,21 +113,58 @@ TEST(EditorWindows, AWindowThatIsGoneHearsNoMoreOfTheService) {
     EXPECT_EQ(desktop.Stage.Segment("Short Lived"), nullptr);
 }
 
-TEST(EditorWindows, TheCoinSettingsLayEverySetAgain) {
+// Types over the number field right of a caption, as a designer does.
+void TypeOver(Desktop& desktop, std::string_view caption, std::string_view text) {
+    const auto shown = Gui::Find(caption);
+    ASSERT_TRUE(shown) << caption;
+    desktop.Stage.Click({shown->X + shown->Width + 20, shown->Y + shown->Height / 2});
+    for (int i = 0; i < 12; ++i) desktop.Stage.Press(platform::Key::Backspace);
+    desktop.Stage.Type(text);
+    desktop.Stage.Press(platform::Key::Return);
+    desktop.Frames();
+}
+
+// A proposal changes nothing until it is applied, says what it does to the level's coins, and
+// values that would break the level are refused; what is applied is kept for the next start.
+TEST(EditorWindows, TheCoinSettingsAreCheckedShownAndAppliedOnlyWhenAsked) {
     Desktop desktop;
     RETileData& tile = desktop.Editor.CreateNewTile("Coins")->Data();
     tile.CreateNewCoinSet();
+    tile.CreateNewCoinSet();
+    desktop.Editor.CreateNewTile("Bare");
+    desktop.Editor.Save(REMain::kWorkingFile);
+    desktop.Stage.WaitForService();
+    ASSERT_FALSE(desktop.Editor.HasUnsavedChanges());
     BaseWindow::GetWindow<RunEdit::GlobalCoinSettingsWindow>().Open();
     desktop.Frames();
-    // A field stands right of its caption.
-    const auto caption = Gui::Find("Coins Per Set:");
-    ASSERT_TRUE(caption);
-    desktop.Stage.Click({caption->X + caption->Width + 20, caption->Y + caption->Height / 2});
-    for (int i = 0; i < 4; ++i) desktop.Stage.Press(platform::Key::Backspace);
-    desktop.Stage.Type("5.7");
-    desktop.Stage.Press(platform::Key::Return);
+
+    for (const char* refused : {"-5", "-8", "0", "1000000", "21"}) {
+        TypeOver(desktop, "Coins Per Set:", refused);
+        EXPECT_TRUE(Gui::Find("Coins Per Set must be 1 to 20.")) << refused;
+        EXPECT_FALSE(Gui::Find("Apply")) << refused;
+        EXPECT_EQ(RESettings::CoinNumberPerSpawn, 4);
+    }
+    TypeOver(desktop, "Coins Per Set:", "5.7");
+    EXPECT_EQ(RESettings::CoinNumberPerSpawn, 4);
+    EXPECT_EQ(tile.CoinSetData.All()[0]->CoinPositions().size(), 4u);
+    EXPECT_TRUE(Gui::Find("Lays 2 coin sets on 1 tile again:"));
+    EXPECT_TRUE(Gui::Find("the level's 8 set coins become 10."));
+    EXPECT_FALSE(desktop.Editor.HasUnsavedChanges());
+
+    ASSERT_TRUE(desktop.Stage.ClickOn("Apply"));
+    desktop.Frames();
     EXPECT_EQ(RESettings::CoinNumberPerSpawn, 5);
     EXPECT_EQ(tile.CoinSetData.All()[0]->CoinPositions().size(), 5u);
+    // Only the tile whose coins moved waits for the next save.
+    EXPECT_THAT(desktop.Editor.UnsavedRecords(), testing::ElementsAre("tile \"Coins\""));
+    EXPECT_FALSE(Gui::Find("Apply"));
+
+    RESettings::ApplyCoinSettings({});
+    ASSERT_EQ(RESettings::CoinNumberPerSpawn, 4);
+    RESettings::ApplyCoinSettings({.HeightCurve = 1.5f, .Length = 12, .PerSet = 6});
+    RESettings::CoinNumberPerSpawn = 4;
+    RESettings::LoadKeptCoinSettings();
+    EXPECT_EQ(RESettings::Coins(), (RESettings::CoinSettings{1.5f, 12, 6}));
 }
 
 }  // namespace
