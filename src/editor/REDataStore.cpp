@@ -1,5 +1,6 @@
 #include "editor/REDataStore.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -43,6 +44,30 @@ std::string REDataStore::WhyNot(ZQPHPRequest& reply) {
         default:
             return "the level service's answer made no sense";
     }
+}
+
+namespace {
+
+bool Holds(const std::vector<std::pair<std::string, bool>>& pending, std::string_view name,
+           bool isTile) {
+    return std::ranges::any_of(
+        pending, [&](const auto& entry) { return entry.first == name && entry.second == isTile; });
+}
+
+}  // namespace
+
+bool REDataStore::IsRetiring(std::string_view name, bool isTile) const {
+    return Holds(m_Retiring, name, isTile);
+}
+
+bool REDataStore::IsRenamingTo(std::string_view name, bool isTile) const {
+    return Holds(m_Arriving, name, isTile);
+}
+
+void REDataStore::Answered(std::vector<std::pair<std::string, bool>>& pending,
+                           const std::string& name, bool isTile) {
+    const auto found = std::ranges::find(pending, std::pair{name, isTile});
+    if (found != pending.end()) pending.erase(found);
 }
 
 void REDataStore::Enqueue(std::shared_ptr<ZQPHPRequest> request,
@@ -147,8 +172,12 @@ void REDataStore::Rename(std::string sourceName, std::string newName, bool isTil
     request->AddKeyValue("o", sourceName);
     request->AddKeyValue("n", newName);
     request->AddKeyValue("t", KindOf(isTile));
+    m_Retiring.emplace_back(sourceName, isTile);
+    m_Arriving.emplace_back(newName, isTile);
     Enqueue(std::move(request), [this, sourceName = std::move(sourceName),
                                  newName = std::move(newName), isTile](ZQPHPRequest& reply) {
+        Answered(m_Retiring, sourceName, isTile);
+        Answered(m_Arriving, newName, isTile);
         if (Succeeded(reply))
             OnRenameSuccess.Invoke(sourceName, newName, isTile);
         else
@@ -161,7 +190,9 @@ void REDataStore::Delete(std::string name, bool isTile) {
     auto request = std::make_shared<ZQPHPRequest>(ServiceAddress, "level/delete");
     request->AddKeyValue("n", name);
     request->AddKeyValue("t", KindOf(isTile));
+    m_Retiring.emplace_back(name, isTile);
     Enqueue(std::move(request), [this, name = std::move(name), isTile](ZQPHPRequest& reply) {
+        Answered(m_Retiring, name, isTile);
         if (Succeeded(reply))
             OnDeleteResponse.Invoke(name, isTile);
         else

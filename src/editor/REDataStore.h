@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -70,6 +73,12 @@ public:
     // sentence for the designer.
     engine::Event<const std::string&> OnRefused;
 
+    // Whether a renaming or deletion of this record has been asked for and not yet answered:
+    // an upload of it under this name now would bring back what is going.
+    bool IsRetiring(std::string_view name, bool isTile) const;
+    // Whether a record is being renamed to this name and the service has not yet answered.
+    bool IsRenamingTo(std::string_view name, bool isTile) const;
+
     // Drops every handler of the notifications.
     void ClearNotifications();
 
@@ -88,7 +97,13 @@ private:
     void Enqueue(std::shared_ptr<Tolvane::Network::ZQPHPRequest> request,
                  std::function<void(Tolvane::Network::ZQPHPRequest&)> then);
     engine::Routine SendWrites();
+    static void Answered(std::vector<std::pair<std::string, bool>>& pending,
+                         const std::string& name, bool isTile);
     std::deque<Write> m_Writes;
+    // (name, isTile) of every renaming and deletion not yet answered, an entry for each.
+    std::vector<std::pair<std::string, bool>> m_Retiring;
+    // (new name, isTile) of every renaming not yet answered.
+    std::vector<std::pair<std::string, bool>> m_Arriving;
     // The runner that sends them; gone with the runner's object, when the next write starts
     // another.
     engine::Handle<AsyncRunner> m_Sender;

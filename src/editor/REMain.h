@@ -99,6 +99,9 @@ public:
     }
     // The first tile of exactly this name, or nullptr.
     RETileData* GetTileByName(std::string_view name) const;
+    // Whether a tile (or segment) of the editor has this name, or one is being renamed to it:
+    // the level web service keeps one record of a kind per name.
+    bool IsNameTaken(std::string_view name, bool isTile) const;
 
     // New records are saved at once, and uploaded.
     RESegmentInstance& CreateNewSegment(std::string name);
@@ -231,6 +234,9 @@ private:
     // How many of each kind it added.
     std::pair<int, int> LoadLevelFiles(std::string_view name);
     void ReceivedRecord();
+    template <class Record>
+    void UploadIfChanged(Record& record, const std::string& name, const std::string& text,
+                         bool isTile);
     void OnUploaded(bool stored, const std::string& name, bool isTile, const std::string& why);
 
     std::vector<std::unique_ptr<RESegmentInstance>> m_MasterSegments;
@@ -257,6 +263,8 @@ private:
     int m_UploadsAnswered = 0;
     int m_UploadsRefused = 0;
     std::string m_FirstRefusal;
+    // Changed records the last save kept back, their renaming or deletion unanswered.
+    int m_HeldBack = 0;
     // Records the running download brought.
     int m_TilesDownloaded = 0;
     int m_SegmentsDownloaded = 0;

@@ -46,9 +46,23 @@ std::string GeneralDateTime(std::chrono::system_clock::time_point when) {
 
 // ---- making records
 
-// A name the level web service would refuse gives way to the one the editor proposes.
+namespace {
+
+// A name the level web service would refuse gives way to the one the editor proposes, and a
+// taken one gets a number: the service keeps one record per name, so a second segment of a name
+// would take the place of the first.
+std::string FreeName(const REMain& editor, std::string name, bool isTile, std::size_t count) {
+    if (!REMain::NameProblem(name).empty())
+        name = fmt::format("New {} {}", isTile ? "Tile" : "Segment", count);
+    std::string free = name;
+    for (int n = 2; editor.IsNameTaken(free, isTile); ++n) free = fmt::format("{} {}", name, n);
+    return free;
+}
+
+}  // namespace
+
 RESegmentInstance& REMain::CreateNewSegment(std::string name) {
-    if (!NameProblem(name).empty()) name = fmt::format("New Segment {}", m_MasterSegments.size());
+    name = FreeName(*this, std::move(name), false, m_MasterSegments.size());
     RESegmentInstance& segment =
         *m_MasterSegments.emplace_back(std::make_unique<RESegmentInstance>());
     segment.SetName(std::move(name));
@@ -67,7 +81,7 @@ RESegmentInstance& REMain::CreateNewSegmentInWorkspace(std::string name) {
 }
 
 std::unique_ptr<RETileInstance> REMain::CreateNewTile(std::string name) {
-    if (!NameProblem(name).empty()) name = fmt::format("New Tile {}", m_MasterTiles.size());
+    name = FreeName(*this, std::move(name), true, m_MasterTiles.size());
     RETileData& tile = *m_MasterTiles.emplace_back(std::make_unique<RETileData>());
     tile.Name = std::move(name);
     Save(kWorkingFile, true);
@@ -91,6 +105,13 @@ RETileData* REMain::GetTileByName(std::string_view name) const {
     for (const auto& tile : m_MasterTiles)
         if (tile->Name == name) return tile.get();
     return nullptr;
+}
+
+bool REMain::IsNameTaken(std::string_view name, bool isTile) const {
+    if (REDataStore::Instance().IsRenamingTo(name, isTile)) return true;
+    if (isTile) return GetTileByName(name) != nullptr;
+    return std::ranges::any_of(m_MasterSegments,
+                               [&](const auto& held) { return held->Name() == name; });
 }
 
 // ---- saving
@@ -131,10 +152,22 @@ void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const
     m_FirstRefusal.clear();
 }
 
+// A record whose renaming or deletion is on its way stays changed: sent now under its old name,
+// it would come back to the service after the renaming or deletion. The renaming saves it again.
+template <class Record>
+void REMain::UploadIfChanged(Record& record, const std::string& name, const std::string& text,
+                             bool isTile) {
+    if (!record.IsDirty()) return;
+    if (REDataStore::Instance().IsRetiring(name, isTile))
+        ++m_HeldBack;
+    else
+        Upload(record, name, text, isTile);
+}
+
 std::string REMain::SegmentsDocument(bool saveOnline) {
     const std::string records = JSON::Join(m_MasterSegments, [&](const auto& segment) {
         std::string text = segment->ConstructJSONString();
-        if (saveOnline && segment->IsDirty()) Upload(*segment, segment->Name(), text, false);
+        if (saveOnline) UploadIfChanged(*segment, segment->Name(), text, false);
         return text;
     });
     return fmt::format(R"({{"Version":1,"Level":"default","Segments":[{}]}})", records);
@@ -143,7 +176,7 @@ std::string REMain::SegmentsDocument(bool saveOnline) {
 std::string REMain::TilesDocument(bool saveOnline) {
     const std::string records = JSON::Join(m_MasterTiles, [&](const auto& tile) {
         std::string text = tile->ConstructJSONString();
-        if (saveOnline && tile->IsDirty()) Upload(*tile, tile->Name, text, true);
+        if (saveOnline) UploadIfChanged(*tile, tile->Name, text, true);
         return text;
     });
     return fmt::format(R"({{"Version":1,"Tiles":[{}]}})", records);
@@ -152,17 +185,23 @@ std::string REMain::TilesDocument(bool saveOnline) {
 // The tiles go up before the segments that use them, which the level service would otherwise
 // refuse; the files are written segments first all the same.
 void REMain::Save(std::string_view name, bool saveOnline) {
-    const int sentBefore = m_UploadsSent;
+    m_HeldBack = 0;
     const std::string tiles = TilesDocument(saveOnline);
     ZQFile::WriteAllText(SegmentsFile(name), SegmentsDocument(saveOnline));
     ZQFile::WriteAllText(TilesFile(name), tiles);
+    const int waiting = m_UploadsSent - m_UploadsAnswered;
+    const std::string heldBack =
+        m_HeldBack == 0 ? std::string{}
+                        : fmt::format(" {} wait{} for a renaming or deletion; Save again after it.",
+                                      m_HeldBack, m_HeldBack == 1 ? "s" : "");
     if (!saveOnline)
         SetStatus("Saved the level files; nothing was sent to the level service.");
-    else if (m_UploadsSent == sentBefore && m_UploadsSent == 0)
+    else if (waiting == 0 && m_HeldBack == 0)
         SetStatus("Saved: nothing had changed since the level service last took it.");
     else
-        SetStatus(fmt::format("Saving {} changed record{}...", m_UploadsSent - m_UploadsAnswered,
-                              m_UploadsSent - m_UploadsAnswered == 1 ? "" : "s"));
+        SetStatus(fmt::format("Saving {} changed record{}...{}", waiting, waiting == 1 ? "" : "s",
+                              heldBack),
+                  m_HeldBack > 0);
 }
 
 void REMain::SaveForStandaloneBuild() {
@@ -207,6 +246,11 @@ std::pair<int, int> REMain::LoadLevelFiles(std::string_view name) {
     } catch (const std::exception& error) {
         ZQDebug::Log(fmt::format("Error Loading [{}]: {}", name, error.what()));
     }
+    // What the files bring is news to the level web service: it waits for the next save.
+    for (std::size_t i = tilesBefore; i < m_MasterTiles.size(); ++i)
+        m_MasterTiles[i]->SetIsDirty(true);
+    for (std::size_t i = segmentsBefore; i < m_MasterSegments.size(); ++i)
+        m_MasterSegments[i]->SetIsDirty(true);
     return {int(m_MasterTiles.size() - tilesBefore), int(m_MasterSegments.size() - segmentsBefore)};
 }
 
@@ -214,7 +258,7 @@ void REMain::ParseTile(const nlohmann::json& node) {
     std::unique_ptr<RETileData> tile = RETileData::CreateFromJSONNode(node);
     tile->SetIsDirty(false);
     // Names are unique: a second tile of a name is not taken.
-    if (GetTileByName(tile->Name)) return;
+    if (IsNameTaken(tile->Name, true)) return;
     m_MasterTiles.push_back(std::move(tile));
 }
 
@@ -224,9 +268,7 @@ void REMain::ParseTile(const nlohmann::json& node) {
 void REMain::ParseSegment(std::string_view name, const nlohmann::json& node) {
     auto segment = std::make_unique<RESegmentInstance>();
     segment->SetName(name.empty() ? JSON::Text(node, "Name") : std::string{name});
-    if (std::ranges::any_of(m_MasterSegments,
-                            [&](const auto& held) { return held->Name() == segment->Name(); }))
-        return;
+    if (IsNameTaken(segment->Name(), false)) return;
     segment->SetMaxPolyCount(JSON::WholeNumber(node, "MaxPolyCount"));
     segment->SetShouldTest(LevelFile::LenientBool(node, "ShouldTest"));
     if (segment->ShouldTest()) ZQDebug::Log("Segment for testing: " + segment->Name());
@@ -322,7 +364,7 @@ void REMain::SetStatus(std::string text, bool problem) {
     if (problem)
         Log::Warning("REMain: {}", text);
     else
-        ZQDebug::Log(text);
+        Log::Info("REMain: {}", text);
     m_Status = {std::move(text), problem};
 }
 

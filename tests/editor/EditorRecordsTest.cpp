@@ -92,7 +92,11 @@ TEST(EditorRecords, ADeletedTileLeavesEverySegmentAndViewThatShowedIt) {
     records.Stage.WaitForService();
     EXPECT_EQ(records.Stage.Tile("Doomed"), nullptr);
     EXPECT_TRUE(segment.Tiles().empty());
-    EXPECT_TRUE(segment.IsDirty());
+    // The service holds the segment without it too.
+    EXPECT_EQ(json::parse(records.Stage.ServiceSegment("Run").value_or("{}"))["Tiles"],
+              json::array());
+    EXPECT_TRUE(
+        records.Stage.Game.Logged("Deleted the tile \"Doomed\" and took it out of 1 segment."));
     EXPECT_TRUE(records.Editor.WorkspaceTiles().empty());
     EXPECT_TRUE(records.Editor.Selection().empty());
     // What the trial run will read names no tile that is gone.
