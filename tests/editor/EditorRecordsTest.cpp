@@ -105,6 +105,31 @@ TEST(EditorRecords, ADeletedTileLeavesEverySegmentAndViewThatShowedIt) {
                 testing::Not(HasSubstr("Doomed")));
 }
 
+// Load reads the working files and then the standalone build's, which hold the same records: each
+// is held once, and what the files bring that the service lacks waits for the next save.
+TEST(EditorRecords, LoadingTheLevelFilesAddsOnlyWhatTheEditorLacks) {
+    Records records;
+    RESegmentInstance& lane = records.Editor.CreateNewSegment("Lane");
+    records.Editor.AddNewTileWithDataToSegment(records.Editor.CreateNewTile("Hedge")->Data(), lane);
+    records.Editor.Save(REMain::kStandaloneFile);
+    records.Stage.WaitForService();
+    records.Editor.Load(REMain::kWorkingFile);
+    EXPECT_EQ(records.Editor.GetMasterSegmentList().size(), 1u);
+    EXPECT_EQ(records.Editor.GetMasterTileList().size(), 1u);
+    EXPECT_EQ(records.Editor.Status().Text,
+              "Loaded: no tile or segment that the editor does not already hold.");
+    EXPECT_FALSE(records.Editor.HasUnsavedChanges());
+
+    records.Stage.OpenEditor();
+    records.Stage.WaitForDownload();
+    REDataStore::Instance().Delete("Lane", false);
+    records.Stage.WaitForService();
+    ASSERT_TRUE(records.Stage.Editor().GetMasterSegmentList().empty());
+    records.Stage.Editor().Load(REMain::kWorkingFile);
+    EXPECT_EQ(records.Stage.Editor().Status().Text, "Loaded 0 tiles and 1 segment.");
+    EXPECT_THAT(records.Stage.Editor().UnsavedRecords(), testing::ElementsAre("segment \"Lane\""));
+}
+
 TEST(EditorRecords, ControlAddsToTheSelectionAndTakesFromIt) {
     Records records;
     RESegmentInstance& first = records.Editor.CreateNewSegmentInWorkspace("One");

@@ -12,6 +12,7 @@
 #include "editor/windows/GlobalCoinSettingsWindow.h"
 #include "editor/windows/RenameDialog.h"
 #include "editor/windows/SegmentExplorerWindow.h"
+#include "editor/windows/TileExplorerWindow.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 
@@ -61,6 +62,63 @@ TEST(EditorWindows, TheCreateDialogRefusesATakenName) {
     ASSERT_NE(desktop.Stage.Segment("New Segment 3b"), nullptr);
     EXPECT_EQ(desktop.Editor.WorkspaceSegments().size(), 1u);
     EXPECT_FALSE(BaseWindow::GetWindow<RunEdit::CreateSegmentDialog>().IsOpen());
+}
+
+// The service refuses a record without a name: the dialog says so, and the editor never makes
+// one. What the service refuses is shown to the designer on the status line.
+TEST(EditorWindows, ABlankNameIsRefusedAndARefusalIsShown) {
+    Desktop desktop;
+    ASSERT_TRUE(desktop.Stage.ClickOn("New Seg."));
+    desktop.Frames();
+    for (const char* blank : {"", "   "}) {
+        ASSERT_TRUE(desktop.Stage.ClickOn("Name"));
+        for (int i = 0; i < 24; ++i) desktop.Stage.Press(platform::Key::Backspace);
+        desktop.Stage.Type(blank);
+        ASSERT_TRUE(desktop.Stage.ClickOn("Create"));
+        desktop.Frames();
+        EXPECT_TRUE(Gui::Find("A name is needed.")) << '"' << blank << '"';
+        EXPECT_TRUE(desktop.Editor.GetMasterSegmentList().empty());
+    }
+    EXPECT_EQ(desktop.Editor.CreateNewSegment("").Name(), "New Segment 0");
+    EXPECT_EQ(desktop.Editor.CreateNewSegment("New Segment 0").Name(), "New Segment 0 2");
+    desktop.Stage.WaitForService();
+    EXPECT_TRUE(desktop.Stage.ServiceSegment("New Segment 0 2"));
+
+    REDataStore::Instance().Delete("Never Made", true);
+    desktop.Stage.WaitForService();
+    desktop.Frames();
+    const std::string refusal =
+        "The tile \"Never Made\" was not deleted: the level service has no record of that name.";
+    EXPECT_EQ(desktop.Editor.Status().Text, refusal);
+    EXPECT_TRUE(desktop.Editor.Status().Problem);
+    EXPECT_TRUE(Gui::Find(refusal));
+}
+
+// A tile that segments use goes only at a second press, on a button that says so; then the
+// segments and the service's copy of them lose it too.
+TEST(EditorWindows, DeletingATileThatSegmentsUseAsksFirst) {
+    Desktop desktop;
+    RESegmentInstance& segment = desktop.Editor.CreateNewSegment("Lane");
+    desktop.Editor.CreateNewTile("Hedge");
+    desktop.Editor.AddNewTileWithDataToSegment(*desktop.Stage.Tile("Hedge"), segment);
+    desktop.Editor.Save(REMain::kStandaloneFile);
+    desktop.Stage.WaitForService();
+    BaseWindow::GetWindow<RunEdit::TileExplorerWindow>().Open();
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Hedge"));
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Delete"));
+    desktop.Frames();
+    desktop.Stage.WaitForService();
+    ASSERT_NE(desktop.Stage.Tile("Hedge"), nullptr);
+    ASSERT_TRUE(desktop.Stage.ClickOn("Delete From 1 Segment Too"));
+    desktop.Frames();
+    desktop.Stage.WaitForService();
+    EXPECT_EQ(desktop.Stage.Tile("Hedge"), nullptr);
+    EXPECT_FALSE(desktop.Stage.ServiceTile("Hedge"));
+    EXPECT_TRUE(segment.Tiles().empty());
+    EXPECT_THAT(desktop.Stage.ServiceSegment("Lane").value_or(""),
+                testing::Not(testing::HasSubstr("Hedge")));
 }
 
 TEST(EditorWindows, RenamingGoesThroughTheServiceAndRefusesTheOldName) {
