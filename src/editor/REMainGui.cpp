@@ -88,8 +88,11 @@ void REMain::DrawStatusLine() {
     const float left = kToolboxWidth + 8;
     const Rect line{left, float(engine::Screen::Height()) - kStatusLineHeight,
                     float(engine::Screen::Width()) - left - kHierarchyWidth, kStatusLineHeight};
-    static const engine::gui::Style problem{.TextColor = kRed};
-    Gui::LabelAt("Status", line, m_Status.Text, m_Status.Problem ? problem : engine::gui::Style{});
+    // Outlined, to read over the sky of the 3D view.
+    static const engine::gui::Style plain{.TextEdge = engine::gui::Style::Edge::Outline};
+    static const engine::gui::Style problem{.TextColor = kRed,
+                                            .TextEdge = engine::gui::Style::Edge::Outline};
+    Gui::LabelAt("Status", line, m_Status.Text, m_Status.Problem ? problem : plain);
 }
 
 bool REMain::DrawToolbox() {

@@ -329,19 +329,22 @@ void REMain::OnRenameSuccess(const std::string& sourceName, const std::string& n
     Save(kWorkingFile, true);
 }
 
-// The service has already taken the tile out of its segments; the editor's own go up once more
-// so that the two agree whatever else had changed.
+// The service has already taken the tile out of its segments: those that held no other change
+// are as the service keeps them, and wait for no save.
 void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
     if (isTile) {
         RETileData* tile = GetTileByName(name);
         if (!tile) return;
-        const std::vector<std::string> users = SegmentsUsing(*tile);
+        std::vector<RESegmentInstance*> kept;
+        for (const auto& segment : m_MasterSegments)
+            if (segment->Shows(*tile) && !segment->IsDirty()) kept.push_back(segment.get());
+        const std::size_t users = SegmentsUsing(*tile).size();
         DeleteTile(tile);
-        if (!users.empty()) Save(kWorkingFile, true);
-        SetStatus(users.empty()
+        for (RESegmentInstance* segment : kept) segment->SetIsDirty(false);
+        SetStatus(users == 0
                       ? fmt::format("Deleted the tile \"{}\".", name)
                       : fmt::format("Deleted the tile \"{}\" and took it out of {} segment{}.",
-                                    name, users.size(), users.size() == 1 ? "" : "s"));
+                                    name, users, users == 1 ? "" : "s"));
         return;
     }
     for (const auto& segment : m_MasterSegments)
