@@ -135,9 +135,8 @@ void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const
     if (!stored) {
         Log::Warning("REMain: the {} \"{}\" was not saved: {}; the next save sends it again",
                      isTile ? "tile" : "segment", name, why);
-        if (m_UploadsRefused++ == 0)
-            m_FirstRefusal =
-                fmt::format("the {} \"{}\": {}", isTile ? "tile" : "segment", name, why);
+        // The line names the first reason only, short enough to read; the log has the rest.
+        if (m_UploadsRefused++ == 0) m_FirstRefusal = why.substr(0, why.find(" ("));
     }
     if (m_UploadsAnswered < m_UploadsSent) return;
     if (m_UploadsRefused == 0)
@@ -145,7 +144,7 @@ void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const
                               m_UploadsSent == 1 ? "" : "s"));
     else
         SetStatus(fmt::format("Not saved: {} of {} changed records did not reach the level "
-                              "service (first, {}). They stay unsaved; Save sends them again.",
+                              "service ({}). Save sends them again.",
                               m_UploadsRefused, m_UploadsSent, m_FirstRefusal),
                   true);
     m_UploadsSent = m_UploadsAnswered = m_UploadsRefused = 0;
