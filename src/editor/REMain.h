@@ -187,7 +187,8 @@ public:
     void OnRenameSuccess(const std::string& sourceName, const std::string& newName, bool isTile);
     void OnDeleteResponse(const std::string& name, bool isTile);
 
-    // Hands the edited level to a trial run of the game scene.
+    // Hands the edited level to a trial run of the game scene, once the level web service has
+    // taken what changed; while it refuses, the editor stays and says so.
     void StartTest();
     static void DebugLogCallback(std::string_view condition, std::string_view stackTrace,
                                  RELog::Kind kind);
@@ -234,6 +235,7 @@ private:
     // How many of each kind it added.
     std::pair<int, int> LoadLevelFiles(std::string_view name);
     void ReceivedRecord();
+    void HandOverToTrial();
     template <class Record>
     void UploadIfChanged(Record& record, const std::string& name, const std::string& text,
                          bool isTile);
@@ -265,6 +267,8 @@ private:
     std::string m_FirstRefusal;
     // Changed records the last save kept back, their renaming or deletion unanswered.
     int m_HeldBack = 0;
+    // A trial run was asked for and waits for the answers to its save.
+    bool m_TrialWaitsForSave = false;
     // Records the running download brought.
     int m_TilesDownloaded = 0;
     int m_SegmentsDownloaded = 0;

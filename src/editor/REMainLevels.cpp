@@ -149,6 +149,12 @@ void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const
                   true);
     m_UploadsSent = m_UploadsAnswered = m_UploadsRefused = 0;
     m_FirstRefusal.clear();
+    if (!m_TrialWaitsForSave) return;
+    m_TrialWaitsForSave = false;
+    if (Status().Problem)
+        SetStatus(Status().Text + " The trial run waits until they are saved.", true);
+    else
+        QueueGUIOperation([this] { HandOverToTrial(); });
 }
 
 // A record whose renaming or deletion is on its way stays changed: sent now under its old name,
@@ -413,11 +419,22 @@ REMain::CoinSettingsImpact REMain::ImpactOf(const RESettings::CoinSettings& sett
 
 // ---- the trial run
 
+// The hand-off waits for the answers to what the save sent: the editor and its records go with
+// the scene, so an upload refused after it would lose the edits it carried.
 void REMain::StartTest() {
+    if (m_TrialWaitsForSave) return;
+    Save(kWorkingFile, true);
+    if (m_UploadsAnswered < m_UploadsSent) {
+        m_TrialWaitsForSave = true;
+        return;
+    }
+    HandOverToTrial();
+}
+
+void REMain::HandOverToTrial() {
     WZSegmentManager::EditorReset();
     // Replies that come during the run have no editor to reach.
     REDataStore::Instance().ClearNotifications();
-    Save(kWorkingFile, true);
     IsInTestingMode = true;
     RunEdit::BaseWindow::DestroyAllWindows();
     Instance = nullptr;

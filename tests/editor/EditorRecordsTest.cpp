@@ -105,6 +105,35 @@ TEST(EditorRecords, ADeletedTileLeavesEverySegmentAndViewThatShowedIt) {
                 testing::Not(HasSubstr("Doomed")));
 }
 
+// The editor and its records go with the scene, so a trial run starts only once the service has
+// taken what changed.
+TEST(EditorRecords, ATrialRunWaitsUntilTheServiceHasTheEdits) {
+    Records records;
+    records.Editor.CreateNewTileInWorkspace("Ramp Run");
+    records.Stage.WaitForService();
+    records.Stage.Tile("Ramp Run")->SetType(enCellType::CrossRoad);
+    const std::string address = REDataStore::ServiceAddress;
+    REDataStore::ServiceAddress = records.Stage.Server->AddressWithToken("not-the-token");
+    records.Editor.QueueGUIOperation([&] { records.Editor.StartTest(); });
+    records.Stage.Game.Frames(2);
+    records.Stage.WaitForService();
+    records.Stage.Game.Frames(2);
+    ASSERT_FALSE(REMain::IsInTestingMode);
+    ASSERT_TRUE(REMain::Instance);
+    EXPECT_TRUE(records.Editor.Status().Problem);
+    EXPECT_THAT(records.Editor.Status().Text,
+                HasSubstr("The trial run waits until they are saved."));
+
+    REDataStore::ServiceAddress = address;
+    records.Editor.QueueGUIOperation([&] { records.Editor.StartTest(); });
+    records.Stage.Game.Frames(2);
+    records.Stage.WaitForService();
+    records.Stage.Game.Frames(2);
+    EXPECT_TRUE(REMain::IsInTestingMode);
+    EXPECT_THAT(records.Stage.ServiceTile("Ramp Run").value_or(""),
+                HasSubstr(R"("Type":"CrossRoad")"));
+}
+
 // Load reads the working files and then the standalone build's, which hold the same records: each
 // is held once, and what the files bring that the service lacks waits for the next save.
 TEST(EditorRecords, LoadingTheLevelFilesAddsOnlyWhatTheEditorLacks) {
