@@ -120,6 +120,7 @@ void REMain::Awake() {
     store.OnRefused.Subscribe(*this, [this](const std::string& why) { SetStatus(why, true); });
     store.OnDownloaded.Subscribe(*this, [this](bool downloaded, const std::string& /*why*/) {
         if (!downloaded) return;
+        m_HasDownloaded = true;
         SetStatus(fmt::format("Downloaded {} tile{} and {} segment{}.", m_TilesDownloaded,
                               m_TilesDownloaded == 1 ? "" : "s", m_SegmentsDownloaded,
                               m_SegmentsDownloaded == 1 ? "" : "s"));

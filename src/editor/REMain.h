@@ -267,6 +267,10 @@ private:
     std::string m_FirstRefusal;
     // Changed records the last save kept back, their renaming or deletion unanswered.
     int m_HeldBack = 0;
+    // Changed records the last save kept back because the level never downloaded.
+    int m_NotDownloaded = 0;
+    // A download of the level has ended well in this editor.
+    bool m_HasDownloaded = false;
     // A trial run was asked for and waits for the answers to its save.
     bool m_TrialWaitsForSave = false;
     // Records the running download brought.

@@ -157,13 +157,17 @@ void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const
         QueueGUIOperation([this] { HandOverToTrial(); });
 }
 
+// Nothing goes up before the level has come down: a record made meanwhile could take the name of
+// one the editor has not seen and overwrite it.
 // A record whose renaming or deletion is on its way stays changed: sent now under its old name,
 // it would come back to the service after the renaming or deletion. The renaming saves it again.
 template <class Record>
 void REMain::UploadIfChanged(Record& record, const std::string& name, const std::string& text,
                              bool isTile) {
     if (!record.IsDirty()) return;
-    if (REDataStore::Instance().IsRetiring(name, isTile))
+    if (!m_HasDownloaded)
+        ++m_NotDownloaded;
+    else if (REDataStore::Instance().IsRetiring(name, isTile))
         ++m_HeldBack;
     else
         Upload(record, name, text, isTile);
@@ -190,7 +194,7 @@ std::string REMain::TilesDocument(bool saveOnline) {
 // The tiles go up before the segments that use them, which the level service would otherwise
 // refuse; the files are written segments first all the same.
 void REMain::Save(std::string_view name, bool saveOnline) {
-    m_HeldBack = 0;
+    m_HeldBack = m_NotDownloaded = 0;
     const std::string tiles = TilesDocument(saveOnline);
     ZQFile::WriteAllText(SegmentsFile(name), SegmentsDocument(saveOnline));
     ZQFile::WriteAllText(TilesFile(name), tiles);
@@ -201,6 +205,11 @@ void REMain::Save(std::string_view name, bool saveOnline) {
                                       m_HeldBack, m_HeldBack == 1 ? "s" : "");
     if (!saveOnline)
         SetStatus("Saved the level files; nothing was sent to the level service.");
+    else if (m_NotDownloaded > 0)
+        SetStatus(fmt::format("Not saved: the level has not downloaded, and {} changed record{} "
+                              "might overwrite the service's. They wait for a download.",
+                              m_NotDownloaded, m_NotDownloaded == 1 ? "" : "s"),
+                  true);
     else if (waiting == 0 && m_HeldBack == 0)
         SetStatus("Saved: nothing had changed since the level service last took it.");
     else
@@ -306,12 +315,24 @@ void REMain::ReceivedRecord() {
 
 // The record's own "Name" counts, not the service's name for it.
 void REMain::OnTileLoad(const std::string& /*name*/, const std::string& text) {
-    ParseTile(nlohmann::json::parse(text));
+    const nlohmann::json node = nlohmann::json::parse(text);
+    // A tile made before the level ever came down gives its name up to the service's.
+    if (RETileData* made = m_HasDownloaded ? nullptr : GetTileByName(JSON::Text(node, "Name"))) {
+        made->Name = FreeName(*this, made->Name, true, m_MasterTiles.size());
+        made->SetIsDirty(true);
+    }
+    ParseTile(node);
     ReceivedRecord();
     ++m_TilesDownloaded;
 }
 
 void REMain::OnSegmentLoad(const std::string& name, const std::string& text) {
+    if (!m_HasDownloaded)
+        for (const auto& made : m_MasterSegments)
+            if (made->Name() == name) {
+                made->SetName(FreeName(*this, made->Name(), false, m_MasterSegments.size()));
+                made->SetIsDirty(true);
+            }
     ParseSegment(name, nlohmann::json::parse(text));
     ReceivedRecord();
     ++m_SegmentsDownloaded;
@@ -424,6 +445,8 @@ REMain::CoinSettingsImpact REMain::ImpactOf(const RESettings::CoinSettings& sett
 void REMain::StartTest() {
     if (m_TrialWaitsForSave) return;
     Save(kWorkingFile, true);
+    // Edits that could not go up stay here, and say so.
+    if (m_NotDownloaded > 0) return;
     if (m_UploadsAnswered < m_UploadsSent) {
         m_TrialWaitsForSave = true;
         return;

@@ -10,6 +10,7 @@
 #include "editor/level/RESegmentInstance.h"
 #include "editor/level/RETileInstance.h"
 #include "engine/input/Input.h"
+#include "support/LevelServer.h"
 
 namespace editor_test {
 namespace {
@@ -132,6 +133,44 @@ TEST(EditorRecords, ATrialRunWaitsUntilTheServiceHasTheEdits) {
     EXPECT_TRUE(REMain::IsInTestingMode);
     EXPECT_THAT(records.Stage.ServiceTile("Ramp Run").value_or(""),
                 HasSubstr(R"("Type":"CrossRoad")"));
+}
+
+// An editor that never had the level sends nothing: a record made there could overwrite one of
+// the same name that it has not seen.
+TEST(EditorRecords, NothingGoesUpBeforeTheLevelHasComeDown) {
+    EditorStage stage{{.DesktopGui = true, .ServiceHost = "http://127.0.0.1:9"}};
+    stage.WaitForDownload();
+    REMain& editor = stage.Editor();
+    EXPECT_THAT(editor.Status().Text, HasSubstr("The level did not download"));
+    editor.CreateNewTileInWorkspace("Road");
+    editor.QueueGUIOperation([&] { editor.StartTest(); });
+    stage.Game.Frames(2);
+    stage.WaitForService();
+    EXPECT_FALSE(REMain::IsInTestingMode);
+    EXPECT_TRUE(editor.Status().Problem);
+    EXPECT_THAT(editor.Status().Text, HasSubstr("Not saved: the level has not downloaded"));
+    EXPECT_TRUE(editor.HasUnsavedChanges());
+
+    rig::LevelServer server;
+    const std::string road = R"({"Name":"Road","Type":"Run"})";
+    ASSERT_EQ(server.Service()
+                  .Call(rig::LevelServer::kToken,
+                        {{"_f", "level/add"}, {"n", "Road"}, {"d", road}, {"t", "1"}})
+                  .Body,
+              R"({"fR":{"m":"success"}})");
+    REDataStore::ServiceAddress = server.Address();
+    editor.Load();
+    stage.WaitForDownload();
+    // The service's own Road stands; the editor's new tile takes a name of its own.
+    ASSERT_NE(stage.Tile("Road"), nullptr);
+    EXPECT_EQ(stage.Tile("Road")->Type(), enCellType::Run);
+    ASSERT_NE(stage.Tile("Road 2"), nullptr);
+    editor.Save(REMain::kStandaloneFile);
+    stage.WaitForService();
+    EXPECT_FALSE(editor.HasUnsavedChanges());
+    const auto stored = server.Service().Call(rig::LevelServer::kToken, {{"_f", "level/loadAll"}});
+    EXPECT_THAT(stored.Body, HasSubstr(R"(\"Name\":\"Road\",\"Type\":\"Run\")"));
+    EXPECT_THAT(stored.Body, HasSubstr(R"(\"Name\":\"Road 2\")"));
 }
 
 // Load reads the working files and then the standalone build's, which hold the same records: each
