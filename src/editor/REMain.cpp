@@ -150,7 +150,7 @@ void REMain::Start() {
         engine::Screen::RequestSize({std::max(engine::Screen::Width(), kDesktopWidth),
                                      std::max(engine::Screen::Height(), kDesktopHeight)});
     }
-    // The level's coins were laid by the settings of the last session.
+    // The level's coins were laid by the settings the editor last ran with.
     RESettings::LoadKeptCoinSettings();
     if (!IsInTestingMode) Load();
     // The log is the process's, and so is what the editor captures of it, trial runs and all.

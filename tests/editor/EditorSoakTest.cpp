@@ -25,8 +25,8 @@
 #include "track/ZQTile.h"
 #include "track/ZQTileLoader.h"
 
-// Designers' sessions made of random edits, saves, loads and restarts against the real level
-// service. After each session the service's documents must load in the game's own loaders with
+// Designers' visits made of random edits, saves, loads and restarts against the real level
+// service. After each visit the service's documents must load in the game's own loaders with
 // every segment's tiles present, the editor must hold just what the service holds, and every
 // tile's coins must be those the designer last laid.
 
@@ -35,8 +35,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kSessions = 12;
-constexpr int kEditsPerSession = 60;
+constexpr int kVisits = 12;
+constexpr int kEditsPerVisit = 60;
 
 // Names a designer might type, awkward ones among them.
 const std::vector<std::string> kNames{
@@ -52,12 +52,12 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-class Session {
+class Visit {
 public:
-    Session(EditorStage& stage, unsigned seed) : m_Stage(stage), m_Random(seed) {}
+    Visit(EditorStage& stage, unsigned seed) : m_Stage(stage), m_Random(seed) {}
 
     void Run() {
-        for (int i = 0; i < kEditsPerSession; ++i) {
+        for (int i = 0; i < kEditsPerVisit; ++i) {
             Edit();
             if (Chance(4)) m_Stage.WaitForService();
         }
@@ -194,9 +194,9 @@ void ExpectTheGameHasEveryTileWithItsCoins(const REMain& editor, const GameLevel
 TEST(EditorSoak, WhateverTheDesignerDoesTheServiceKeepsALevelTheGameLoads) {
     EditorStage stage{{.DesktopGui = true}};
     stage.WaitForDownload();
-    for (unsigned seed = 1; seed <= kSessions; ++seed) {
-        SCOPED_TRACE(testing::Message() << "session " << seed);
-        Session{stage, seed}.Run();
+    for (unsigned seed = 1; seed <= kVisits; ++seed) {
+        SCOPED_TRACE(testing::Message() << "visit " << seed);
+        Visit{stage, seed}.Run();
         EXPECT_FALSE(stage.Editor().HasUnsavedChanges())
             << testing::PrintToString(stage.Editor().UnsavedRecords());
 
