@@ -1,6 +1,8 @@
 #include "server/LevelService.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -29,6 +31,35 @@ const std::string* Field(const LevelService::Form& form, std::string_view key) {
 }
 
 bool IsKind(const std::string* kind) { return kind && (*kind == "1" || *kind == "0"); }
+
+// The tile names of a segment record, as the game reads them.
+std::vector<std::string> TileNamesOf(const Json& segment) {
+    std::vector<std::string> names;
+    if (!segment.is_object() || !segment.contains("Tiles") || !segment["Tiles"].is_array())
+        return names;
+    for (const Json& name : segment["Tiles"])
+        names.push_back(name.is_string() ? name.get<std::string>() : name.dump());
+    return names;
+}
+
+// Gives every segment that names the tile `from` the name `to` in its place, or, with no `to`,
+// takes the tile out of it.
+void ReplaceTileInSegments(LevelDocument& segments, std::string_view from, const std::string* to) {
+    for (const LevelDocument::Record& record : segments.Records()) {
+        Json segment = Json::parse(record.Text, nullptr, false);
+        const std::vector<std::string> names = TileNamesOf(segment);
+        if (std::ranges::find(names, from) == names.end()) continue;
+        Json tiles = Json::array();
+        for (const std::string& name : names) {
+            if (name != from)
+                tiles.push_back(name);
+            else if (to)
+                tiles.push_back(*to);
+        }
+        segment["Tiles"] = std::move(tiles);
+        segments.Put(record.Name, segment.dump());
+    }
+}
 
 // Compares every byte whatever the first difference, so the time a refusal takes tells nothing
 // about how much of a guessed token was right.
@@ -144,6 +175,11 @@ std::string LevelService::Add(const Form& form) {
     const Json record = Json::parse(*data, nullptr, false);
     if (!record.is_object() || !record.contains("Name") || record["Name"] != *name)
         return kBadInput;
+    // A segment may only name tiles the service holds: the game will not load a level in which
+    // one names a tile it does not have.
+    if (*kind == "0")
+        for (const std::string& tile : TileNamesOf(record))
+            if (!m_Tiles.Find(tile)) return kBadInput;
     LevelDocument& document = DocumentOf(*kind);
     LevelDocument before = document;
     document.Put(*name, *data);
@@ -165,7 +201,11 @@ std::string LevelService::Rename(const Form& form) {
     if (renamed.is_object()) renamed["Name"] = *to;
     record->Name = *to;
     record->Text = renamed.dump();
-    return Keep(document, std::move(before));
+    if (*kind == "0") return Keep(document, std::move(before));
+    // The segments that use the tile follow it to its new name.
+    LevelDocument segmentsBefore = m_Segments;
+    ReplaceTileInSegments(m_Segments, *from, to);
+    return KeepBoth(std::move(before), std::move(segmentsBefore));
 }
 
 std::string LevelService::Delete(const Form& form) {
@@ -175,7 +215,23 @@ std::string LevelService::Delete(const Form& form) {
     LevelDocument& document = DocumentOf(*kind);
     LevelDocument before = document;
     if (!document.Remove(*name)) return kNotFound;
-    return Keep(document, std::move(before));
+    if (*kind == "0") return Keep(document, std::move(before));
+    // A tile that goes leaves every segment that used it.
+    LevelDocument segmentsBefore = m_Segments;
+    ReplaceTileInSegments(m_Segments, *name, nullptr);
+    return KeepBoth(std::move(before), std::move(segmentsBefore));
+}
+
+// After a change to the tiles that may have changed segments too: the segments go to the disk
+// first, so that the documents there never name a tile that is gone; on any failure both are
+// put back as they were.
+std::string LevelService::KeepBoth(LevelDocument tilesBefore, LevelDocument segmentsBefore) {
+    const bool segmentsChanged = m_Segments.Text() != segmentsBefore.Text();
+    if ((!segmentsChanged || Write(m_Segments)) && Write(m_Tiles)) return kSuccess;
+    m_Tiles = std::move(tilesBefore);
+    m_Segments = std::move(segmentsBefore);
+    if (segmentsChanged) Write(m_Segments);
+    return kFailed;
 }
 
 }  // namespace server

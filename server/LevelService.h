@@ -25,8 +25,12 @@ namespace server {
 //
 // and the reply says how it went in {"fR":{"m":...}}: success, bad_input, name_in_use,
 // not_found or failed (the disk would not take it). A call that does not succeed changes
-// nothing. Every change is on the disk before the reply, as the two level documents in the data
-// folder; the first start fills them from the shipped levels.
+// nothing.
+//
+// The two documents always load in the game together: a segment naming a tile the service does
+// not hold is refused (bad_input), and renaming or deleting a tile renames it in, or takes it
+// out of, every segment that uses it. Every change is on the disk before the reply, as the two
+// level documents in the data folder; the first start fills them from the shipped levels.
 //
 // A request without the service's token, or with another, is refused, and so is every request
 // while the service has no token at all.
@@ -69,6 +73,7 @@ private:
     bool Write(const LevelDocument& document) const;
     // Writes the document; on failure puts back what it held and answers failed.
     std::string Keep(LevelDocument& document, LevelDocument before);
+    std::string KeepBoth(LevelDocument tilesBefore, LevelDocument segmentsBefore);
 
     Folders m_Folders;
     std::string m_Token;

@@ -1,5 +1,6 @@
 #include "editor/REDataStore.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -16,18 +17,78 @@ namespace {
 // The record kind as the service takes it.
 const char* KindOf(bool isTile) { return isTile ? "1" : "0"; }
 
-// Sends the request from the runner and calls `then` with it once the reply has been read.
-void Perform(std::shared_ptr<ZQPHPRequest> request, std::function<void(ZQPHPRequest&)> then) {
-    REDataStore::AsyncRunner::Runner().StartRoutine(
-        [request = std::move(request), then = std::move(then)]() -> engine::Routine {
-            ++REDataStore::RequestsInProgress;
-            AWAIT(request->PerformRequest(true));
-            --REDataStore::RequestsInProgress;
-            then(*request);
-        });
+bool Succeeded(ZQPHPRequest& reply) {
+    return !reply.DidErrorOccur() && reply.ResponseType == Outcome::success;
+}
+
+const char* KindName(bool isTile) { return isTile ? "tile" : "segment"; }
+
+}  // namespace
+
+std::string REDataStore::WhyNot(ZQPHPRequest& reply) {
+    if (reply.DidErrorOccur())
+        return reply.Error().empty()
+                   ? "no answer from the level service"
+                   : fmt::format("no answer from the level service ({})", reply.Error());
+    switch (reply.ResponseType) {
+        case Outcome::success:
+            return "it went through";
+        case Outcome::bad_input:
+            return "the level service refused it";
+        case Outcome::name_in_use:
+            return "that name is already in use";
+        case Outcome::not_found:
+            return "the level service has no record of that name";
+        case Outcome::failed:
+            return "the level service could not store it";
+        default:
+            return "the level service's answer made no sense";
+    }
+}
+
+namespace {
+
+bool Holds(const std::vector<std::pair<std::string, bool>>& pending, std::string_view name,
+           bool isTile) {
+    return std::ranges::any_of(
+        pending, [&](const auto& entry) { return entry.first == name && entry.second == isTile; });
 }
 
 }  // namespace
+
+bool REDataStore::IsRetiring(std::string_view name, bool isTile) const {
+    return Holds(m_Retiring, name, isTile);
+}
+
+bool REDataStore::IsRenamingTo(std::string_view name, bool isTile) const {
+    return Holds(m_Arriving, name, isTile);
+}
+
+void REDataStore::Answered(std::vector<std::pair<std::string, bool>>& pending,
+                           const std::string& name, bool isTile) {
+    const auto found = std::ranges::find(pending, std::pair{name, isTile});
+    if (found != pending.end()) pending.erase(found);
+}
+
+void REDataStore::Enqueue(std::shared_ptr<ZQPHPRequest> request,
+                          std::function<void(ZQPHPRequest&)> then) {
+    ++RequestsInProgress;
+    m_Writes.push_back({std::move(request), std::move(then)});
+    if (m_Sender) return;
+    m_Sender = &AsyncRunner::Runner();
+    m_Sender->StartRoutine([this] { return SendWrites(); });
+}
+
+engine::Routine REDataStore::SendWrites() {
+    while (!m_Writes.empty()) {
+        const Write write = m_Writes.front();
+        m_Writes.pop_front();
+        AWAIT(write.Request->PerformRequest(true));
+        --RequestsInProgress;
+        write.Then(*write.Request);
+    }
+    m_Sender = nullptr;
+}
 
 REDataStore::AsyncRunner& REDataStore::AsyncRunner::Runner() {
     static engine::Handle<AsyncRunner> runner;
@@ -49,6 +110,8 @@ void REDataStore::ClearNotifications() {
     OnSegmentLoad.Clear();
     OnDeleteResponse.Clear();
     OnRenameSuccess.Clear();
+    OnDownloaded.Clear();
+    OnRefused.Clear();
 }
 
 void REDataStore::Load() {
@@ -64,7 +127,8 @@ engine::Routine REDataStore::AsyncLoad() {
     ++RequestsInProgress;
     AWAIT(request->PerformRequest(true));
     --RequestsInProgress;
-    if (!request->DidErrorOccur() && request->ResponseType == Outcome::success) {
+    const bool downloaded = Succeeded(*request);
+    if (downloaded) {
         const JsonNode reply = request->JSONData["fR"];
         for (const auto& [name, text] : reply["t"].Members())
             Deliver(OnTileLoad, "tile", name, text.Text());
@@ -73,6 +137,9 @@ engine::Routine REDataStore::AsyncLoad() {
         Log::Info("SAVING");
     }
     IsDownloadingNewData = false;
+    const std::string why = downloaded ? std::string{} : WhyNot(*request);
+    OnDownloaded.Invoke(downloaded, why);
+    if (!downloaded) OnRefused.Invoke("The level did not download: " + why + ".");
 }
 
 void REDataStore::Deliver(engine::Event<const std::string&, const std::string&>& notification,
@@ -85,19 +152,19 @@ void REDataStore::Deliver(engine::Event<const std::string&, const std::string&>&
 }
 
 void REDataStore::Add(std::string name, const std::string& data, bool isTile,
-                      std::function<void(bool stored)> done) {
+                      std::function<void(bool stored, const std::string& why)> done) {
     auto request = std::make_shared<ZQPHPRequest>(ServiceAddress, "level/add");
     request->AddKeyValue("n", name);
     request->AddKeyValue("d", data);
     request->AddKeyValue("t", KindOf(isTile));
-    Perform(std::move(request), [name = std::move(name), isTile,
-                                 done = std::move(done)](ZQPHPRequest& reply) {
-        const bool stored = !reply.DidErrorOccur() && reply.ResponseType == Outcome::success;
-        if (stored)
-            ZQDebug::Log(
-                fmt::format("Successfully updated {}{}", isTile ? "tile: " : "segment: ", name));
-        if (done) done(stored);
-    });
+    Enqueue(std::move(request),
+            [name = std::move(name), isTile, done = std::move(done)](ZQPHPRequest& reply) {
+                const bool stored = Succeeded(reply);
+                if (stored)
+                    ZQDebug::Log(fmt::format("Successfully updated {}{}",
+                                             isTile ? "tile: " : "segment: ", name));
+                if (done) done(stored, stored ? std::string{} : WhyNot(reply));
+            });
 }
 
 void REDataStore::Rename(std::string sourceName, std::string newName, bool isTile) {
@@ -105,10 +172,17 @@ void REDataStore::Rename(std::string sourceName, std::string newName, bool isTil
     request->AddKeyValue("o", sourceName);
     request->AddKeyValue("n", newName);
     request->AddKeyValue("t", KindOf(isTile));
-    Perform(std::move(request), [this, sourceName = std::move(sourceName),
+    m_Retiring.emplace_back(sourceName, isTile);
+    m_Arriving.emplace_back(newName, isTile);
+    Enqueue(std::move(request), [this, sourceName = std::move(sourceName),
                                  newName = std::move(newName), isTile](ZQPHPRequest& reply) {
-        if (!reply.DidErrorOccur() && reply.ResponseType == Outcome::success)
+        Answered(m_Retiring, sourceName, isTile);
+        Answered(m_Arriving, newName, isTile);
+        if (Succeeded(reply))
             OnRenameSuccess.Invoke(sourceName, newName, isTile);
+        else
+            OnRefused.Invoke(fmt::format("The {} \"{}\" was not renamed to \"{}\": {}.",
+                                         KindName(isTile), sourceName, newName, WhyNot(reply)));
     });
 }
 
@@ -116,8 +190,13 @@ void REDataStore::Delete(std::string name, bool isTile) {
     auto request = std::make_shared<ZQPHPRequest>(ServiceAddress, "level/delete");
     request->AddKeyValue("n", name);
     request->AddKeyValue("t", KindOf(isTile));
-    Perform(std::move(request), [this, name = std::move(name), isTile](ZQPHPRequest& reply) {
-        if (!reply.DidErrorOccur() && reply.ResponseType == Outcome::success)
+    m_Retiring.emplace_back(name, isTile);
+    Enqueue(std::move(request), [this, name = std::move(name), isTile](ZQPHPRequest& reply) {
+        Answered(m_Retiring, name, isTile);
+        if (Succeeded(reply))
             OnDeleteResponse.Invoke(name, isTile);
+        else
+            OnRefused.Invoke(fmt::format("The {} \"{}\" was not deleted: {}.", KindName(isTile),
+                                         name, WhyNot(reply)));
     });
 }

@@ -6,6 +6,8 @@
 #include <exception>
 #include <mutex>
 
+#include <fmt/format.h>
+
 #include "core/ZQDebug.h"
 #include "editor/REDataStore.h"
 #include "editor/RESelectableObject.h"
@@ -120,6 +122,15 @@ void REMain::Awake() {
         });
     store.OnDeleteResponse.Subscribe(
         *this, [this](const std::string& name, bool isTile) { OnDeleteResponse(name, isTile); });
+    store.OnRefused.Subscribe(*this, [this](const std::string& why) { SetStatus(why, true); });
+    store.OnDownloaded.Subscribe(*this, [this](bool downloaded, const std::string& /*why*/) {
+        if (!downloaded) return;
+        m_HasDownloaded = true;
+        SetStatus(fmt::format("Downloaded {} tile{} and {} segment{}.", m_TilesDownloaded,
+                              m_TilesDownloaded == 1 ? "" : "s", m_SegmentsDownloaded,
+                              m_SegmentsDownloaded == 1 ? "" : "s"));
+        m_TilesDownloaded = m_SegmentsDownloaded = 0;
+    });
     engine::gui::Gui::Pass().Subscribe(*this, [this] { OnGUI(); });
     // The fonts load before the first pass draws with them.
     RESettings::LabelSelectedStyle();
@@ -144,6 +155,8 @@ void REMain::Start() {
         engine::Screen::RequestSize({std::max(engine::Screen::Width(), kDesktopWidth),
                                      std::max(engine::Screen::Height(), kDesktopHeight)});
     }
+    // The level's coins were laid by the settings the editor last ran with.
+    RESettings::LoadKeptCoinSettings();
     if (!IsInTestingMode) Load();
     static const Log::Listener capture{[](Log::Level level, std::string_view text) {
         if (Captured().EditorOpen) DebugLogCallback(text, {}, KindOf(level));
@@ -193,11 +206,8 @@ void REMain::Update() {
     QuitOnceUploaded();
 }
 
-int REMain::UnsavedRecords() const {
-    const auto changed = [](const auto& records) {
-        return int(std::ranges::count_if(records, [](const auto& r) { return r->IsDirty(); }));
-    };
-    return changed(m_MasterSegments) + changed(m_MasterTiles) + REDataStore::RequestsInProgress;
+int REMain::UnsavedCount() const {
+    return int(UnsavedRecords().size()) + REDataStore::RequestsInProgress;
 }
 
 void REMain::QuitWhenSafe() {
@@ -208,7 +218,7 @@ void REMain::QuitWhenSafe() {
         return;
     }
     // The live-device panel changes nothing, so it has nothing to lose.
-    if (!DesktopGui || UnsavedRecords() == 0) {
+    if (!DesktopGui || UnsavedCount() == 0) {
         engine::World::Instance().RequestQuit();
         return;
     }
@@ -225,7 +235,7 @@ void REMain::SaveAndQuit() {
 void REMain::QuitOnceUploaded() {
     if (!m_QuitWhenUploaded || REDataStore::RequestsInProgress > 0) return;
     m_QuitWhenUploaded = false;
-    if (UnsavedRecords() == 0)
+    if (UnsavedCount() == 0)
         engine::World::Instance().RequestQuit();
     else
         RunEdit::BaseWindow::GetWindow<RunEdit::QuitDialog>().Open();

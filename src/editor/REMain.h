@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "editor/RESettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -97,6 +99,9 @@ public:
     }
     // The first tile of exactly this name, or nullptr.
     RETileData* GetTileByName(std::string_view name) const;
+    // Whether a tile (or segment) of the editor has this name, or one is being renamed to it:
+    // the level web service keeps one record of a kind per name.
+    bool IsNameTaken(std::string_view name, bool isTile) const;
 
     // New records are saved at once, and uploaded.
     RESegmentInstance& CreateNewSegment(std::string name);
@@ -126,6 +131,34 @@ public:
     // When the level web service confirms a deletion.
     void DeleteSegment(RESegmentInstance* segment);
     void DeleteTile(RETileData* tile);
+    // The names of the segments that use the tile, each once, in the editor's order.
+    std::vector<std::string> SegmentsUsing(const RETileData& tile) const;
+
+    // ---- what the designer is told and what is not yet kept
+    // The last thing that happened to the level: a save, a load, a download or a refusal.
+    struct StatusLine {
+        std::string Text;
+        bool Problem = false;
+    };
+    const StatusLine& Status() const { return m_Status; }
+    // Shows the line, and writes it to the log (a problem as a warning).
+    void SetStatus(std::string text, bool problem = false);
+    // Records changed since the level web service last took them, or on their way to it.
+    bool HasUnsavedChanges() const;
+    // "tile \"Road\"", "segment \"Loop\"" for each changed record.
+    std::vector<std::string> UnsavedRecords() const;
+    // Why a tile or segment may not be called this, in the designer's words; empty when it may.
+    static std::string NameProblem(std::string_view name);
+
+    // What other global coin settings would do to the level's coin sets.
+    struct CoinSettingsImpact {
+        int Tiles = 0;  // tiles with a coin that would move, come or go
+        int Sets = 0;
+        int CoinsBefore = 0;  // every coin set's coins in the level
+        int CoinsAfter = 0;
+        int SetsLeftEmpty = 0;  // sets that have coins now and would have none
+    };
+    CoinSettingsImpact ImpactOf(const RESettings::CoinSettings& settings) const;
 
     // ---- selection
     void SetSelectedHeirarchyObject(REBaseInstance& obj);
@@ -154,7 +187,8 @@ public:
     void OnRenameSuccess(const std::string& sourceName, const std::string& newName, bool isTile);
     void OnDeleteResponse(const std::string& name, bool isTile);
 
-    // Hands the edited level to a trial run of the game scene.
+    // Hands the edited level to a trial run of the game scene, once the level web service has
+    // taken what changed; while it refuses, the editor stays and says so.
     void StartTest();
     // Escape: the editor closes the game, unless there are changes the level service has not
     // been sent, which it asks about first.
@@ -162,7 +196,7 @@ public:
     // Saves and uploads every change, and closes the game once the service has taken them all.
     void SaveAndQuit();
     // Records changed since they were last sent, and sends still under way.
-    int UnsavedRecords() const;
+    int UnsavedCount() const;
     static void DebugLogCallback(std::string_view condition, std::string_view stackTrace,
                                  RELog::Kind kind);
 
@@ -194,6 +228,7 @@ private:
     bool DrawToolbox();
     bool DrawWorkspaceHierarchy();
     void DrawPolyCountWarning();
+    void DrawStatusLine();
     void Unselect(REBaseInstance& obj);
     void Select(REBaseInstance& obj);
     void PlaceWorkspace();
@@ -205,9 +240,15 @@ private:
     // again, for the next save.
     template <class Record>
     void Upload(Record& record, const std::string& name, const std::string& text, bool isTile);
-    void LoadLevelFiles(std::string_view name);
+    // How many of each kind it added.
+    std::pair<int, int> LoadLevelFiles(std::string_view name);
     bool m_QuitWhenUploaded = false;
     void ReceivedRecord();
+    void HandOverToTrial();
+    template <class Record>
+    void UploadIfChanged(Record& record, const std::string& name, const std::string& text,
+                         bool isTile);
+    void OnUploaded(bool stored, const std::string& name, bool isTile, const std::string& why);
 
     std::vector<std::unique_ptr<RESegmentInstance>> m_MasterSegments;
     std::vector<std::unique_ptr<RETileData>> m_MasterTiles;
@@ -227,4 +268,21 @@ private:
     std::string m_LastUpdateTime;
     engine::Handle<RESelectableObject> m_ScheduledSelectableObj;
     engine::Vec2 m_ScreenBeforeDesktop{0};
+    StatusLine m_Status;
+    // The uploads of the saves still being answered: sent, refused, and the first reason.
+    int m_UploadsSent = 0;
+    int m_UploadsAnswered = 0;
+    int m_UploadsRefused = 0;
+    std::string m_FirstRefusal;
+    // Changed records the last save kept back, their renaming or deletion unanswered.
+    int m_HeldBack = 0;
+    // Changed records the last save kept back because the level never downloaded.
+    int m_NotDownloaded = 0;
+    // A download of the level has ended well in this editor.
+    bool m_HasDownloaded = false;
+    // A trial run was asked for and waits for the answers to its save.
+    bool m_TrialWaitsForSave = false;
+    // Records the running download brought.
+    int m_TilesDownloaded = 0;
+    int m_SegmentsDownloaded = 0;
 };

@@ -27,6 +27,7 @@ constexpr float kToolboxWidth = 75;
 constexpr float kToolboxGap = 24;
 constexpr float kHierarchyWidth = 240;
 constexpr float kHierarchyHeaderHeight = 32;
+constexpr float kStatusLineHeight = 28;
 constexpr engine::Vec4 kRed{1, 0, 0, 1};
 constexpr engine::Vec4 kYellow{1, 0.92f, 0.016f, 1};
 
@@ -76,7 +77,22 @@ void REMain::DrawDesktopGui() {
     if (!selected.empty() && selected.back()->DrawInspectorWindow())
         HasInteractedWithGUILastFrame = true;
     DrawPolyCountWarning();
+    DrawStatusLine();
     BaseWindow::DrawAllWindows();
+}
+
+// Along the bottom between the toolbox and the hierarchy: what the last save, load, download or
+// refusal did, a problem in red.
+void REMain::DrawStatusLine() {
+    if (m_Status.Text.empty()) return;
+    const float left = kToolboxWidth + 8;
+    const Rect line{left, float(engine::Screen::Height()) - kStatusLineHeight,
+                    float(engine::Screen::Width()) - left - kHierarchyWidth, kStatusLineHeight};
+    // Outlined, to read over the sky of the 3D view.
+    static const engine::gui::Style plain{.TextEdge = engine::gui::Style::Edge::Outline};
+    static const engine::gui::Style problem{.TextColor = kRed,
+                                            .TextEdge = engine::gui::Style::Edge::Outline};
+    Gui::LabelAt("Status", line, m_Status.Text, m_Status.Problem ? problem : plain);
 }
 
 bool REMain::DrawToolbox() {

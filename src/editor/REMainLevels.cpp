@@ -1,5 +1,6 @@
 // The editor's records: making them, saving and reading the level files, the level web
 // service's replies, and the hand-off of a trial run.
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -45,7 +46,23 @@ std::string GeneralDateTime(std::chrono::system_clock::time_point when) {
 
 // ---- making records
 
+namespace {
+
+// A name the level web service would refuse gives way to the one the editor proposes, and a
+// taken one gets a number: the service keeps one record per name, so a second segment of a name
+// would take the place of the first.
+std::string FreeName(const REMain& editor, std::string name, bool isTile, std::size_t count) {
+    if (!REMain::NameProblem(name).empty())
+        name = fmt::format("New {} {}", isTile ? "Tile" : "Segment", count);
+    std::string free = name;
+    for (int n = 2; editor.IsNameTaken(free, isTile); ++n) free = fmt::format("{} {}", name, n);
+    return free;
+}
+
+}  // namespace
+
 RESegmentInstance& REMain::CreateNewSegment(std::string name) {
+    name = FreeName(*this, std::move(name), false, m_MasterSegments.size());
     RESegmentInstance& segment =
         *m_MasterSegments.emplace_back(std::make_unique<RESegmentInstance>());
     segment.SetName(std::move(name));
@@ -64,6 +81,7 @@ RESegmentInstance& REMain::CreateNewSegmentInWorkspace(std::string name) {
 }
 
 std::unique_ptr<RETileInstance> REMain::CreateNewTile(std::string name) {
+    name = FreeName(*this, std::move(name), true, m_MasterTiles.size());
     RETileData& tile = *m_MasterTiles.emplace_back(std::make_unique<RETileData>());
     tile.Name = std::move(name);
     Save(kWorkingFile, true);
@@ -89,26 +107,76 @@ RETileData* REMain::GetTileByName(std::string_view name) const {
     return nullptr;
 }
 
+bool REMain::IsNameTaken(std::string_view name, bool isTile) const {
+    if (REDataStore::Instance().IsRenamingTo(name, isTile)) return true;
+    if (isTile) return GetTileByName(name) != nullptr;
+    return std::ranges::any_of(m_MasterSegments,
+                               [&](const auto& held) { return held->Name() == name; });
+}
+
 // ---- saving
 
 template <class Record>
 void REMain::Upload(Record& record, const std::string& name, const std::string& text, bool isTile) {
     record.SetIsDirty(false);
+    ++m_UploadsSent;
     REDataStore::Instance().Add(
-        name, text, isTile, [held = engine::Handle<Record>{&record}, name, isTile](bool stored) {
-            if (stored) return;
-            Log::Warning(
-                "REMain: the {} \"{}\" did not reach the level web service; the next "
-                "save sends it again",
-                isTile ? "tile" : "segment", name);
-            if (held) held->SetIsDirty(true);
+        name, text, isTile,
+        [editor = engine::Handle<REMain>{this}, held = engine::Handle<Record>{&record}, name,
+         isTile](bool stored, const std::string& why) {
+            if (!stored && held) held->SetIsDirty(true);
+            if (editor) editor->OnUploaded(stored, name, isTile, why);
         });
+}
+
+// Once every upload of the saves so far has its answer, the designer hears how they went.
+void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const std::string& why) {
+    ++m_UploadsAnswered;
+    if (!stored) {
+        Log::Warning("REMain: the {} \"{}\" was not saved: {}; the next save sends it again",
+                     isTile ? "tile" : "segment", name, why);
+        // The line names the first reason only, short enough to read; the log has the rest.
+        if (m_UploadsRefused++ == 0) m_FirstRefusal = why.substr(0, why.find(" ("));
+    }
+    if (m_UploadsAnswered < m_UploadsSent) return;
+    if (m_UploadsRefused == 0)
+        SetStatus(fmt::format("Saved: the level service took {} changed record{}.", m_UploadsSent,
+                              m_UploadsSent == 1 ? "" : "s"));
+    else
+        SetStatus(fmt::format("Not saved: {} of {} changed records did not reach the level "
+                              "service ({}). Save sends them again.",
+                              m_UploadsRefused, m_UploadsSent, m_FirstRefusal),
+                  true);
+    m_UploadsSent = m_UploadsAnswered = m_UploadsRefused = 0;
+    m_FirstRefusal.clear();
+    if (!m_TrialWaitsForSave) return;
+    m_TrialWaitsForSave = false;
+    if (Status().Problem)
+        SetStatus(Status().Text + " The trial run waits until they are saved.", true);
+    else
+        QueueGUIOperation([this] { HandOverToTrial(); });
+}
+
+// Nothing goes up before the level has come down: a record made meanwhile could take the name of
+// one the editor has not seen and overwrite it.
+// A record whose renaming or deletion is on its way stays changed: sent now under its old name,
+// it would come back to the service after the renaming or deletion. The renaming saves it again.
+template <class Record>
+void REMain::UploadIfChanged(Record& record, const std::string& name, const std::string& text,
+                             bool isTile) {
+    if (!record.IsDirty()) return;
+    if (!m_HasDownloaded)
+        ++m_NotDownloaded;
+    else if (REDataStore::Instance().IsRetiring(name, isTile))
+        ++m_HeldBack;
+    else
+        Upload(record, name, text, isTile);
 }
 
 std::string REMain::SegmentsDocument(bool saveOnline) {
     const std::string records = JSON::Join(m_MasterSegments, [&](const auto& segment) {
         std::string text = segment->ConstructJSONString();
-        if (saveOnline && segment->IsDirty()) Upload(*segment, segment->Name(), text, false);
+        if (saveOnline) UploadIfChanged(*segment, segment->Name(), text, false);
         return text;
     });
     return fmt::format(R"({{"Version":1,"Level":"default","Segments":[{}]}})", records);
@@ -117,15 +185,37 @@ std::string REMain::SegmentsDocument(bool saveOnline) {
 std::string REMain::TilesDocument(bool saveOnline) {
     const std::string records = JSON::Join(m_MasterTiles, [&](const auto& tile) {
         std::string text = tile->ConstructJSONString();
-        if (saveOnline && tile->IsDirty()) Upload(*tile, tile->Name, text, true);
+        if (saveOnline) UploadIfChanged(*tile, tile->Name, text, true);
         return text;
     });
     return fmt::format(R"({{"Version":1,"Tiles":[{}]}})", records);
 }
 
+// The tiles go up before the segments that use them, which the level service would otherwise
+// refuse; the files are written segments first all the same.
 void REMain::Save(std::string_view name, bool saveOnline) {
+    m_HeldBack = m_NotDownloaded = 0;
+    const std::string tiles = TilesDocument(saveOnline);
     ZQFile::WriteAllText(SegmentsFile(name), SegmentsDocument(saveOnline));
-    ZQFile::WriteAllText(TilesFile(name), TilesDocument(saveOnline));
+    ZQFile::WriteAllText(TilesFile(name), tiles);
+    const int waiting = m_UploadsSent - m_UploadsAnswered;
+    const std::string heldBack =
+        m_HeldBack == 0 ? std::string{}
+                        : fmt::format(" {} wait{} for a renaming or deletion; Save again after it.",
+                                      m_HeldBack, m_HeldBack == 1 ? "s" : "");
+    if (!saveOnline)
+        SetStatus("Saved the level files; nothing was sent to the level service.");
+    else if (m_NotDownloaded > 0)
+        SetStatus(fmt::format("Not saved: the level has not downloaded, and {} changed record{} "
+                              "might overwrite the service's. They wait for a download.",
+                              m_NotDownloaded, m_NotDownloaded == 1 ? "" : "s"),
+                  true);
+    else if (waiting == 0 && m_HeldBack == 0)
+        SetStatus("Saved: nothing had changed since the level service last took it.");
+    else
+        SetStatus(fmt::format("Saving {} changed record{}...{}", waiting, waiting == 1 ? "" : "s",
+                              heldBack),
+                  m_HeldBack > 0);
 }
 
 void REMain::SaveForStandaloneBuild() {
@@ -141,15 +231,26 @@ void REMain::Load() {
 
 // The level, then once the standalone build's: that one does not chain on again.
 void REMain::Load(std::string_view name) {
-    LoadLevelFiles(name);
-    if (name != kStandaloneFile) LoadLevelFiles(kStandaloneFile);
+    auto [tiles, segments] = LoadLevelFiles(name);
+    if (name != kStandaloneFile) {
+        const auto [moreTiles, moreSegments] = LoadLevelFiles(kStandaloneFile);
+        tiles += moreTiles;
+        segments += moreSegments;
+    }
+    if (tiles == 0 && segments == 0)
+        SetStatus("Loaded: no tile or segment that the editor does not already hold.");
+    else
+        SetStatus(fmt::format("Loaded {} tile{} and {} segment{}.", tiles, tiles == 1 ? "" : "s",
+                              segments, segments == 1 ? "" : "s"));
 }
 
-void REMain::LoadLevelFiles(std::string_view name) {
+std::pair<int, int> REMain::LoadLevelFiles(std::string_view name) {
     if (!ZQFile::Exists(TilesFile(name)) || !ZQFile::Exists(SegmentsFile(name))) {
         ZQDebug::Log("Tile/Segment file doesn't exist");
-        return;
+        return {};
     }
+    const std::size_t tilesBefore = m_MasterTiles.size();
+    const std::size_t segmentsBefore = m_MasterSegments.size();
     try {
         const auto tiles = nlohmann::json::parse(ZQFile::ReadAllText(TilesFile(name)));
         for (const nlohmann::json* tile : JSON::Elements(tiles, "Tiles")) ParseTile(*tile);
@@ -159,19 +260,29 @@ void REMain::LoadLevelFiles(std::string_view name) {
     } catch (const std::exception& error) {
         ZQDebug::Log(fmt::format("Error Loading [{}]: {}", name, error.what()));
     }
+    // What the files bring is news to the level web service: it waits for the next save.
+    for (std::size_t i = tilesBefore; i < m_MasterTiles.size(); ++i)
+        m_MasterTiles[i]->SetIsDirty(true);
+    for (std::size_t i = segmentsBefore; i < m_MasterSegments.size(); ++i)
+        m_MasterSegments[i]->SetIsDirty(true);
+    return {int(m_MasterTiles.size() - tilesBefore), int(m_MasterSegments.size() - segmentsBefore)};
 }
 
 void REMain::ParseTile(const nlohmann::json& node) {
     std::unique_ptr<RETileData> tile = RETileData::CreateFromJSONNode(node);
     tile->SetIsDirty(false);
     // Names are unique: a second tile of a name is not taken.
-    if (GetTileByName(tile->Name)) return;
+    if (IsNameTaken(tile->Name, true)) return;
     m_MasterTiles.push_back(std::move(tile));
 }
 
+// Names are unique among segments as among tiles: the level web service keeps one record per
+// name, and a second segment of a name would overwrite the first at the next save. The one the
+// editor holds stays, as it may hold edits.
 void REMain::ParseSegment(std::string_view name, const nlohmann::json& node) {
     auto segment = std::make_unique<RESegmentInstance>();
     segment->SetName(name.empty() ? JSON::Text(node, "Name") : std::string{name});
+    if (IsNameTaken(segment->Name(), false)) return;
     segment->SetMaxPolyCount(JSON::WholeNumber(node, "MaxPolyCount"));
     segment->SetShouldTest(LevelFile::LenientBool(node, "ShouldTest"));
     if (segment->ShouldTest()) ZQDebug::Log("Segment for testing: " + segment->Name());
@@ -204,13 +315,27 @@ void REMain::ReceivedRecord() {
 
 // The record's own "Name" counts, not the service's name for it.
 void REMain::OnTileLoad(const std::string& /*name*/, const std::string& text) {
-    ParseTile(nlohmann::json::parse(text));
+    const nlohmann::json node = nlohmann::json::parse(text);
+    // A tile made before the level ever came down gives its name up to the service's.
+    if (RETileData* made = m_HasDownloaded ? nullptr : GetTileByName(JSON::Text(node, "Name"))) {
+        made->Name = FreeName(*this, made->Name, true, m_MasterTiles.size());
+        made->SetIsDirty(true);
+    }
+    ParseTile(node);
     ReceivedRecord();
+    ++m_TilesDownloaded;
 }
 
 void REMain::OnSegmentLoad(const std::string& name, const std::string& text) {
+    if (!m_HasDownloaded)
+        for (const auto& made : m_MasterSegments)
+            if (made->Name() == name) {
+                made->SetName(FreeName(*this, made->Name(), false, m_MasterSegments.size()));
+                made->SetIsDirty(true);
+            }
     ParseSegment(name, nlohmann::json::parse(text));
     ReceivedRecord();
+    ++m_SegmentsDownloaded;
 }
 
 void REMain::OnRenameSuccess(const std::string& sourceName, const std::string& newName,
@@ -230,19 +355,109 @@ void REMain::OnRenameSuccess(const std::string& sourceName, const std::string& n
     Save(kWorkingFile, true);
 }
 
+// The service has already taken the tile out of its segments: those that held no other change
+// are as the service keeps them, and wait for no save.
 void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
-    if (isTile) return DeleteTile(GetTileByName(name));
+    if (isTile) {
+        RETileData* tile = GetTileByName(name);
+        if (!tile) return;
+        std::vector<RESegmentInstance*> kept;
+        for (const auto& segment : m_MasterSegments)
+            if (segment->Shows(*tile) && !segment->IsDirty()) kept.push_back(segment.get());
+        const std::size_t users = SegmentsUsing(*tile).size();
+        DeleteTile(tile);
+        for (RESegmentInstance* segment : kept) segment->SetIsDirty(false);
+        SetStatus(users == 0
+                      ? fmt::format("Deleted the tile \"{}\".", name)
+                      : fmt::format("Deleted the tile \"{}\" and took it out of {} segment{}.",
+                                    name, users, users == 1 ? "" : "s"));
+        return;
+    }
     for (const auto& segment : m_MasterSegments)
-        if (segment->Name() == name) return DeleteSegment(segment.get());
+        if (segment->Name() == name) {
+            DeleteSegment(segment.get());
+            return SetStatus(fmt::format("Deleted the segment \"{}\".", name));
+        }
+}
+
+std::vector<std::string> REMain::SegmentsUsing(const RETileData& tile) const {
+    std::vector<std::string> names;
+    for (const auto& segment : m_MasterSegments)
+        if (segment->Shows(tile)) names.push_back(segment->Name());
+    return names;
+}
+
+// ---- what the designer is told
+
+void REMain::SetStatus(std::string text, bool problem) {
+    if (problem)
+        Log::Warning("REMain: {}", text);
+    else
+        Log::Info("REMain: {}", text);
+    m_Status = {std::move(text), problem};
+}
+
+bool REMain::HasUnsavedChanges() const {
+    return REDataStore::RequestsInProgress > 0 || !UnsavedRecords().empty();
+}
+
+std::vector<std::string> REMain::UnsavedRecords() const {
+    std::vector<std::string> records;
+    for (const auto& tile : m_MasterTiles)
+        if (tile->IsDirty()) records.push_back(fmt::format("tile \"{}\"", tile->Name));
+    for (const auto& segment : m_MasterSegments)
+        if (segment->IsDirty()) records.push_back(fmt::format("segment \"{}\"", segment->Name()));
+    return records;
+}
+
+std::string REMain::NameProblem(std::string_view name) {
+    if (name.find_first_not_of(" \t") == std::string_view::npos) return "A name is needed.";
+    if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        return "A name cannot hold line breaks or tabs.";
+    return {};
+}
+
+REMain::CoinSettingsImpact REMain::ImpactOf(const RESettings::CoinSettings& settings) const {
+    CoinSettingsImpact impact;
+    const auto count = [&](const RECoinSetData& set, bool& moved) {
+        const std::vector<engine::Vec3> after = set.CoinPositionsUnder(settings);
+        impact.CoinsBefore += int(set.CoinPositions().size());
+        impact.CoinsAfter += int(after.size());
+        if (after == set.CoinPositions()) return;
+        moved = true;
+        ++impact.Sets;
+        if (after.empty()) ++impact.SetsLeftEmpty;
+    };
+    for (const auto& tile : m_MasterTiles) {
+        bool moved = false;
+        for (const auto& set : tile->CoinSetData) count(*set, moved);
+        for (const auto& obstacle : tile->Obstacles)
+            for (const auto& set : obstacle->CoinSetData) count(*set, moved);
+        if (moved) ++impact.Tiles;
+    }
+    return impact;
 }
 
 // ---- the trial run
 
+// The hand-off waits for the answers to what the save sent: the editor and its records go with
+// the scene, so an upload refused after it would lose the edits it carried.
 void REMain::StartTest() {
+    if (m_TrialWaitsForSave) return;
+    Save(kWorkingFile, true);
+    // Edits that could not go up stay here, and say so.
+    if (m_NotDownloaded > 0) return;
+    if (m_UploadsAnswered < m_UploadsSent) {
+        m_TrialWaitsForSave = true;
+        return;
+    }
+    HandOverToTrial();
+}
+
+void REMain::HandOverToTrial() {
     WZSegmentManager::EditorReset();
     // Replies that come during the run have no editor to reach.
     REDataStore::Instance().ClearNotifications();
-    Save(kWorkingFile, true);
     IsInTestingMode = true;
     RunEdit::BaseWindow::DestroyAllWindows();
     Instance = nullptr;

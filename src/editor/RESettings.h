@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -33,8 +35,31 @@ public:
     static inline float CoinHeightCurve = 0.8f;
     static inline float CoinLength = 8;
     static inline int CoinNumberPerSpawn = 4;
-    // Raised by the global coin settings window after it changes one of the three.
+    // Raised after one of the three changed: every coin set lays its coins again.
     static inline engine::Event<> OnCoinSettingsChanged;
+
+    // The three together, as the global coin settings window proposes them.
+    struct CoinSettings {
+        float HeightCurve = 0.8f;
+        float Length = 8;
+        int PerSet = 4;
+        bool operator==(const CoinSettings&) const = default;
+    };
+    // What a designer may set them to: a run of one coin up to a long one, no longer than a
+    // tile, and an arch that stays in sight.
+    static constexpr int kFewestCoinsPerSet = 1;
+    static constexpr int kMostCoinsPerSet = 20;
+    static constexpr float kShortestCoinLength = 0.5f;
+    static constexpr float kLongestCoinLength = 39.99f;  // a track cell
+    static constexpr float kHighestCoinCurve = 10;
+    static CoinSettings Coins() { return {CoinHeightCurve, CoinLength, CoinNumberPerSpawn}; }
+    // Why these values will not do, in the designer's words; empty when they will.
+    static std::string CoinSettingsProblem(const CoinSettings& settings);
+    // Takes settings that will do, keeps them for the editor's next start, and raises
+    // OnCoinSettingsChanged once when any changed. False, changing nothing, for any others.
+    static bool ApplyCoinSettings(const CoinSettings& settings);
+    // The settings the last Apply kept, or the defaults when none were kept or they will not do.
+    static void LoadKeptCoinSettings();
 
     // Names of selected objects and of panel headers, in the bold editor font.
     static const engine::gui::Style& LabelSelectedStyle();

@@ -196,7 +196,7 @@ TEST(EditorInterface, EscapeAsksBeforeChangesThatWereNotSavedAreLost) {
     Desktop desktop;
     RETileData& tile = desktop.Editor.CreateNewTile("Bench")->Data();
     desktop.Stage.WaitForService();
-    ASSERT_EQ(desktop.Editor.UnsavedRecords(), 0);
+    ASSERT_EQ(desktop.Editor.UnsavedCount(), 0);
     tile.CreateNewPowerup();
     desktop.Stage.Press(Key::Escape);
     desktop.Frames();

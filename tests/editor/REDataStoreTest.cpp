@@ -33,7 +33,8 @@ protected:
     // Sends an upload and waits for the service's answer.
     bool Upload(const std::string& name, const std::string& text, bool isTile) {
         std::optional<bool> stored;
-        m_Store.Add(name, text, isTile, [&stored](bool took) { stored = took; });
+        m_Store.Add(name, text, isTile,
+                    [&stored](bool took, const std::string&) { stored = took; });
         EXPECT_TRUE(m_Game.RunUntilReplied([&] { return stored.has_value(); }));
         return stored.value_or(false);
     }
@@ -50,15 +51,18 @@ protected:
 };
 
 TEST_F(DataStore, DownloadsTilesBeforeSegmentsOnceForTwoAsks) {
-    ASSERT_TRUE(Upload("Park", R"({"Name":"Park","Tiles":["Road"]})", false));
+    // A tile that came after the segment still arrives before it.
     ASSERT_TRUE(Upload("Road", R"({"Name":"Road"})", true));
+    ASSERT_TRUE(Upload("Park", R"({"Name":"Park","Tiles":["Road"]})", false));
+    ASSERT_TRUE(Upload("Bend", R"({"Name":"Bend"})", true));
     const int before = m_Server.Calls();
     m_Store.Load();
     m_Store.Load();
     EXPECT_TRUE(REDataStore::IsDownloadingNewData);
     ASSERT_TRUE(m_Game.RunUntilReplied([] { return !REDataStore::IsDownloadingNewData; }));
     EXPECT_EQ(m_Server.Calls(), before + 1);
-    EXPECT_THAT(m_Tiles, ElementsAre(Pair("Road", R"({"Name":"Road"})")));
+    EXPECT_THAT(m_Tiles, ElementsAre(Pair("Road", R"({"Name":"Road"})"),
+                                     Pair("Bend", R"({"Name":"Bend"})")));
     EXPECT_THAT(m_Segments, ElementsAre(Pair("Park", R"({"Name":"Park","Tiles":["Road"]})")));
     EXPECT_EQ(REDataStore::RequestsInProgress, 0);
 }

@@ -12,6 +12,7 @@
 #include "editor/windows/GlobalCoinSettingsWindow.h"
 #include "editor/windows/RenameDialog.h"
 #include "editor/windows/SegmentExplorerWindow.h"
+#include "editor/windows/TileExplorerWindow.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 
@@ -61,6 +62,63 @@ TEST(EditorWindows, TheCreateDialogRefusesATakenName) {
     ASSERT_NE(desktop.Stage.Segment("New Segment 3b"), nullptr);
     EXPECT_EQ(desktop.Editor.WorkspaceSegments().size(), 1u);
     EXPECT_FALSE(BaseWindow::GetWindow<RunEdit::CreateSegmentDialog>().IsOpen());
+}
+
+// The service refuses a record without a name: the dialog says so, and the editor never makes
+// one. What the service refuses is shown to the designer on the status line.
+TEST(EditorWindows, ABlankNameIsRefusedAndARefusalIsShown) {
+    Desktop desktop;
+    ASSERT_TRUE(desktop.Stage.ClickOn("New Seg."));
+    desktop.Frames();
+    for (const char* blank : {"", "   "}) {
+        ASSERT_TRUE(desktop.Stage.ClickOn("Name"));
+        for (int i = 0; i < 24; ++i) desktop.Stage.Press(platform::Key::Backspace);
+        desktop.Stage.Type(blank);
+        ASSERT_TRUE(desktop.Stage.ClickOn("Create"));
+        desktop.Frames();
+        EXPECT_TRUE(Gui::Find("A name is needed.")) << '"' << blank << '"';
+        EXPECT_TRUE(desktop.Editor.GetMasterSegmentList().empty());
+    }
+    EXPECT_EQ(desktop.Editor.CreateNewSegment("").Name(), "New Segment 0");
+    EXPECT_EQ(desktop.Editor.CreateNewSegment("New Segment 0").Name(), "New Segment 0 2");
+    desktop.Stage.WaitForService();
+    EXPECT_TRUE(desktop.Stage.ServiceSegment("New Segment 0 2"));
+
+    REDataStore::Instance().Delete("Never Made", true);
+    desktop.Stage.WaitForService();
+    desktop.Frames();
+    const std::string refusal =
+        "The tile \"Never Made\" was not deleted: the level service has no record of that name.";
+    EXPECT_EQ(desktop.Editor.Status().Text, refusal);
+    EXPECT_TRUE(desktop.Editor.Status().Problem);
+    EXPECT_TRUE(Gui::Find(refusal));
+}
+
+// A tile that segments use goes only at a second press, on a button that says so; then the
+// segments and the service's copy of them lose it too.
+TEST(EditorWindows, DeletingATileThatSegmentsUseAsksFirst) {
+    Desktop desktop;
+    RESegmentInstance& segment = desktop.Editor.CreateNewSegment("Lane");
+    desktop.Editor.CreateNewTile("Hedge");
+    desktop.Editor.AddNewTileWithDataToSegment(*desktop.Stage.Tile("Hedge"), segment);
+    desktop.Editor.Save(REMain::kStandaloneFile);
+    desktop.Stage.WaitForService();
+    BaseWindow::GetWindow<RunEdit::TileExplorerWindow>().Open();
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Hedge"));
+    desktop.Frames();
+    ASSERT_TRUE(desktop.Stage.ClickOn("Delete"));
+    desktop.Frames();
+    desktop.Stage.WaitForService();
+    ASSERT_NE(desktop.Stage.Tile("Hedge"), nullptr);
+    ASSERT_TRUE(desktop.Stage.ClickOn("Delete From 1 Segment Too"));
+    desktop.Frames();
+    desktop.Stage.WaitForService();
+    EXPECT_EQ(desktop.Stage.Tile("Hedge"), nullptr);
+    EXPECT_FALSE(desktop.Stage.ServiceTile("Hedge"));
+    EXPECT_TRUE(segment.Tiles().empty());
+    EXPECT_THAT(desktop.Stage.ServiceSegment("Lane").value_or(""),
+                testing::Not(testing::HasSubstr("Hedge")));
 }
 
 TEST(EditorWindows, RenamingGoesThroughTheServiceAndRefusesTheOldName) {
@@ -113,21 +171,58 @@ TEST(EditorWindows, AWindowThatIsGoneHearsNoMoreOfTheService) {
     EXPECT_EQ(desktop.Stage.Segment("Short Lived"), nullptr);
 }
 
-TEST(EditorWindows, TheCoinSettingsLayEverySetAgain) {
+// Types over the number field right of a caption, as a designer does.
+void TypeOver(Desktop& desktop, std::string_view caption, std::string_view text) {
+    const auto shown = Gui::Find(caption);
+    ASSERT_TRUE(shown) << caption;
+    desktop.Stage.Click({shown->X + shown->Width + 20, shown->Y + shown->Height / 2});
+    for (int i = 0; i < 12; ++i) desktop.Stage.Press(platform::Key::Backspace);
+    desktop.Stage.Type(text);
+    desktop.Stage.Press(platform::Key::Return);
+    desktop.Frames();
+}
+
+// A proposal changes nothing until it is applied, says what it does to the level's coins, and
+// values that would break the level are refused; what is applied is kept for the next start.
+TEST(EditorWindows, TheCoinSettingsAreCheckedShownAndAppliedOnlyWhenAsked) {
     Desktop desktop;
     RETileData& tile = desktop.Editor.CreateNewTile("Coins")->Data();
     tile.CreateNewCoinSet();
+    tile.CreateNewCoinSet();
+    desktop.Editor.CreateNewTile("Bare");
+    desktop.Editor.Save(REMain::kWorkingFile);
+    desktop.Stage.WaitForService();
+    ASSERT_FALSE(desktop.Editor.HasUnsavedChanges());
     BaseWindow::GetWindow<RunEdit::GlobalCoinSettingsWindow>().Open();
     desktop.Frames();
-    // A field stands right of its caption.
-    const auto caption = Gui::Find("Coins Per Set:");
-    ASSERT_TRUE(caption);
-    desktop.Stage.Click({caption->X + caption->Width + 20, caption->Y + caption->Height / 2});
-    for (int i = 0; i < 4; ++i) desktop.Stage.Press(platform::Key::Backspace);
-    desktop.Stage.Type("5.7");
-    desktop.Stage.Press(platform::Key::Return);
+
+    for (const char* refused : {"-5", "-8", "0", "1000000", "21"}) {
+        TypeOver(desktop, "Coins Per Set:", refused);
+        EXPECT_TRUE(Gui::Find("Coins Per Set must be 1 to 20.")) << refused;
+        EXPECT_FALSE(Gui::Find("Apply")) << refused;
+        EXPECT_EQ(RESettings::CoinNumberPerSpawn, 4);
+    }
+    TypeOver(desktop, "Coins Per Set:", "5.7");
+    EXPECT_EQ(RESettings::CoinNumberPerSpawn, 4);
+    EXPECT_EQ(tile.CoinSetData.All()[0]->CoinPositions().size(), 4u);
+    EXPECT_TRUE(Gui::Find("Lays 2 coin sets on 1 tile again:"));
+    EXPECT_TRUE(Gui::Find("the level's 8 set coins become 10."));
+    EXPECT_FALSE(desktop.Editor.HasUnsavedChanges());
+
+    ASSERT_TRUE(desktop.Stage.ClickOn("Apply"));
+    desktop.Frames();
     EXPECT_EQ(RESettings::CoinNumberPerSpawn, 5);
     EXPECT_EQ(tile.CoinSetData.All()[0]->CoinPositions().size(), 5u);
+    // Only the tile whose coins moved waits for the next save.
+    EXPECT_THAT(desktop.Editor.UnsavedRecords(), testing::ElementsAre("tile \"Coins\""));
+    EXPECT_FALSE(Gui::Find("Apply"));
+
+    RESettings::ApplyCoinSettings({});
+    ASSERT_EQ(RESettings::CoinNumberPerSpawn, 4);
+    RESettings::ApplyCoinSettings({.HeightCurve = 1.5f, .Length = 12, .PerSet = 6});
+    RESettings::CoinNumberPerSpawn = 4;
+    RESettings::LoadKeptCoinSettings();
+    EXPECT_EQ(RESettings::Coins(), (RESettings::CoinSettings{1.5f, 12, 6}));
 }
 
 }  // namespace

@@ -171,6 +171,51 @@ TEST(LevelWebService, RenamingATileRenamesItInItsOwnText) {
     EXPECT_EQ(editor.LoadAll()["t"]["New"], R"({"Name":"New","Type":"Run","speed":2.5})");
 }
 
+std::string Segment(std::string_view name, const std::vector<std::string>& tiles) {
+    return ordered_json{{"Name", name}, {"location", "Anywhere"}, {"Tiles", tiles}}.dump();
+}
+
+std::string Function(const Editor& editor, std::string_view function, std::string_view kind,
+                     httplib::Params fields) {
+    fields.emplace("_f", std::string{function});
+    fields.emplace("t", std::string{kind});
+    return editor.Outcome(fields);
+}
+
+// Whatever the designer does, the segments the service holds name only tiles it holds.
+TEST(LevelWebService, ItsSegmentsNeverNameATileItDoesNotHold) {
+    LevelServer server;
+    const Editor editor{server};
+    for (const char* tile : {"Road", "Bend", "Pond"})
+        ASSERT_EQ(editor.Add(tile, Tile(tile), "1"), "success");
+    ASSERT_EQ(editor.Add("Loop", Segment("Loop", {"Road", "Bend", "Road", "Pond"}), "0"),
+              "success");
+    ASSERT_EQ(editor.Add("Lane", Segment("Lane", {"Pond"}), "0"), "success");
+    EXPECT_EQ(editor.Add("Lost", Segment("Lost", {"Road", "Cliff"}), "0"), "bad_input");
+    EXPECT_EQ(editor.Add("Loop", Segment("Loop", {"Cliff"}), "0"), "bad_input");
+
+    EXPECT_EQ(Function(editor, "level/rename", "1", {{"o", "Road"}, {"n", "Street"}}), "success");
+    EXPECT_EQ(Function(editor, "level/delete", "1", {{"n", "Pond"}}), "success");
+    const ordered_json all = editor.LoadAll();
+    EXPECT_EQ(all["s"]["Loop"], Segment("Loop", {"Street", "Bend", "Street"}));
+    EXPECT_EQ(all["s"]["Lane"], Segment("Lane", {}));
+    EXPECT_FALSE(all["s"].contains("Lost"));
+    EXPECT_EQ(ReadFile(server.DataFolder() / "ServerData_segments.json"),
+              R"({"Version":1,"Level":"default","Segments":[)" +
+                  Segment("Loop", {"Street", "Bend", "Street"}) + "," + Segment("Lane", {}) + "]}");
+
+    // A deletion the disk will not take leaves both documents as they were.
+    const std::string tiles = ReadFile(server.DataFolder() / "ServerData_tiles.json");
+    const std::string segments = ReadFile(server.DataFolder() / "ServerData_segments.json");
+    rig::LimitFileSize(64);
+    EXPECT_EQ(Function(editor, "level/delete", "1", {{"n", "Bend"}}), "failed");
+    EXPECT_EQ(Function(editor, "level/rename", "1", {{"o", "Bend"}, {"n", "Curve"}}), "failed");
+    rig::LiftFileSizeLimit();
+    EXPECT_EQ(ReadFile(server.DataFolder() / "ServerData_tiles.json"), tiles);
+    EXPECT_EQ(ReadFile(server.DataFolder() / "ServerData_segments.json"), segments);
+    EXPECT_EQ(editor.LoadAll()["s"]["Loop"], Segment("Loop", {"Street", "Bend", "Street"}));
+}
+
 TEST(LevelWebService, AChangeTheDiskWillNotTakeChangesNothing) {
     LevelServer server;
     const Editor editor{server};

@@ -85,8 +85,12 @@ void RECoinCurveData::SetFromCenter(bool fromCenter) {
     Change(m_FromCenter, fromCenter, RECoinCurveChange::FromCenter);
 }
 
+// The curve's arc does not follow the global coin settings, so its tile has nothing to upload
+// unless the preview itself moved.
 void RECoinCurveData::OnGlobalCoinSettingsChanged() {
+    const auto before = m_CoinPositions;
     UpdateCoinPositions();
+    if (m_CoinPositions == before) return;
     Changed.Invoke(RECoinCurveChange::Coins);
     Changed.Invoke(RECoinCurveChange::Position);
 }

@@ -62,29 +62,36 @@ void RECoinSetData::SetCoinNumOffset(int offset) {
     OnGlobalCoinSettingsChanged();
 }
 
+// A tile whose coins stay where they were is no change to upload.
 void RECoinSetData::OnGlobalCoinSettingsChanged() {
+    const std::vector<Vec3> before = m_CoinPositions;
     UpdateCoinPositions();
+    if (m_CoinPositions == before) return;
     Changed.Invoke(RECoinSetChange::Coins);
     Changed.Invoke(RECoinSetChange::Position);
 }
 
 void RECoinSetData::UpdateCoinPositions() {
-    const int count = RESettings::CoinNumberPerSpawn + m_CoinNumOffset;
-    m_CoinPositions.clear();
-    if (count <= 0) return;
+    m_CoinPositions = CoinPositionsUnder(RESettings::Coins());
+}
+
+std::vector<Vec3> RECoinSetData::CoinPositionsUnder(
+    const RESettings::CoinSettings& settings) const {
+    const int count = settings.PerSet + m_CoinNumOffset;
+    std::vector<Vec3> positions;
+    if (count <= 0) return positions;
     const Vec3 start = m_Position;
-    const Vec3 end =
-        start + Vec3{m_LaneXOffset, m_LaneYOffset, RESettings::CoinLength + m_LaneZOffset};
+    const Vec3 end = start + Vec3{m_LaneXOffset, m_LaneYOffset, settings.Length + m_LaneZOffset};
     // The arch of the game's coin curves; the set's rise lifts its second control point too.
-    const auto curve = CoinCurveGenerator::Arch(start, end, Vec3{0, RESettings::CoinHeightCurve, 0},
+    const auto curve = CoinCurveGenerator::Arch(start, end, Vec3{0, settings.HeightCurve, 0},
                                                 Vec3{0, m_LaneYOffset, 0});
     // A set of one coin has it at its start, not spread over a run of no length.
     const float step = count > 1 ? 1.0f / float(count - 1) : 0.0f;
     for (int i = 0; i < count; ++i) {
         const float t = float(i) * step;
-        m_CoinPositions.push_back(m_Curved ? ZQUtility::Bezier(curve, t)
-                                           : start + (end - start) * t);
+        positions.push_back(m_Curved ? ZQUtility::Bezier(curve, t) : start + (end - start) * t);
     }
+    return positions;
 }
 
 std::string RECoinSetData::ConstructEditorJSONString() const {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "editor/RESettings.h"
 #include "editor/items/REItemRecord.h"
 #include "engine/core/Math.h"
 
@@ -49,6 +50,10 @@ public:
     // In the owner's frame, first coin first; empty when the count comes out at zero or less.
     const std::vector<engine::Vec3>& CoinPositions() const { return m_CoinPositions; }
 
+    // Where the coins would lie under other global coin settings.
+    std::vector<engine::Vec3> CoinPositionsUnder(const RESettings::CoinSettings& settings) const;
+
+    // Lays the coins again; the set reports a change only when a coin moved, came or went.
     void OnGlobalCoinSettingsChanged();
 
     // {"Position":"0.00,0.50,0.00","Curved":"False","XOffset":"0.00",...}

@@ -26,6 +26,8 @@ protected:
     // The row of one record, after any controls of its own; the name is drawn by the base.
     virtual void DrawRowStart(Record& /*record*/) {}
     virtual void DrawButtons(Record& selected) = 0;
+    // How many other records lose something when this one goes; such a deletion asks first.
+    virtual std::size_t UsersOf(const Record& /*record*/) const { return 0; }
     void QueueDelete(Record& selected);
 
     std::string m_SearchTerm;
@@ -37,6 +39,8 @@ private:
     void Search(const std::string& term);
 
     bool m_IsTile;
+    // The record whose deletion was asked for once and waits for the second press.
+    engine::Handle<Record> m_ConfirmingDelete;
 };
 
 }  // namespace RunEdit

@@ -1,4 +1,6 @@
 // The segment and tile explorers.
+#include <fmt/format.h>
+
 #include "editor/REDataStore.h"
 #include "editor/REMain.h"
 #include "editor/RESettings.h"
@@ -96,9 +98,20 @@ void ExplorerWindow<Record>::DrawWindow(int index) {
     if (m_Selected) DrawButtons(*m_Selected);
 }
 
+// A record others use goes only at a second press, on a button that says what else it takes.
 template <class Record>
 void ExplorerWindow<Record>::QueueDelete(Record& selected) {
-    if (!Gui::Button("Delete", {0, 0}, RESettings::ButtonRedStyle()) || !Editor()) return;
+    const std::size_t users = UsersOf(selected);
+    const bool asked = users > 0 && m_ConfirmingDelete.Get() == &selected;
+    const std::string label =
+        asked ? fmt::format("Delete From {} Segment{} Too", users, users == 1 ? "" : "s")
+              : std::string{"Delete"};
+    if (!Gui::Button(label, {0, 0}, RESettings::ButtonRedStyle()) || !Editor()) return;
+    if (users > 0 && !asked) {
+        m_ConfirmingDelete = &selected;
+        return;
+    }
+    m_ConfirmingDelete = nullptr;
     Editor()->QueueGUIOperation([name = NameOf(selected), isTile = m_IsTile] {
         REDataStore::Instance().Delete(name, isTile);
     });
@@ -137,6 +150,10 @@ TileExplorerWindow::TileExplorerWindow() : ExplorerWindow("Tile Explorer", true)
 
 const std::vector<std::unique_ptr<RETileData>>* TileExplorerWindow::MasterList() const {
     return Editor() ? &Editor()->GetMasterTileList() : nullptr;
+}
+
+std::size_t TileExplorerWindow::UsersOf(const RETileData& tile) const {
+    return Editor() ? Editor()->SegmentsUsing(tile).size() : 0;
 }
 
 void TileExplorerWindow::DrawButtons(RETileData& selected) {

@@ -6,13 +6,17 @@
 namespace RunEdit {
 
 // The coin settings every coin set lays its coins by: the arch's height, the run's length and the
-// coins in a run. A change lays every set again.
+// coins in a run. Values typed are a proposal: the window checks them, tells what they would do
+// to the level's coins, and lays every set again only when the designer applies them.
 class GlobalCoinSettingsWindow final : public BaseWindow {
 public:
     GlobalCoinSettingsWindow();
 
+    void Open() override;
+
 private:
     void DrawWindow(int index) override;
+    void ShowCurrentSettings();
 
     REGUIFloatWidget m_CoinHeightCurve;
     REGUIFloatWidget m_CoinLength;

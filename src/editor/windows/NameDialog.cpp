@@ -1,5 +1,6 @@
 #include "editor/windows/NameDialog.h"
 
+#include "editor/REMain.h"
 #include "editor/util/REUtility.h"
 
 using engine::gui::Gui;
@@ -19,15 +20,20 @@ NameDialog::NameDialog(std::string title, std::string button)
 // The check runs when the name changes and when the button is pressed, not on opening.
 void NameDialog::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
-    if (Gui::TextField("Name", m_NewName, kFieldWidth).Changed)
-        m_IsConflicting = Conflicts(m_NewName);
+    if (Gui::TextField("Name", m_NewName, kFieldWidth).Changed) m_Problem = ProblemWith(m_NewName);
     Gui::Space(20);
-    if (m_IsConflicting) REUtility::Label("Name already in use.");
+    if (!m_Problem.empty()) REUtility::Label(m_Problem);
     if (!Gui::Button(m_Button)) return;
-    m_IsConflicting = Conflicts(m_NewName);
-    if (m_IsConflicting) return;
+    m_Problem = ProblemWith(m_NewName);
+    if (!m_Problem.empty()) return;
     Confirm(m_NewName);
     Close();
+}
+
+// The level web service refuses a record without a name, and keeps one record per name.
+std::string NameDialog::ProblemWith(const std::string& name) const {
+    if (std::string problem = REMain::NameProblem(name); !problem.empty()) return problem;
+    return Conflicts(name) ? "Name already in use." : std::string{};
 }
 
 }  // namespace RunEdit

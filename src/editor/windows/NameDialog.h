@@ -6,8 +6,8 @@
 
 namespace RunEdit {
 
-// What the create and rename dialogs share: a name to type, a warning while it is taken, and one
-// button that goes ahead when it is free.
+// What the create and rename dialogs share: a name to type, a warning while it is empty or taken,
+// and one button that goes ahead when it will do.
 class NameDialog : public BaseWindow {
 protected:
     NameDialog(std::string title, std::string button);
@@ -18,9 +18,11 @@ protected:
     virtual void Confirm(const std::string& name) = 0;
 
     std::string m_NewName;
-    bool m_IsConflicting = false;
+    // Why the name will not do, shown under it; empty while it will.
+    std::string m_Problem;
 
 private:
+    std::string ProblemWith(const std::string& name) const;
     std::string m_Button;
 };
 

@@ -15,12 +15,11 @@ namespace RunEdit {
 namespace {
 
 bool SegmentNamed(const REMain* editor, const std::string& name) {
-    return editor && std::ranges::any_of(editor->GetMasterSegmentList(),
-                                         [&](const auto& s) { return s->Name() == name; });
+    return editor && editor->IsNameTaken(name, false);
 }
 
 bool TileNamed(const REMain* editor, const std::string& name) {
-    return editor && editor->GetTileByName(name) != nullptr;
+    return editor && editor->IsNameTaken(name, true);
 }
 
 }  // namespace

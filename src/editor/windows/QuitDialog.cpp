@@ -15,7 +15,7 @@ QuitDialog::QuitDialog() : BaseWindow("Unsaved Changes", CentredOnScreen(400, 15
 void QuitDialog::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
     REMain* editor = Editor();
-    const int unsaved = editor ? editor->UnsavedRecords() : 0;
+    const int unsaved = editor ? editor->UnsavedCount() : 0;
     if (unsaved > 0)
         REUtility::Label(fmt::format("{} {} not been saved.", unsaved,
                                      unsaved == 1 ? "change has" : "changes have"));

@@ -1,4 +1,8 @@
 // The global coin settings and the log.
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "editor/REMain.h"
 #include "editor/RESettings.h"
 #include "editor/util/REUtility.h"
@@ -28,22 +32,67 @@ engine::Vec4 ColorOf(RELog::Kind kind) {
 }  // namespace
 
 GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
-    : BaseWindow("Global Coin Settings", CentredOnScreen(200, 150)),
+    : BaseWindow("Global Coin Settings", CentredOnScreen(340, 250)),
       m_CoinHeightCurve("Curve Height", RESettings::CoinHeightCurve),
       m_CoinLength("Length", RESettings::CoinLength),
       m_CoinsPerSet("Coins Per Set", float(RESettings::CoinNumberPerSpawn)) {}
 
+void GlobalCoinSettingsWindow::Open() {
+    ShowCurrentSettings();
+    BaseWindow::Open();
+}
+
+void GlobalCoinSettingsWindow::ShowCurrentSettings() {
+    m_CoinHeightCurve.SetValue(RESettings::CoinHeightCurve);
+    m_CoinLength.SetValue(RESettings::CoinLength);
+    m_CoinsPerSet.SetValue(float(RESettings::CoinNumberPerSpawn));
+}
+
+// The fields propose; nothing changes until the designer has seen what the proposal does to the
+// level's coins and applied it. Coins Per Set counts whole coins.
 void GlobalCoinSettingsWindow::DrawWindow(int index) {
     BaseWindow::DrawWindow(index);
-    const auto change = [](auto& setting, auto value) {
-        if (value == setting) return;
-        setting = value;
-        RESettings::OnCoinSettingsChanged.Invoke();
-    };
-    change(RESettings::CoinHeightCurve, m_CoinHeightCurve.OnDraw());
-    change(RESettings::CoinLength, m_CoinLength.OnDraw());
-    change(RESettings::CoinNumberPerSpawn, int(m_CoinsPerSet.OnDraw()));
-    m_CoinsPerSet.Keep(float(RESettings::CoinNumberPerSpawn));
+    const float height = m_CoinHeightCurve.OnDraw();
+    const float length = m_CoinLength.OnDraw();
+    const float perSet = m_CoinsPerSet.OnDraw();
+    const RESettings::CoinSettings proposed{height, length,
+                                            std::isfinite(perSet) && std::abs(perSet) < 1e6f
+                                                ? int(perSet)
+                                                : RESettings::kMostCoinsPerSet + 1};
+    if (proposed == RESettings::Coins()) return;
+    if (const std::string problem = RESettings::CoinSettingsProblem(proposed); !problem.empty()) {
+        Gui::PushColor(kErrorColor);
+        REUtility::Label(problem);
+        Gui::PopColor();
+        if (Gui::Button("Cancel")) ShowCurrentSettings();
+        return;
+    }
+    REMain* editor = Editor();
+    const REMain::CoinSettingsImpact impact =
+        editor ? editor->ImpactOf(proposed) : REMain::CoinSettingsImpact{};
+    REUtility::Label(fmt::format("Lays {} coin set{} on {} tile{} again:", impact.Sets,
+                                 impact.Sets == 1 ? "" : "s", impact.Tiles,
+                                 impact.Tiles == 1 ? "" : "s"));
+    REUtility::Label(
+        fmt::format("the level's {} set coins become {}.", impact.CoinsBefore, impact.CoinsAfter));
+    if (impact.SetsLeftEmpty > 0) {
+        Gui::PushColor(kWarningColor);
+        REUtility::Label(fmt::format("{} set{} would be left without coins.", impact.SetsLeftEmpty,
+                                     impact.SetsLeftEmpty == 1 ? "" : "s"));
+        Gui::PopColor();
+    }
+    Gui::BeginRow();
+    const bool apply = Gui::Button("Apply");
+    const bool cancel = Gui::Button("Cancel");
+    Gui::EndRow();
+    if (cancel) ShowCurrentSettings();
+    if (!apply || !editor) return;
+    editor->QueueGUIOperation([editor, proposed, tiles = impact.Tiles] {
+        if (!RESettings::ApplyCoinSettings(proposed)) return;
+        editor->SetStatus(
+            fmt::format("Coin settings applied: {} tile{} changed; Save uploads them.", tiles,
+                        tiles == 1 ? "" : "s"));
+    });
 }
 
 DebugLogWindow::DebugLogWindow() : BaseWindow("Logs", BesideToolbox(400, 400)) {}

@@ -14,6 +14,8 @@ private:
     std::string NameOf(const RETileData& tile) const override { return tile.Name; }
     const std::vector<std::unique_ptr<RETileData>>* MasterList() const override;
     void DrawButtons(RETileData& selected) override;
+    // The segments that use the tile.
+    std::size_t UsersOf(const RETileData& tile) const override;
 };
 
 }  // namespace RunEdit
