@@ -45,12 +45,12 @@ using RunEdit::BaseWindow;
 
 struct Desktop {
     EditorStage Stage;
-    REMain& Editor;
 
-    explicit Desktop(EditorStage::Options options = {})
-        : Stage(WithDesktop(std::move(options))), Editor(Stage.Editor()) {
+    explicit Desktop(EditorStage::Options options = {}) : Stage(WithDesktop(std::move(options))) {
         Stage.WaitForDownload();
     }
+    // Asked each time: a desktop made with the editor closed has none until it opens.
+    REMain& Editor() const { return Stage.Editor(); }
     static EditorStage::Options WithDesktop(EditorStage::Options options) {
         options.DesktopGui = true;
         return options;
@@ -83,10 +83,10 @@ void ResizeScreen(int width, int height) {
 
 TEST(EditorInterface, AClickOnADialogIsTheDialogsAndNotTheTileBehindIt) {
     Desktop desktop;
-    desktop.Editor.CreateNewSegment("Lane");
-    desktop.Editor.CreateNewTileInWorkspace("Bench");
+    desktop.Editor().CreateNewSegment("Lane");
+    desktop.Editor().CreateNewTileInWorkspace("Bench");
     desktop.Stage.WaitForService();
-    desktop.Editor.UnselectAllObjects();
+    desktop.Editor().UnselectAllObjects();
     desktop.Stage.Game.Run(2);  // the camera settles over the tile
     RunEdit::RenameDialog::OpenFor("Lane", false);
     desktop.Frames();
@@ -99,18 +99,18 @@ TEST(EditorInterface, AClickOnADialogIsTheDialogsAndNotTheTileBehindIt) {
     desktop.ArriveAndClick(EditorStage::Middle(*button));
     desktop.Stage.WaitForService();
     EXPECT_NE(desktop.Stage.Segment("Lane 2"), nullptr);
-    EXPECT_TRUE(desktop.Editor.Selection().empty()) << "the clicks were the dialog's";
+    EXPECT_TRUE(desktop.Editor().Selection().empty()) << "the clicks were the dialog's";
 
     // With the dialog gone, the same spot is the tile's.
     ASSERT_FALSE(BaseWindow::GetWindow<RunEdit::RenameDialog>().IsOpen());
     desktop.ArriveAndClick(EditorStage::Middle(*button));
-    ASSERT_EQ(desktop.Editor.Selection().size(), 1u);
-    EXPECT_EQ(desktop.Editor.Selection()[0], desktop.Editor.WorkspaceTiles().at(0).get());
+    ASSERT_EQ(desktop.Editor().Selection().size(), 1u);
+    EXPECT_EQ(desktop.Editor().Selection()[0], desktop.Editor().WorkspaceTiles().at(0).get());
 }
 
 TEST(EditorInterface, WindowsOpenBesideOneAnotherAndStayOnAScreenThatShrinks) {
     Desktop desktop;
-    desktop.Editor.CreateNewTileInWorkspace("Bench");  // selected, with its inspector
+    desktop.Editor().CreateNewTileInWorkspace("Bench");  // selected, with its inspector
     ASSERT_TRUE(desktop.Stage.ClickOn("Segments"));
     ASSERT_TRUE(desktop.Stage.ClickOn("Tiles"));
     ASSERT_TRUE(desktop.Stage.ClickOn("Logs"));
@@ -151,7 +151,7 @@ TEST(EditorInterface, WindowsOpenBesideOneAnotherAndStayOnAScreenThatShrinks) {
 
 TEST(EditorInterface, AWindowOverAListTakesThePressesOnIt) {
     Desktop desktop;
-    desktop.Editor.CreateNewTile("Bench");
+    desktop.Editor().CreateNewTile("Bench");
     desktop.Stage.WaitForService();
     BaseWindow::GetWindow<RunEdit::TileExplorerWindow>().Open();
     desktop.Frames();
@@ -194,9 +194,9 @@ TEST(EditorInterface, TheWheelOverAWindowScrollsItAndLeavesTheCameraBe) {
 
 TEST(EditorInterface, EscapeAsksBeforeChangesThatWereNotSavedAreLost) {
     Desktop desktop;
-    RETileData& tile = desktop.Editor.CreateNewTile("Bench")->Data();
+    RETileData& tile = desktop.Editor().CreateNewTile("Bench")->Data();
     desktop.Stage.WaitForService();
-    ASSERT_EQ(desktop.Editor.UnsavedCount(), 0);
+    ASSERT_EQ(desktop.Editor().UnsavedCount(), 0);
     tile.CreateNewPowerup();
     desktop.Stage.Press(Key::Escape);
     desktop.Frames();
@@ -231,7 +231,7 @@ TEST(EditorInterface, EscapeAsksBeforeChangesThatWereNotSavedAreLost) {
 
 TEST(EditorInterface, EscapeQuitsAtOnceWhenEverythingIsSaved) {
     Desktop desktop;
-    desktop.Editor.CreateNewSegment("Lane");
+    desktop.Editor().CreateNewSegment("Lane");
     desktop.Stage.WaitForService();
     desktop.Stage.Press(Key::Escape);
     EXPECT_TRUE(engine::World::Instance().QuitRequested());
@@ -239,7 +239,7 @@ TEST(EditorInterface, EscapeQuitsAtOnceWhenEverythingIsSaved) {
 
 TEST(EditorInterface, QuittingWithoutSavingIsAChoice) {
     Desktop desktop;
-    desktop.Editor.CreateNewTile("Bench")->Data().CreateNewCoinSet();
+    desktop.Editor().CreateNewTile("Bench")->Data().CreateNewCoinSet();
     desktop.Stage.Press(Key::Escape);
     desktop.Frames();
     ASSERT_TRUE(desktop.Stage.ClickOn("Quit Without Saving"));
@@ -308,18 +308,18 @@ TEST(EditorInterface, TheLogWindowKeepsTheEditorsLinesWhole) {
 struct TileOnScreen : Desktop {
     RETileData* Tile = nullptr;
     TileOnScreen() {
-        Editor.CreateNewTileInWorkspace("Bench");
-        Tile = Editor.GetTileByName("Bench");
+        Editor().CreateNewTileInWorkspace("Bench");
+        Tile = Editor().GetTileByName("Bench");
         Stage.WaitForService();
     }
-    RETileInstance& View() const { return *Editor.WorkspaceTiles().at(0); }
+    RETileInstance& View() const { return *Editor().WorkspaceTiles().at(0); }
     void Press(std::string_view button) {
         ASSERT_TRUE(Stage.ClickOn(button)) << button;
         Frames();
     }
     void Select(REBaseInstance& obj) {
-        Editor.UnselectAllObjects();
-        Editor.SetSelectedHeirarchyObject(obj);
+        Editor().UnselectAllObjects();
+        Editor().SetSelectedHeirarchyObject(obj);
         Frames();
     }
 };
