@@ -184,6 +184,10 @@ void DailyTaskManager::AwardLetter() {
     const std::int32_t reward =
         CurrentDay >= 0 && CurrentDay < kStreakDays ? Rewards[std::size_t(CurrentDay)] : 0;
     SaveData::SetCoins(AddSaturated(SaveData::Coins(), reward));
+    // The finished day reaches the disk with the next word, on the very next frame; the coins
+    // that pay for it go to the store with it, or a game closed mid-run would keep the day done
+    // and lose its reward.
+    SaveData::SaveCoins();
     Log::Info("Current Day = {}", CurrentDay);
     if (CurrentDay < kLastCoinDay) {
         Notify("Daily Task Complete", fmt::format("{} coin reward!", reward));

@@ -66,7 +66,9 @@ private:
     void Grey(int day, bool grey);
     void KeepTextColours();
 
-    std::int32_t m_PreviousSecond = 0;
+    // The seconds last shown; none at first, so that a panel opened on a whole second still
+    // writes its count-down at once.
+    std::int32_t m_PreviousSecond = -1;
     // The day and prize texts' own colours, which greying darkens and plain gives back.
     std::array<std::array<engine::Vec4, 2>, kDays - 1> m_TextColours{};
     bool m_TextColoursKept = false;

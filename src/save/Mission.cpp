@@ -299,9 +299,13 @@ void Mission::ReplaceMission(std::int32_t& currentMission, std::string_view miss
 }
 
 void Mission::ResetOneRunMissions() {
-    for (Mission& mission : MissionList)
-        if (mission.m_OneRun && mission.m_Progress < float(mission.goalsAndStars[0][1]))
-            mission.m_Progress = 0;
+    for (Mission& mission : MissionList) {
+        if (!mission.m_OneRun || mission.m_Progress >= float(mission.goalsAndStars[0][1])) continue;
+        // The run's progress may have been written already (a skip in the pause screen saves
+        // every mission), so the zero must be written too, or the next run would start with it.
+        if (mission.m_Progress != 0) mission.m_IsDirty = true;
+        mission.m_Progress = 0;
+    }
 }
 
 std::string Mission::GenerateDescriptionFromMission(const Mission& mission) {

@@ -211,6 +211,21 @@ TEST(DailyWord, ARestartOnTheSameDayKeepsTheFinishedWordsLettersOff) {
     }));
 }
 
+TEST(DailyWord, QuittingMidRunAfterTheWordKeepsTheDaysCoinsWithTheDayDone) {
+    rig::GameRig game;
+    ASSERT_TRUE(rig::InFreshProcess([&] {
+        DailyTaskManager& daily = WakeGameScene();
+        CollectWord(daily);
+        game.Frames();  // the next word is drawn, and the store goes to the disk with it
+    }));                // the game is closed before the run ends
+    EXPECT_TRUE(rig::InFreshProcess([] {
+        const DailyTaskManager& daily = WakeGameScene();
+        EXPECT_EQ(daily.GetDaysCompleted(), 1);
+        EXPECT_FALSE(daily.WordAvailable());
+        EXPECT_EQ(SaveData::Coins(), 500);
+    }));
+}
+
 TEST(DailyWord, AStreakThatBeganLongAgoStartsAgainRatherThanKeepingLettersOff) {
     const struct {
         const char* Started;

@@ -87,4 +87,21 @@ TEST(MissionPanel, SkippingTheWholeSetMovesToTheNextSetAndRank) {
     EXPECT_EQ(player.Text(player.panel.MissionTabs[2].Skip), "SKIP");
 }
 
+TEST(MissionPanel, ASkipInThePauseScreenLeavesNoOneRunProgressForTheNextRun) {
+    Panel player;
+    SaveData::SetIntSecure("CurrentMissionA", 3);  // twenty jumps in one run
+    player.panel.Show();
+    ASSERT_EQ(player.panel.MissionTabs[0].currentMission, &Mission::MissionList[3]);
+    Mission::AddProgressToMissions(MissionType::Jumps, 15);
+    SaveData::SetCoins(5000);
+    player.stage.TapOn(*player.panel.MissionTabs[1].SkipMissionButton);
+    player.stage.game.Frames();
+    // The run ends five jumps short, as the runner's end of a run does it.
+    Mission::ResetOneRunMissions();
+    Mission::SaveAll();
+    SaveData::SaveAll();
+    EXPECT_EQ(Mission::MissionList[3].Progress(), 0);
+    EXPECT_EQ(SaveData::GetIntSecure("MMission 4", -1), 0);
+}
+
 }  // namespace

@@ -57,4 +57,16 @@ TEST(MissionsScreen, EveryShowTakesAwayTheNewDailyMissionMarker) {
     EXPECT_FALSE(SaveData::GetBoolSecure("ShowingNewDailyMissionTag", true));
 }
 
+TEST(MissionsScreen, TheCountDownToTheNextWordShowsFromTheFirstFrame) {
+    using namespace std::chrono;
+    StoreStage store;
+    store.Open(&NMenuManager::DisplayMissionsMenu);
+    // A tenth of a second over eleven hours and fifty-nine minutes to midnight.
+    store.menus.game.Clock().SetNow(sys_days{year{2026} / 6 / 1} + hours{12} + seconds{59} +
+                                    milliseconds{900});
+    store.menus.TapOn(*store.missions->DailyTask);
+    store.menus.game.Frames(2);
+    EXPECT_EQ(store.missions->dailyTaskPanel->TimeRemainingLabel->String(), "11:59:00");
+}
+
 }  // namespace
