@@ -22,7 +22,13 @@ constexpr int kScreensEvery = 10;
 constexpr int kWarmUpVisits = 3;
 constexpr double kObjectSlack = 0.5;  // share of the objects at the baseline
 constexpr std::size_t kObjectSlackMinimum = 500;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed blocks back, up to 256 MB, before it reuses them: what the
+// memory may grow by is that much more. Leaks it reports itself.
+constexpr double kMemorySlackMegabytes = 96 + 256;
+#else
 constexpr double kMemorySlackMegabytes = 96;
+#endif
 
 double ResidentMegabytes() {
     std::ifstream statm{"/proc/self/statm"};
