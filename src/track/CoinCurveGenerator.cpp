@@ -1,6 +1,8 @@
 #include "track/CoinCurveGenerator.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/ZQUtility.h"
 #include "save/TempData.h"
@@ -17,6 +19,10 @@ constexpr float kSecondInner = 0.66f;
 constexpr float kSlowestSpeed = 0.3f;
 constexpr float kPerSpeed = 3.3333333f;  // 1 / (0.6 - 0.3)
 constexpr float kCountLift = 0.1f;
+
+// No jump is long enough for more coins than this; a count a level file makes larger would stop
+// the game placing coins one by one until it ran out of memory.
+constexpr double kMostCoins = 100;
 
 }  // namespace
 
@@ -45,7 +51,12 @@ float CoinCurveGenerator::CoinParameter(int i, int count, float first, float spa
 
 int CoinCurveGenerator::CoinCount(int minCoins, int maxCoins, float runSpeed, float boostMult) {
     const float climb = (runSpeed / boostMult - kSlowestSpeed) * kPerSpeed + kCountLift;
-    return minCoins + int(climb * float(maxCoins - minCoins));
+    // The range is taken in floats, so counts from the far ends of the whole numbers cannot
+    // overflow; within any arc a level holds the sum is the same as in whole numbers.
+    const double count =
+        double(minCoins) + std::trunc(double(climb * (float(maxCoins) - float(minCoins))));
+    if (!(count > 0)) return 0;
+    return int(std::min(count, kMostCoins));
 }
 
 void CoinCurveGenerator::GenerateCurve(engine::Vec3 start, float length, stCell& cell,

@@ -39,6 +39,12 @@ bool Fits(const WZSegmentManager::WZSegment& segment, float tierSpeed) {
            (segment.MaxSpawnDistance == 0 || segment.MaxSpawnDistance >= tierSpeed);
 }
 
+// A segment can be drawn while it is not locked out and has tiles to lay: the level editor saves
+// a segment before its author has given it any, and drawing one would grow the track by nothing.
+bool Usable(const WZSegmentManager::WZSegment& segment) {
+    return segment.CanUseSegment && !segment.Definitions.empty();
+}
+
 // The list of the location for the tier, or its tier-0 list when that one is empty.
 const WZSegmentManager::SegmentList& TierList(Location location, std::size_t tier) {
     static const WZSegmentManager::SegmentList none;
@@ -92,7 +98,7 @@ std::shared_ptr<WZSegmentManager::WZSegment> WZSegmentManager::DrawSegment(std::
         const SegmentList& list = TierList(location, tier);
         // A locked draw is made again, so the draw ends as long as one segment is free.
         const bool anyFree =
-            std::ranges::any_of(list, [](const auto& segment) { return segment->CanUseSegment; });
+            std::ranges::any_of(list, [](const auto& segment) { return Usable(*segment); });
         if (!anyFree) {
             // A way out of the area with nothing free gives way to the area's own list, as a
             // locked draw from it would: the timer has been reset, so the next pass draws there.
@@ -100,7 +106,7 @@ std::shared_ptr<WZSegmentManager::WZSegment> WZSegmentManager::DrawSegment(std::
             return nullptr;
         }
         const auto& segment = list[std::size_t(engine::Random::Range(0, int(list.size())))];
-        if (segment->CanUseSegment) return segment;
+        if (Usable(*segment)) return segment;
     }
 }
 

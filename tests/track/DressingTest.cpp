@@ -140,6 +140,32 @@ TEST(Dressing, AnObstacleTheLevelCannotPlaceLeavesTheRestOfItsCell) {
     EXPECT_EQ(scene.Cells()[2]->m_ObstacleList[0]->ObjectMesh->Name(), "Obstacle 3");
 }
 
+TEST(Dressing, ACoinArcOfAbsurdCountsLaysAJumpsWorthOfCoins) {
+    // Counts the level editor's number boxes let an author type, one jump to a tile; the third
+    // pair spans the whole numbers, whose difference does not fit in one.
+    const auto jump = [](std::string_view name, std::string_view minCoins,
+                         std::string_view maxCoins) {
+        return Tile(name, "Run",
+                    fmt::format(R"(, "CoinLocations": [], "CoinCurveData": [
+                                   {{"Position": "0,0,10", "MinCoins": "{}", "MaxCoins": "{}",
+                                     "JumpType": "STANDARD"}}])",
+                                minCoins, maxCoins));
+    };
+    TrackScene scene{
+        {.Tiles = TilesFile({jump("Long", "6", "100000"), jump("Backwards", "100000", "6"),
+                             jump("Everything", "2147483647", "-2147483648"),
+                             jump("Below nothing", "-50", "-40")}),
+         .Segments = SegmentsFile(
+             {Segment("Jumps", {"Long", "Backwards", "Everything", "Below nothing"})})}};
+    const auto names = scene.TileNames();
+    ASSERT_THAT(std::vector(names.begin() + 2, names.begin() + 6),
+                testing::ElementsAre("Long", "Backwards", "Everything", "Below nothing"));
+    std::vector<std::size_t> coins;
+    for (std::size_t place = 2; place < 6; ++place)
+        coins.push_back(scene.Cells()[place]->m_Coins.size());
+    EXPECT_THAT(coins, testing::ElementsAre(100u, 100u, 100u, 0u));
+}
+
 TEST(GameConstants, AreThoseOfThisStoreAndSpeed) {
     EXPECT_EQ(GameConstants::VersionNumber(), "1.0.0");
     EXPECT_TRUE(GameConstants::UsingGems());

@@ -244,6 +244,17 @@ TEST(TrackBuilding, LevelDataThatFailToLoadNameTheFileAndLeaveAnEmptyTrackThatRu
     EXPECT_EQ(scene.TileNames().back(), "Straight empty");
 }
 
+TEST(TrackBuilding, SegmentsSavedWithoutTilesAreNeverDrawnSoTheTrackStillRuns) {
+    TrackScene scene{{.Segments = SegmentsFile(
+                          {Segment("Unfinished", {}), Segment("Also unfinished", {}, "City")})}};
+    EXPECT_GE(scene.Cells().size(), csVelloway::kTrackCells);
+    scene.StartRun();
+    scene.RunFor(30, 1.0f);
+    EXPECT_GT(scene.Cells().back()->id, 30);
+    const auto names = scene.TileNames();
+    EXPECT_THAT(std::vector(names.begin() + 1, names.end()), Each(std::string{"Straight empty"}));
+}
+
 TEST(RunController, StartsInTheTutorialUntilItIsDoneAndOnlyEverUpright) {
     TrackScene scene{{.CompletedTutorial = false}};
     EXPECT_EQ(TempData::CurrentSubTheme, enCellSubTheme::Tutorial);
