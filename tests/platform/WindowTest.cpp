@@ -73,6 +73,7 @@ TEST(Window, ClosingItIsARequestAndASignalIsAQuit) {
     const rig::VirtualDisplay display({540, 960});
     if (!display.Started()) GTEST_SKIP() << "no X server: " << display.Failure();
     setenv("DISPLAY", display.Name().c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
     Window window;
 
     ASSERT_TRUE(rig::AskWindowToClose(display, "Scamperly"));
