@@ -16,4 +16,6 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+# Tests only: they close the game's window as a window manager does.
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 find_library(tinygltf_LIBRARY tinygltf REQUIRED)

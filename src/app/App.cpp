@@ -57,6 +57,9 @@ bool HandleEvents(platform::Window& window, double& lastFrame) {
                 break;
             case platform::AppEvent::Quit:
                 return false;
+            case platform::AppEvent::CloseRequested:
+                world.RaiseCloseRequest();
+                break;
         }
     }
     return !world.QuitRequested();

@@ -217,13 +217,21 @@ void REMain::QuitWhenSafe() {
         dialog.Close();
         return;
     }
+    if (!AskBeforeQuitting()) engine::World::Instance().RequestQuit();
+}
+
+bool REMain::OnApplicationCloseRequest() {
+    if (IsInTestingMode || RunEdit::BaseWindow::GetWindow<RunEdit::QuitDialog>().IsOpen())
+        return false;
+    return AskBeforeQuitting();
+}
+
+bool REMain::AskBeforeQuitting() {
     // The live-device panel changes nothing, so it has nothing to lose.
-    if (!DesktopGui || UnsavedCount() == 0) {
-        engine::World::Instance().RequestQuit();
-        return;
-    }
+    if (!DesktopGui || UnsavedCount() == 0) return false;
     m_QuitWhenUploaded = false;
-    dialog.Open();
+    RunEdit::BaseWindow::GetWindow<RunEdit::QuitDialog>().Open();
+    return true;
 }
 
 void REMain::SaveAndQuit() {

@@ -193,6 +193,8 @@ public:
     // Escape: the editor closes the game, unless there are changes the level service has not
     // been sent, which it asks about first.
     void QuitWhenSafe();
+    // Closing the window asks as Escape does; closing it again while asked is the answer.
+    bool OnApplicationCloseRequest() override;
     // Saves and uploads every change, and closes the game once the service has taken them all.
     void SaveAndQuit();
     // Records changed since they were last sent, and sends still under way.
@@ -216,6 +218,8 @@ protected:
 private:
     void RunPendingOperations();
     void QuitOnceUploaded();
+    // Opens the quit dialog when there are changes to lose; false when there are none.
+    bool AskBeforeQuitting();
     void UpdateSelection(float dt);
     void WatchScreenSize();
     void UpdateCamera(float dt);

@@ -94,6 +94,8 @@ Window::Window() : m_Device(std::make_unique<Device>()) {
     }
     // Mouse and touches are told apart here, so the system must not make one out of the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Closing the window is a request of its own, not a quit: the game may have work to ask about.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw WindowError(fmt::format("Scamperly could not reach the display: {}", SDL_GetError()));
     }
@@ -196,7 +198,7 @@ void Window::Device::Measure(Input& input) {
 
 void Window::Device::Handle(const SDL_Event& event, Input& input, std::vector<AppEvent>& events) {
     switch (event.type) {
-        // Also what closing the last window and SIGINT or SIGTERM turn into.
+        // What SIGINT and SIGTERM turn into.
         case SDL_QUIT:
             events.push_back(AppEvent::Quit);
             break;
@@ -249,6 +251,9 @@ void Window::Device::Handle(const SDL_Event& event, Input& input, std::vector<Ap
 
 void Window::Device::HandleWindow(Uint8 change, Input& input, std::vector<AppEvent>& events) {
     switch (change) {
+        case SDL_WINDOWEVENT_CLOSE:
+            events.push_back(AppEvent::CloseRequested);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             SetFocus(true, input, events);
             break;

@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// What happens to the application as a whole. Quit comes from closing the window and from SIGINT
-// or SIGTERM alike, so one path flushes the store and leaves.
+// What happens to the application as a whole. Quit comes from SIGINT or SIGTERM, when the system
+// wants the game gone and must not be kept waiting; the store is flushed and the game leaves.
+// CloseRequested is the player closing the window, which the game may answer by asking first.
 enum class AppEvent {
     FocusLost,
     FocusGained,
@@ -20,6 +21,7 @@ enum class AppEvent {
     Resumed,
     Resized,  // read the new DrawableSize
     Quit,
+    CloseRequested,
 };
 
 // The window could not open; what() is a sentence for the player, to print before leaving.

@@ -246,7 +246,43 @@ TEST(EditorInterface, QuittingWithoutSavingIsAChoice) {
     EXPECT_TRUE(engine::World::Instance().QuitRequested());
 }
 
-// A trial run's game, up and running, from the editor's "Test".
+// The player closing the window, as the app hands it to the game.
+void CloseTheWindow(Desktop& desktop) {
+    engine::World::Instance().RaiseCloseRequest();
+    desktop.Frames();
+}
+
+TEST(EditorInterface, ClosingTheWindowAsksAsEscapeDoesAndClosingItAgainQuits) {
+    Desktop desktop;
+    RETileData& tile = desktop.Editor.CreateNewTile("Bench")->Data();
+    desktop.Stage.WaitForService();
+    tile.CreateNewPowerup();
+    CloseTheWindow(desktop);
+    EXPECT_FALSE(engine::World::Instance().QuitRequested());
+    EXPECT_TRUE(Gui::Find("1 change has not been saved."));
+
+    ASSERT_TRUE(desktop.Stage.ClickOn("Stay"));
+    desktop.Frames();
+    EXPECT_FALSE(engine::World::Instance().QuitRequested());
+    EXPECT_TRUE(tile.IsDirty());
+
+    // Asked, by Escape or by closing, the player who closes again insists.
+    desktop.Stage.Press(Key::Escape);
+    desktop.Frames();
+    ASSERT_TRUE(BaseWindow::GetWindow<RunEdit::QuitDialog>().IsOpen());
+    CloseTheWindow(desktop);
+    EXPECT_TRUE(engine::World::Instance().QuitRequested());
+}
+
+TEST(EditorInterface, ClosingTheWindowQuitsAtOnceWhenEverythingIsSaved) {
+    Desktop desktop;
+    desktop.Editor.CreateNewSegment("Lane");
+    desktop.Stage.WaitForService();
+    engine::World::Instance().RaiseCloseRequest();
+    EXPECT_TRUE(engine::World::Instance().QuitRequested());
+    EXPECT_FALSE(BaseWindow::GetWindow<RunEdit::QuitDialog>().IsOpen());
+}
+
 void StartARun(Desktop& desktop) {
     ASSERT_TRUE(desktop.Stage.ClickOn("Test"));
     desktop.Frames(3);

@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/Window.h"
+#include "support/VirtualDisplay.h"
 
+using platform::AppEvent;
 using platform::Window;
 using platform::WindowError;
 
@@ -44,6 +50,42 @@ TEST(Window, IsTheDesignSizeOrTheLargestPortraitThatFits) {
         const glm::ivec2 fitted = Window::PortraitSize(usable);
         EXPECT_EQ(fitted, size) << usable.x << "x" << usable.y;
         EXPECT_EQ(fitted.x * 16, fitted.y * 9);
+    }
+}
+
+// Every application event up to and with the first of `awaited`; the wait gives up far beyond the
+// time the display takes to deliver anything.
+std::vector<AppEvent> EventsUntil(Window& window, AppEvent awaited) {
+    platform::Input input;
+    std::vector<AppEvent> seen;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::ranges::find(seen, awaited) == seen.end() &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::ranges::copy(window.PollEvents(input), std::back_inserter(seen));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return seen;
+}
+
+// Closing the window is the player's, which the game may answer by asking first; a signal is
+// the system's, which must not be kept waiting.
+TEST(Window, ClosingItIsARequestAndASignalIsAQuit) {
+    const rig::VirtualDisplay display({540, 960});
+    if (!display.Started()) GTEST_SKIP() << "no X server: " << display.Failure();
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+    Window window;
+
+    ASSERT_TRUE(rig::AskWindowToClose(display, "Scamperly"));
+    const std::vector<AppEvent> closed = EventsUntil(window, AppEvent::CloseRequested);
+    EXPECT_THAT(closed, testing::Contains(AppEvent::CloseRequested));
+    EXPECT_THAT(closed, testing::Not(testing::Contains(AppEvent::Quit)));
+
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::raise(signal);
+        const std::vector<AppEvent> ended = EventsUntil(window, AppEvent::Quit);
+        EXPECT_THAT(ended, testing::Contains(AppEvent::Quit)) << signal;
+        EXPECT_THAT(ended, testing::Not(testing::Contains(AppEvent::CloseRequested))) << signal;
     }
 }
 

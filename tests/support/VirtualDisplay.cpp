@@ -13,6 +13,10 @@
 
 #include "support/ChildProcess.h"
 
+// Last: its macros (None, Status, Bool) would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 extern char** environ;
 
 namespace rig {
@@ -23,6 +27,8 @@ constexpr int kStartTimeoutMs = 30'000;
 constexpr std::chrono::milliseconds kStopTimeout{10'000};
 // The descriptor on which the server tells its display number.
 constexpr int kNumberDescriptor = 3;
+// Far beyond the time any window takes to show.
+constexpr std::chrono::seconds kWindowTimeout{10};
 
 struct Arguments {
     std::vector<std::string> Texts;
@@ -128,6 +134,50 @@ std::string RunOnDisplay(const VirtualDisplay& display, std::vector<std::string>
     const int code = error == 0 ? Collect(id) : -1;
     if (exitCode) *exitCode = code;
     return said;
+}
+
+namespace {
+
+// The window of this title among `parent` and everything under it, or 0.
+::Window FindWindow(Display* x, ::Window parent, const std::string& title) {
+    char* name = nullptr;
+    const bool found = XFetchName(x, parent, &name) && name && title == name;
+    if (name) XFree(name);
+    if (found) return parent;
+    ::Window root = 0;
+    ::Window above = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, parent, &root, &above, &children, &count)) return 0;
+    ::Window window = 0;
+    for (unsigned i = 0; i < count && !window; ++i) window = FindWindow(x, children[i], title);
+    if (children) XFree(children);
+    return window;
+}
+
+}  // namespace
+
+bool AskWindowToClose(const VirtualDisplay& display, const std::string& title) {
+    Display* x = XOpenDisplay(display.Name().c_str());
+    if (!x) return false;
+    const auto giveUp = std::chrono::steady_clock::now() + kWindowTimeout;
+    ::Window window = 0;
+    while (!(window = FindWindow(x, DefaultRootWindow(x), title)) &&
+           std::chrono::steady_clock::now() < giveUp)
+        usleep(10'000);
+    if (window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, window, False, NoEventMask, &event);
+        XSync(x, False);
+    }
+    XCloseDisplay(x);
+    return window != 0;
 }
 
 }  // namespace rig

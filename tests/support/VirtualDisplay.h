@@ -34,4 +34,8 @@ private:
 std::string RunOnDisplay(const VirtualDisplay& display, std::vector<std::string> arguments,
                          int* exitCode = nullptr);
 
+// Asks the window of this title to close, as a window manager does when the player clicks its
+// close button: the window is sent WM_DELETE_WINDOW. False when no such window shows.
+bool AskWindowToClose(const VirtualDisplay& display, const std::string& title);
+
 }  // namespace rig

@@ -52,6 +52,9 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // True keeps the game running when the player closes the window, to ask before work is lost;
+    // the component then quits the game itself once the player has answered.
+    virtual bool OnApplicationCloseRequest() { return false; }
 
 private:
     friend class GameObject;

@@ -283,6 +283,15 @@ void World::RaiseQuit() {
     Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
+// A component that fails while answering holds nothing up: the window still closes.
+void World::RaiseCloseRequest() {
+    bool held = false;
+    Broadcast("OnApplicationCloseRequest", [&held](Component& c) {
+        if (c.OnApplicationCloseRequest()) held = true;
+    });
+    if (!held) RequestQuit();
+}
+
 // ---- scenes
 
 void World::RegisterScene(std::string name, SceneRecipe recipe) {

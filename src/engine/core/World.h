@@ -43,6 +43,9 @@ public:
     void RaisePause(bool paused);
     void RaiseFocus(bool focused);
     void RaiseQuit();
+    // The player closes the window. The game quits after this frame, unless a component holds
+    // work that would be lost and answers OnApplicationCloseRequest by asking the player first.
+    void RaiseCloseRequest();
     // The game asks to quit; the app ends the loop after this frame.
     void RequestQuit() { m_QuitRequested = true; }
     bool QuitRequested() const { return m_QuitRequested; }
