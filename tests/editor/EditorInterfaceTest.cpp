@@ -254,7 +254,7 @@ void CloseTheWindow(Desktop& desktop) {
 
 TEST(EditorInterface, ClosingTheWindowAsksAsEscapeDoesAndClosingItAgainQuits) {
     Desktop desktop;
-    RETileData& tile = desktop.Editor.CreateNewTile("Bench")->Data();
+    RETileData& tile = desktop.Editor().CreateNewTile("Bench")->Data();
     desktop.Stage.WaitForService();
     tile.CreateNewPowerup();
     CloseTheWindow(desktop);
@@ -276,7 +276,7 @@ TEST(EditorInterface, ClosingTheWindowAsksAsEscapeDoesAndClosingItAgainQuits) {
 
 TEST(EditorInterface, ClosingTheWindowQuitsAtOnceWhenEverythingIsSaved) {
     Desktop desktop;
-    desktop.Editor.CreateNewSegment("Lane");
+    desktop.Editor().CreateNewSegment("Lane");
     desktop.Stage.WaitForService();
     engine::World::Instance().RaiseCloseRequest();
     EXPECT_TRUE(engine::World::Instance().QuitRequested());
