@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "runner/GamePlayer.h"
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/RunStage.h"
@@ -117,6 +119,48 @@ TEST(RunnerControls, ADoubleTapWithNoShieldsLeftStartsNothingButIsReported) {
     // Paused, gestures are not taken at all.
     TempData::IsPaused = true;
     run.Swipe(Direction::Left);
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
+}
+
+// Two thumbs in turn, the second down before the first has lifted: each swipe moves the pet.
+TEST(RunnerControls, ASecondThumbDownBeforeTheFirstLiftsStillSwipes) {
+    RunStage run;
+    run.StartRunning();
+    platform::Input& device = engine::Input::Device();
+    const float top = float(engine::Screen::Height());
+    const engine::Vec2 left{150, top - 600}, right{390, top - 600};
+    const float reach = 200;
+
+    // The first thumb swipes left and stays down while the second lands.
+    const auto firstThumbSwipesLeft = [&] {
+        device.OnFingerDown(1, left);
+        run.game.Frames();
+        device.OnFingerMove(1, left + engine::Vec2{-reach, 0});
+        run.game.Frames();
+        ASSERT_FLOAT_EQ(run.Movement().m_TargetTilt, -1.5f);
+        device.OnFingerDown(2, right);
+        run.game.Frames();
+    };
+    const auto secondThumbEndsRight = [&] {
+        device.OnFingerMove(2, right + engine::Vec2{reach / 2, 0});
+        run.game.Frames();
+        device.OnFingerUp(2, right + engine::Vec2{reach / 2, 0});
+        run.game.Frames(2);
+    };
+
+    firstThumbSwipesLeft();
+    device.OnFingerUp(1, left + engine::Vec2{-reach, 0});
+    run.game.Frames();
+    secondThumbEndsRight();
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
+
+    // The second thumb's swipe begun before the first lifts counts from where it went down.
+    firstThumbSwipesLeft();
+    device.OnFingerMove(2, right + engine::Vec2{reach / 4, 0});
+    run.game.Frames();
+    device.OnFingerUp(1, left + engine::Vec2{-reach, 0});
+    run.game.Frames();
+    secondThumbEndsRight();
     EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
 }
 
