@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "runner/GamePlayer.h"
+#include "runner/motion/AnimationSpeed.h"
+#include "runner/motion/AnimationSpeedController.h"
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/RunStage.h"
 #include "save/SaveData.h"
@@ -71,6 +76,31 @@ TEST(RunnerControls, TheTutorialStopsThePetBeforeItsJumpAndTakesOnlyTheJump) {
     EXPECT_FLOAT_EQ(TempData::TutorialSpeed, 1);
     EXPECT_NEAR(TempData::PlayerRunSpeed, 0.3f, 1e-3);
     EXPECT_EQ(TutorialSteps(run.game), std::vector<std::string>{"Jump"});
+}
+
+// Leaving from the pause screen while the pet waits at a lesson: what is laid afterwards (a
+// flag's flutter, a pickup's spin) still moves, it is not held at the lesson's standstill.
+TEST(RunnerControls, LeavingWhileALessonWaitsFreezesNothingLaidAfterwards) {
+    RunStage run{Tutorial()};
+    engine::GameObject::Create("Animation Speed").AddComponent<AnimationSpeedController>();
+    run.StartRunning();
+    ASSERT_TRUE(run.game.RunUntil(
+        [] { return TempData::PlayerCurrentCell && TempData::PlayerCurrentCell->TileDefinition; },
+        20));
+    ASSERT_TRUE(run.game.RunUntil([] { return TempData::TutorialSpeed < 0.05f; }, 30));
+    run.runner->KillPlayer(true, nullptr, false);  // as the pause screen leaves
+    run.EndRun();
+
+    // A moving part laid with the title's fresh track, as the track's models make them.
+    engine::GameObject& flag = engine::GameObject::Create("Flag");
+    auto& clips = flag.AddComponent<engine::Animation>();
+    clips.AddClip(std::make_shared<engine::AnimationClip>(engine::AnimationClip{"idle", 1}));
+    clips.Play("idle");
+    flag.AddComponent<AnimationSpeed>();
+    run.game.Frames(3);
+    run.StartRunning();
+    run.game.Frames(3);
+    EXPECT_FLOAT_EQ(clips.State("idle")->Speed(), 1);
 }
 
 TEST(RunnerControls, ALeftLessonLogsEverySwipeAsItsStepAndAnswersOnlyTheLeftOne) {
