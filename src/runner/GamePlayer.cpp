@@ -226,6 +226,8 @@ void GamePlayer::ResetGameValues() {
     m_DeathUnderway = false;
     m_RunBanked = false;
     playerMovement->m_PlayerSlide = 0;
+    // A run that ended at a sprint's or a rocket's speed hands none of it to this one.
+    boostMult = 1;
     currentPlayerState = PlayerState::Running;
     if (rainbowMaterial) rainbowMaterial->SetFloat(kAlpha, 0);
     if (InputManager* input = m_InputManager.Get()) input->ClearSwipeData();

@@ -286,6 +286,10 @@ void GamePlayer::ResetPlayerData() {
     TempData::BoughtResurrectionsThisRun = 0;
     TempData::FreeResurrectionsThisRun = 0;
     timeRunning = 0;
+    // A run left while the pet waits at a lesson must not leave the game's animations slowed to
+    // its standstill: what is laid next would take that for its own speed.
+    tutorialMult = 1;
+    TempData::TutorialSpeed = 1;
     if (playerMovement) {
         playerMovement->m_tilt = 0;
         playerMovement->m_PlayerJumpHeight = 0;

@@ -1,5 +1,6 @@
 #include "runner/input/SwipeController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -32,16 +33,40 @@ Swipe::SwipeDirection SwipeController::Classify(engine::Vec3 movement) {
     return Direction::None;
 }
 
+void SwipeController::NoteLandings(float now) {
+    using engine::TouchPhase;
+    const std::vector<engine::Touch>& touches = engine::Input::Touches();
+    std::erase_if(m_Landings, [&](const Landing& landing) {
+        return std::ranges::none_of(touches, [&](const engine::Touch& touch) {
+            return touch.FingerId == landing.FingerId && touch.Phase != TouchPhase::Began;
+        });
+    });
+    for (std::size_t i = 1; i < touches.size(); ++i)
+        if (touches[i].Phase == TouchPhase::Began)
+            m_Landings.push_back({touches[i].FingerId, {touches[i].Position, 0}, now});
+}
+
 Swipe::SwipeDirection SwipeController::HandleControls(InputManager& inputManager) {
     using engine::TouchPhase;
+    const float now = float(engine::Time::GameTime());
+    NoteLandings(now);
     if (engine::Input::TouchCount() == 0) return Swipe::SwipeDirection::None;
     const engine::Touch& touch = engine::Input::GetTouch(0);
-    const float now = float(engine::Time::GameTime());
 
     if (touch.Phase == TouchPhase::Began) {
         currentSwipe = Swipe{};
         currentSwipe->swipeStart = {touch.Position, 0};
         currentSwipe->swipeStartTime = now;
+        m_Followed = touch.FingerId;
+    } else if (m_Followed != touch.FingerId) {
+        // The first finger has lifted and a second, already down, is first now: it is a touch
+        // of its own, from where it went down.
+        const auto landed = std::ranges::find(m_Landings, touch.FingerId, &Landing::FingerId);
+        currentSwipe = Swipe{};
+        currentSwipe->swipeStart =
+            landed != m_Landings.end() ? landed->Start : engine::Vec3{touch.Position, 0};
+        currentSwipe->swipeStartTime = landed != m_Landings.end() ? landed->Time : now;
+        m_Followed = touch.FingerId;
     }
     const bool moving = touch.Phase == TouchPhase::Moved || touch.Phase == TouchPhase::Ended ||
                         touch.Phase == TouchPhase::Canceled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "runner/input/Swipe.h"
 
@@ -21,5 +22,17 @@ public:
     float tapTime = 0;                  // game time of the latest tap
 
 private:
+    // Where and when a finger that is not (yet) the first went down: a second thumb that comes
+    // down before the first has lifted is followed from there once it is the first finger.
+    struct Landing {
+        int FingerId;
+        engine::Vec3 Start;
+        float Time;
+    };
+
     static Swipe::SwipeDirection Classify(engine::Vec3 movement);
+    void NoteLandings(float now);
+
+    std::optional<int> m_Followed;  // the finger `currentSwipe` belongs to
+    std::vector<Landing> m_Landings;
 };

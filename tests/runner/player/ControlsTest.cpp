@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "runner/GamePlayer.h"
+#include "runner/motion/AnimationSpeed.h"
+#include "runner/motion/AnimationSpeedController.h"
 #include "runner/motion/PlayerMovement.h"
 #include "runner/support/RunStage.h"
 #include "save/SaveData.h"
@@ -71,6 +78,31 @@ TEST(RunnerControls, TheTutorialStopsThePetBeforeItsJumpAndTakesOnlyTheJump) {
     EXPECT_EQ(TutorialSteps(run.game), std::vector<std::string>{"Jump"});
 }
 
+// Leaving from the pause screen while the pet waits at a lesson: what is laid afterwards (a
+// flag's flutter, a pickup's spin) still moves, it is not held at the lesson's standstill.
+TEST(RunnerControls, LeavingWhileALessonWaitsFreezesNothingLaidAfterwards) {
+    RunStage run{Tutorial()};
+    engine::GameObject::Create("Animation Speed").AddComponent<AnimationSpeedController>();
+    run.StartRunning();
+    ASSERT_TRUE(run.game.RunUntil(
+        [] { return TempData::PlayerCurrentCell && TempData::PlayerCurrentCell->TileDefinition; },
+        20));
+    ASSERT_TRUE(run.game.RunUntil([] { return TempData::TutorialSpeed < 0.05f; }, 30));
+    run.runner->KillPlayer(true, nullptr, false);  // as the pause screen leaves
+    run.EndRun();
+
+    // A moving part laid with the title's fresh track, as the track's models make them.
+    engine::GameObject& flag = engine::GameObject::Create("Flag");
+    auto& clips = flag.AddComponent<engine::Animation>();
+    clips.AddClip(std::make_shared<engine::AnimationClip>(engine::AnimationClip{"idle", 1}));
+    clips.Play("idle");
+    flag.AddComponent<AnimationSpeed>();
+    run.game.Frames(3);
+    run.StartRunning();
+    run.game.Frames(3);
+    EXPECT_FLOAT_EQ(clips.State("idle")->Speed(), 1);
+}
+
 TEST(RunnerControls, ALeftLessonLogsEverySwipeAsItsStepAndAnswersOnlyTheLeftOne) {
     RunStage run{Tutorial()};
     run.StartRunning();
@@ -117,6 +149,48 @@ TEST(RunnerControls, ADoubleTapWithNoShieldsLeftStartsNothingButIsReported) {
     // Paused, gestures are not taken at all.
     TempData::IsPaused = true;
     run.Swipe(Direction::Left);
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
+}
+
+// Two thumbs in turn, the second down before the first has lifted: each swipe moves the pet.
+TEST(RunnerControls, ASecondThumbDownBeforeTheFirstLiftsStillSwipes) {
+    RunStage run;
+    run.StartRunning();
+    platform::Input& device = engine::Input::Device();
+    const float top = float(engine::Screen::Height());
+    const engine::Vec2 left{150, top - 600}, right{390, top - 600};
+    const float reach = 200;
+
+    // The first thumb swipes left and stays down while the second lands.
+    const auto firstThumbSwipesLeft = [&] {
+        device.OnFingerDown(1, left);
+        run.game.Frames();
+        device.OnFingerMove(1, left + engine::Vec2{-reach, 0});
+        run.game.Frames();
+        ASSERT_FLOAT_EQ(run.Movement().m_TargetTilt, -1.5f);
+        device.OnFingerDown(2, right);
+        run.game.Frames();
+    };
+    const auto secondThumbEndsRight = [&] {
+        device.OnFingerMove(2, right + engine::Vec2{reach / 2, 0});
+        run.game.Frames();
+        device.OnFingerUp(2, right + engine::Vec2{reach / 2, 0});
+        run.game.Frames(2);
+    };
+
+    firstThumbSwipesLeft();
+    device.OnFingerUp(1, left + engine::Vec2{-reach, 0});
+    run.game.Frames();
+    secondThumbEndsRight();
+    EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
+
+    // The second thumb's swipe begun before the first lifts counts from where it went down.
+    firstThumbSwipesLeft();
+    device.OnFingerMove(2, right + engine::Vec2{reach / 4, 0});
+    run.game.Frames();
+    device.OnFingerUp(1, left + engine::Vec2{-reach, 0});
+    run.game.Frames();
+    secondThumbEndsRight();
     EXPECT_FLOAT_EQ(run.Movement().m_TargetTilt, 0);
 }
 

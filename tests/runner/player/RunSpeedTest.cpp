@@ -68,4 +68,24 @@ TEST(RunSpeed, AStumbleSlowsThePetButNotItsScoreAndTheReviveOfferFreezesIt) {
     EXPECT_TRUE(IsAlive(run.runner->currentPlayerState));
 }
 
+// A run that ended at a sprint's double speed hands none of it to the next run.
+TEST(RunSpeed, ANewRunStartsAtTheStartingSpeedWhateverTheLastOneEndedAt) {
+    RunStage run;
+    run.StartRunning();
+    const float ahead = run.PetPosition().z;
+    run.AddPowerUp(PowerUpType::Sprint, {0, 0.5f, ahead + 5});
+    ASSERT_TRUE(run.game.RunUntil([] { return TempData::BoostTimeRemaining > 0; }, 10));
+    run.game.Run(4);
+    ASSERT_GT(run.runner->boostMult, 1.9f);
+    run.AddBox({0, 1.25f, run.PetPosition().z + 10}, {1, 2.5f, 0.5f});
+    ASSERT_TRUE(run.game.RunUntil([&] { return !IsAlive(run.runner->currentPlayerState); }, 10));
+    run.runner->SendToDeathMenu();
+    run.EndRun();
+
+    run.StartRun();
+    ASSERT_TRUE(run.game.RunUntil([] { return !TempData::InCutscene; }));
+    run.game.Frames();
+    EXPECT_NEAR(TempData::PlayerRunSpeed, 0.3f, 1e-3f);
+}
+
 }  // namespace
