@@ -9,11 +9,26 @@
 #include "platform/Window.h"
 #include "support/VirtualDisplay.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using platform::AppEvent;
 using platform::Window;
 using platform::WindowError;
 
 namespace {
+
+// The window system's OpenGL driver is loaded and unloaded at run time, and what it keeps until
+// the end is reported against a library that is gone by then, so no suppression can name it:
+// what a real window allocates is left out of the leak check. The game's own code is checked for
+// leaks by every headless test.
+struct RealWindowLeaksUnchecked {
+#if defined(__SANITIZE_ADDRESS__)
+    RealWindowLeaksUnchecked() { __lsan_disable(); }
+    ~RealWindowLeaksUnchecked() { __lsan_enable(); }
+#endif
+};
 
 std::string OpeningError() {
     try {
@@ -70,6 +85,7 @@ std::vector<AppEvent> EventsUntil(Window& window, AppEvent awaited) {
 // Closing the window is the player's, which the game may answer by asking first; a signal is
 // the system's, which must not be kept waiting.
 TEST(Window, ClosingItIsARequestAndASignalIsAQuit) {
+    const RealWindowLeaksUnchecked unchecked;
     const rig::VirtualDisplay display({540, 960});
     if (!display.Started()) GTEST_SKIP() << "no X server: " << display.Failure();
     setenv("DISPLAY", display.Name().c_str(), 1);
