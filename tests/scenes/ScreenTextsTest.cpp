@@ -8,9 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/items/Button.h"
 #include "engine/ui/text/Text.h"
 #include "menus/NMenuManager.h"
 #include "menus/ZQMsgBox.h"
+#include "menus/store/MenuCharacterSelect.h"
 #include "save/Mission.h"
 #include "save/SaveData.h"
 #include "save/TempData.h"
@@ -191,6 +194,34 @@ TEST(ScreenTexts, EveryScreenAndPopUpShowsItsTextsSpacedAsSentences) {
     EXPECT_THAT(faults, testing::IsEmpty());
     // Each place was read.
     for (const auto& [where, texts] : seen) EXPECT_GE(texts, 3) << where;
+}
+
+// The pets' names sit on their cards beside the portraits, each clear of its card's rim: a name
+// that needs the whole box, as "Buttercup" does, ran onto the rim.
+TEST(ScreenTexts, EachPetsNameStandsClearOfItsCardsRim) {
+    RealRun game{{.AgeSet = true}};
+    Menus().DisplayCharacterSelect();
+    game.Game.Run(1.5);
+    MenuCharacterSelect& pets = *Menus().m_MenuCharacterSelect;
+    for (const auto& button : pets.petBtns) {
+        engine::GameObject& card = button->Owner();
+        engine::ui::Text* name = nullptr;
+        for (engine::Transform* child : card.GetTransform().Children())
+            if (child->Owner().Name() == "Name")
+                name = child->Owner().GetComponent<engine::ui::Text>();
+        ASSERT_NE(name, nullptr);
+        const engine::ui::Rect drawn = DrawnBox(*name);
+        const engine::ui::Rect local = *engine::ui::LocalRectOf(card);
+        const engine::Transform& place = card.GetTransform();
+        const engine::Vec3 a = place.TransformPoint({local.Min, 0});
+        const engine::Vec3 b = place.TransformPoint({local.Max, 0});
+        const float unit = (b.x - a.x) / local.Size().x;  // one of the card's units, in the world
+        // The rim and its shadow take about a tenth of a unit; the text keeps half as much again.
+        constexpr float kClear = 0.15f;
+        EXPECT_LE(drawn.Max.x, b.x - kClear * unit) << name->String();
+        EXPECT_GE(drawn.Min.y, a.y + kClear * unit) << name->String();
+        EXPECT_LE(drawn.Max.y, b.y - kClear * unit) << name->String();
+    }
 }
 
 }  // namespace

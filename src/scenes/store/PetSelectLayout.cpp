@@ -89,9 +89,10 @@ void PetList(MenuCharacterSelect& pets, ui::Parent parent) {
         engine::GameObject& running = Art(face, "Worn", "card_selected", kPetCard).Owner();
         running.SetActive(false);
         pets.worn[std::size_t(i)] = &running;
-        // The name fills the card beside the portrait, on two lines when it is two words.
-        ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.3f, 1.2f}, 0.4f,
-                               Anchor::Right, {-0.1f, 0});
+        // The name fills the card beside the portrait, on two lines when it is two words, and
+        // keeps off the card's rim, which is about a tenth of a unit thick with its shadow.
+        ui::Text& name = Count(face, "Name", catalogue[std::size_t(i)].Name, {1.2f, 1.2f}, 0.4f,
+                               Anchor::Right, {-0.2f, 0});
         name.SetWrap(true);
         names.push_back(&name);
         ui::Image(face, "Portrait", PetPortrait(ShippedPets()[std::size_t(i)]), {1.3f, 1.3f},
