@@ -1,5 +1,6 @@
 #include "core/ZQUtility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -30,6 +31,8 @@ constexpr int kBandLowest = 32;    // the space: results stay printable, above i
 constexpr int kBandHighest = 126;  // '~'
 
 constexpr int kMaxRoundingDigits = 15;  // what a double can still tell apart
+// From here on a double holds no fraction, and scaling it up for decimals could overflow.
+constexpr double kAlreadyWhole = 1e16;
 
 // The built-in plane is 10 units square, as level pieces were laid out around it.
 constexpr float kBuiltInPlaneSize = 10;
@@ -42,6 +45,22 @@ char ShiftIntoBand(unsigned char unit, int shift) {
 }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Where the letter after the first `letters` letters of UTF-8 `text` starts (its size if fewer).
+std::size_t LettersEnd(std::string_view text, std::size_t letters) {
+    std::size_t at = 0;
+    for (; at < text.size(); ++at) {
+        const bool continues = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+        if (!continues && letters-- == 0) break;
+    }
+    return at;
+}
+
+std::size_t LetterCount(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 bool IsUnreserved(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -128,6 +147,7 @@ double ZQUtility::Round(double value, int digits) {
         throw std::out_of_range("digits: Rounding digits must be between -15 and 15, inclusive.");
     // nearbyint rounds an exact half to the even neighbour.
     const double scale = std::pow(10.0, std::abs(digits));
+    if (digits >= 0 && std::abs(value) >= kAlreadyWhole) return value;
     if (digits >= 0) return std::nearbyint(value * scale) / scale;
     return std::nearbyint(value / scale) * scale;
 }
@@ -137,22 +157,25 @@ std::string ZQUtility::NumberWithCommas(std::int64_t val) {
 }
 
 std::string ZQUtility::NumberWithCommas(double val, int decimals) {
-    const std::string text = fmt::format("{:.{}f}", val, decimals);
+    const std::string text = fmt::format("{:.{}f}", val, std::max(decimals, 0));
     const std::size_t point = text.find('.');
     if (point == std::string::npos) return Grouped(text);
     return Grouped(std::string_view{text}.substr(0, point)) + text.substr(point);
 }
 
 std::string ZQUtility::ShortenName(std::string_view name, int length) {
+    // Lengths count letters, not bytes, and a letter is never split.
     const auto fits = std::size_t(std::max(length, 0));
-    if (name.size() <= fits) return std::string{name};
+    if (LetterCount(name) <= fits) return std::string{name};
     const std::size_t firstEnd = name.find(' ');
     const std::size_t second = name.find_first_not_of(' ', firstEnd);
     if (firstEnd != std::string_view::npos && second != std::string_view::npos) {
-        std::string shortened = std::string{name.substr(0, firstEnd)} + ' ' + name[second] + '.';
-        if (shortened.size() <= fits) return shortened;
+        const std::string_view rest = name.substr(second);
+        std::string shortened = std::string{name.substr(0, firstEnd)} + ' ' +
+                                std::string{rest.substr(0, LettersEnd(rest, 1))} + '.';
+        if (LetterCount(shortened) <= fits) return shortened;
     }
-    return std::string{name.substr(0, fits)};
+    return std::string{name.substr(0, LettersEnd(name, fits))};
 }
 
 std::string ZQUtility::WordWrap(std::string_view text, int width) {
@@ -179,6 +202,9 @@ std::string ZQUtility::WordWrap(std::string_view text, int width) {
 }
 
 int ZQUtility::BreakLine(std::string_view text, int pos, int max) {
+    // What is left of the text when it fits whole; nothing past its end is looked at.
+    if (pos < 0 || max < 0 || std::size_t(pos) >= text.size()) return 0;
+    if (text.size() - std::size_t(pos) <= std::size_t(max)) return int(text.size()) - pos;
     // The character just past the line counts: a line that ends exactly at a space fits whole.
     int at = max;
     while (at >= 0 && !IsSpace(text[std::size_t(pos + at)])) --at;

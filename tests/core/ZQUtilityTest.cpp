@@ -38,6 +38,9 @@ TEST(ZQUtility, RoundingFollowsEachOperationsOwnRule) {
     EXPECT_EQ(ZQUtility::Round(1350, -2), 1400);
     EXPECT_DOUBLE_EQ(ZQUtility::Round(1.2345, 2), 1.23);
     EXPECT_EQ(ZQUtility::Round(7, 15), 7);
+    // A value too large to carry decimals is whole already; scaling it up must not overflow.
+    EXPECT_EQ(ZQUtility::Round(1e300, 15), 1e300);
+    EXPECT_EQ(ZQUtility::Round(-1e300, 2), -1e300);
     try {
         ZQUtility::Round(1, 16);
         ADD_FAILURE() << "16 digits were accepted";
@@ -77,11 +80,24 @@ TEST(ZQUtility, WordWrapBreaksAtSpacesAndCutsLongWordsHard) {
     }
 }
 
+TEST(ZQUtility, BreakLineNeverLooksPastTheText) {
+    // Only the first three letters are the text; what follows them in memory is not.
+    const std::string_view text = std::string_view{"abcdefgh ij"}.substr(0, 3);
+    EXPECT_EQ(ZQUtility::BreakLine(text, 0, 9), 3);
+    EXPECT_EQ(ZQUtility::BreakLine(text, 1, 5), 2);
+    EXPECT_EQ(ZQUtility::BreakLine(text, 3, 5), 0);
+    EXPECT_EQ(ZQUtility::BreakLine("ab cd ef", 0, 4), 2);
+}
+
 TEST(ZQUtility, ShortenNameKeepsTheFirstNameAndAnInitial) {
     EXPECT_EQ(ZQUtility::ShortenName("John Smith", 10), "John Smith");
     EXPECT_EQ(ZQUtility::ShortenName("John Smith", 8), "John S.");
     EXPECT_EQ(ZQUtility::ShortenName("John Smith", 5), "John ");
     EXPECT_EQ(ZQUtility::ShortenName("Bartholomew", 4), "Bart");
+    // Lengths count letters, and no letter is split in two.
+    EXPECT_EQ(ZQUtility::ShortenName("Zoë Åberg", 9), "Zoë Åberg");
+    EXPECT_EQ(ZQUtility::ShortenName("Zoë Åberg", 6), "Zoë Å.");
+    EXPECT_EQ(ZQUtility::ShortenName("Émilie", 2), "Ém");
 }
 
 TEST(ZQUtility, NumbersGetThousandsSeparators) {
@@ -90,6 +106,7 @@ TEST(ZQUtility, NumbersGetThousandsSeparators) {
     EXPECT_EQ(ZQUtility::NumberWithCommas(std::int64_t{-123'456}), "-123,456");
     EXPECT_EQ(ZQUtility::NumberWithCommas(1024.0, 2), "1,024.00");
     EXPECT_EQ(ZQUtility::NumberWithCommas(1.5, 2), "1.50");
+    EXPECT_EQ(ZQUtility::NumberWithCommas(1234.4, -1), "1,234");
 }
 
 TEST(ZQUtility, UrlEscapingKeepsTheUrisStructure) {
