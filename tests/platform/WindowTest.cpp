@@ -85,7 +85,7 @@ std::vector<AppEvent> EventsUntil(Window& window, AppEvent awaited) {
 // Closing the window is the player's, which the game may answer by asking first; a signal is
 // the system's, which must not be kept waiting.
 TEST(Window, ClosingItIsARequestAndASignalIsAQuit) {
-    const RealWindowLeaksUnchecked unchecked;
+    [[maybe_unused]] const RealWindowLeaksUnchecked unchecked;
     const rig::VirtualDisplay display({540, 960});
     if (!display.Started()) GTEST_SKIP() << "no X server: " << display.Failure();
     setenv("DISPLAY", display.Name().c_str(), 1);
