@@ -130,6 +130,10 @@ engine::Routine MenuMain::AnimatedHide(std::function<void()> finishAction) {
 }
 
 void MenuMain::TapToPlayOnClick(bool isGirl) {
+    // One choice only: a second tap would swap the pet under the first one's clip and
+    // start a second run.
+    if (riderChosen) return;
+    riderChosen = true;
     Play(isGirl ? m_GirlObject : m_BoyObject, "SelectYes");
     Play(isGirl ? m_BoyObject : m_GirlObject, "SelectNo");
     SaveData::SetCurrentCharacter(isGirl ? kGirl : kBoy);

@@ -40,6 +40,7 @@ public:
     bool createdCharacter = false;
     bool shown = false;
     bool movingButtons = false;
+    bool riderChosen = false;  // a tap has chosen; later taps wait for the run
     engine::Handle<engine::GameObject> m_GirlObject, m_BoyObject;
 
     void Show() override;

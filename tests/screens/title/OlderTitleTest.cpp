@@ -60,4 +60,21 @@ TEST(OlderTitle, TheBackKeyAsksBeforeQuittingAndNoStays) {
     EXPECT_FALSE(store.olderTitle->exitHouseAd->ActiveSelf());
 }
 
+// The first choice stands: a tap on the other half while it is played changes neither the pet
+// nor the clips.
+TEST(OlderTitle, ASecondTapWhileTheFirstChoiceIsPlayedChangesNothing) {
+    StoreStage store;
+    OpenOlderTitle(store);
+    MenuMain& title = *store.olderTitle;
+    const engine::Handle<engine::GameObject> girl = title.m_GirlObject;
+    auto* boyAnimation = title.m_BoyObject->GetComponentInChildren<engine::Animation>();
+    ASSERT_NE(boyAnimation, nullptr);
+    store.menus.TapOn(*title.TapToPlayRight);
+    store.menus.TapOn(*title.TapToPlayLeft);
+    EXPECT_EQ(SaveData::CurrentCharacter(), MenuMain::kGirl);
+    EXPECT_FALSE(boyAnimation->IsPlaying("SelectYes"));
+    ASSERT_TRUE(store.menus.game.RunUntil([&] { return !girl; }, 10));
+    EXPECT_EQ(SaveData::CurrentCharacter(), MenuMain::kGirl);
+}
+
 }  // namespace
