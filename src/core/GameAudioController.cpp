@@ -64,8 +64,8 @@ void PlayTune(GameAudioController::Clip Board::*slot) {
     const auto tune = Slot(slot);
     if (!music || !Board::Instance || music->Clip() == tune) return;
     music->SetClip(tune);
-    // The tunes go round for as long as the game runs: the theme is a minute long, a session
-    // many.
+    // The tunes go round for as long as the game runs: the theme is a minute long, and a
+    // player stays for many.
     music->SetLoop(true);
     music->Play();
 }
