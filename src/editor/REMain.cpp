@@ -126,9 +126,9 @@ void REMain::Awake() {
     store.OnDownloaded.Subscribe(*this, [this](bool downloaded, const std::string& /*why*/) {
         if (!downloaded) return;
         m_HasDownloaded = true;
-        SetStatus(fmt::format("Downloaded {} tile{} and {} segment{}.", m_TilesDownloaded,
-                              m_TilesDownloaded == 1 ? "" : "s", m_SegmentsDownloaded,
-                              m_SegmentsDownloaded == 1 ? "" : "s"));
+        SetStatus(fmt::format("Downloaded {} and {}.",
+                              REUtility::Counted(m_TilesDownloaded, "tile"),
+                              REUtility::Counted(m_SegmentsDownloaded, "segment")));
         m_TilesDownloaded = m_SegmentsDownloaded = 0;
     });
     engine::gui::Gui::Pass().Subscribe(*this, [this] { OnGUI(); });

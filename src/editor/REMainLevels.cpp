@@ -140,8 +140,8 @@ void REMain::OnUploaded(bool stored, const std::string& name, bool isTile, const
     }
     if (m_UploadsAnswered < m_UploadsSent) return;
     if (m_UploadsRefused == 0)
-        SetStatus(fmt::format("Saved: the level service took {} changed record{}.", m_UploadsSent,
-                              m_UploadsSent == 1 ? "" : "s"));
+        SetStatus(fmt::format("Saved: the level service took {}.",
+                              REUtility::Counted(m_UploadsSent, "changed record")));
     else
         SetStatus(fmt::format("Not saved: {} of {} changed records did not reach the level "
                               "service ({}). Save sends them again.",
@@ -206,16 +206,16 @@ void REMain::Save(std::string_view name, bool saveOnline) {
     if (!saveOnline)
         SetStatus("Saved the level files; nothing was sent to the level service.");
     else if (m_NotDownloaded > 0)
-        SetStatus(fmt::format("Not saved: the level has not downloaded, and {} changed record{} "
+        SetStatus(fmt::format("Not saved: the level has not downloaded, and {} "
                               "might overwrite the service's. They wait for a download.",
-                              m_NotDownloaded, m_NotDownloaded == 1 ? "" : "s"),
+                              REUtility::Counted(m_NotDownloaded, "changed record")),
                   true);
     else if (waiting == 0 && m_HeldBack == 0)
         SetStatus("Saved: nothing had changed since the level service last took it.");
     else
-        SetStatus(fmt::format("Saving {} changed record{}...{}", waiting, waiting == 1 ? "" : "s",
-                              heldBack),
-                  m_HeldBack > 0);
+        SetStatus(
+            fmt::format("Saving {}...{}", REUtility::Counted(waiting, "changed record"), heldBack),
+            m_HeldBack > 0);
 }
 
 void REMain::SaveForStandaloneBuild() {
@@ -240,8 +240,8 @@ void REMain::Load(std::string_view name) {
     if (tiles == 0 && segments == 0)
         SetStatus("Loaded: no tile or segment that the editor does not already hold.");
     else
-        SetStatus(fmt::format("Loaded {} tile{} and {} segment{}.", tiles, tiles == 1 ? "" : "s",
-                              segments, segments == 1 ? "" : "s"));
+        SetStatus(fmt::format("Loaded {} and {}.", REUtility::Counted(tiles, "tile"),
+                              REUtility::Counted(segments, "segment")));
 }
 
 std::pair<int, int> REMain::LoadLevelFiles(std::string_view name) {
@@ -367,10 +367,9 @@ void REMain::OnDeleteResponse(const std::string& name, bool isTile) {
         const std::size_t users = SegmentsUsing(*tile).size();
         DeleteTile(tile);
         for (RESegmentInstance* segment : kept) segment->SetIsDirty(false);
-        SetStatus(users == 0
-                      ? fmt::format("Deleted the tile \"{}\".", name)
-                      : fmt::format("Deleted the tile \"{}\" and took it out of {} segment{}.",
-                                    name, users, users == 1 ? "" : "s"));
+        SetStatus(users == 0 ? fmt::format("Deleted the tile \"{}\".", name)
+                             : fmt::format("Deleted the tile \"{}\" and took it out of {}.", name,
+                                           REUtility::Counted(users, "segment")));
         return;
     }
     for (const auto& segment : m_MasterSegments)

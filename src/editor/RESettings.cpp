@@ -68,16 +68,12 @@ std::string RESettings::CoinSettingsProblem(const CoinSettings& settings) {
 
 bool RESettings::ApplyCoinSettings(const CoinSettings& settings) {
     if (!CoinSettingsProblem(settings).empty()) return false;
-    const bool changed = settings != Coins();
-    CoinHeightCurve = settings.HeightCurve;
-    CoinLength = settings.Length;
-    CoinNumberPerSpawn = settings.PerSet;
     platform::PreferenceStore& kept = platform::PreferenceStore::Shared();
     kept.SetFloat(kKeptCoinHeightCurve, settings.HeightCurve);
     kept.SetFloat(kKeptCoinLength, settings.Length);
     kept.SetInt(kKeptCoinsPerSet, settings.PerSet);
     kept.Flush();
-    if (changed) OnCoinSettingsChanged.Invoke();
+    UseCoinSettings(settings);
     return true;
 }
 
@@ -87,10 +83,14 @@ void RESettings::LoadKeptCoinSettings() {
     const CoinSettings stored{kept.GetFloat(kKeptCoinHeightCurve, defaults.HeightCurve),
                               kept.GetFloat(kKeptCoinLength, defaults.Length),
                               kept.GetInt(kKeptCoinsPerSet, defaults.PerSet)};
-    const CoinSettings& chosen = CoinSettingsProblem(stored).empty() ? stored : defaults;
-    const bool changed = chosen != Coins();
-    CoinHeightCurve = chosen.HeightCurve;
-    CoinLength = chosen.Length;
-    CoinNumberPerSpawn = chosen.PerSet;
-    if (changed) OnCoinSettingsChanged.Invoke();
+    UseCoinSettings(CoinSettingsProblem(stored).empty() ? stored : defaults);
+}
+
+// The level's coin sets are laid again only when something changed.
+void RESettings::UseCoinSettings(const CoinSettings& settings) {
+    if (settings == Coins()) return;
+    CoinHeightCurve = settings.HeightCurve;
+    CoinLength = settings.Length;
+    CoinNumberPerSpawn = settings.PerSet;
+    OnCoinSettingsChanged.Invoke();
 }

@@ -67,4 +67,7 @@ public:
     static const engine::gui::Style& ButtonRedStyle();
     // The live-device panel's words, big enough to read on a phone held at arm's length.
     static const engine::gui::Style& PanelStyle();
+
+private:
+    static void UseCoinSettings(const CoinSettings& settings);
 };

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "core/ZQDebug.h"
 #include "editor/REBaseInstance.h"
 #include "editor/RESelectableObject.h"
@@ -98,4 +100,8 @@ int REUtility::CalculateObjectTriangleCount(engine::GameObject& root) {
     for (const auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>())
         if (renderer->GetMesh()) triangles += int(renderer->GetMesh()->Data().Indices.size() / 3);
     return triangles;
+}
+
+std::string REUtility::Counted(int count, std::string_view noun) {
+    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
 }

@@ -38,6 +38,8 @@ public:
     static void Label(std::string_view text, const engine::gui::Style& style);
     // Runs `act` once for each mouse button that went down this frame over the last control.
     static void CheckLastGUIObjectMouseDown(const std::function<void()>& act);
+    // "1 tile", "3 tiles": a count and its noun, for the designer's status lines and buttons.
+    static std::string Counted(int count, std::string_view noun);
 
     // Gives every mesh of the tree that has no mesh collider one, so the mouse can pick it.
     static void ApplyMeshCollidersToObject(engine::GameObject& root);

@@ -104,7 +104,7 @@ void ExplorerWindow<Record>::QueueDelete(Record& selected) {
     const std::size_t users = UsersOf(selected);
     const bool asked = users > 0 && m_ConfirmingDelete.Get() == &selected;
     const std::string label =
-        asked ? fmt::format("Delete From {} Segment{} Too", users, users == 1 ? "" : "s")
+        asked ? fmt::format("Delete From {} Too", REUtility::Counted(users, "Segment"))
               : std::string{"Delete"};
     if (!Gui::Button(label, {0, 0}, RESettings::ButtonRedStyle()) || !Editor()) return;
     if (users > 0 && !asked) {

@@ -70,15 +70,15 @@ void GlobalCoinSettingsWindow::DrawWindow(int index) {
     REMain* editor = Editor();
     const REMain::CoinSettingsImpact impact =
         editor ? editor->ImpactOf(proposed) : REMain::CoinSettingsImpact{};
-    REUtility::Label(fmt::format("Lays {} coin set{} on {} tile{} again:", impact.Sets,
-                                 impact.Sets == 1 ? "" : "s", impact.Tiles,
-                                 impact.Tiles == 1 ? "" : "s"));
+    REUtility::Label(
+        fmt::format("Lays {} on {} again:", REUtility::Counted(impact.Sets, "coin set"),
+                    REUtility::Counted(impact.Tiles, "tile")));
     REUtility::Label(
         fmt::format("the level's {} set coins become {}.", impact.CoinsBefore, impact.CoinsAfter));
     if (impact.SetsLeftEmpty > 0) {
         Gui::PushColor(kWarningColor);
-        REUtility::Label(fmt::format("{} set{} would be left without coins.", impact.SetsLeftEmpty,
-                                     impact.SetsLeftEmpty == 1 ? "" : "s"));
+        REUtility::Label(fmt::format("{} would be left without coins.",
+                                     REUtility::Counted(impact.SetsLeftEmpty, "set")));
         Gui::PopColor();
     }
     Gui::BeginRow();
@@ -89,9 +89,8 @@ void GlobalCoinSettingsWindow::DrawWindow(int index) {
     if (!apply || !editor) return;
     editor->QueueGUIOperation([editor, proposed, tiles = impact.Tiles] {
         if (!RESettings::ApplyCoinSettings(proposed)) return;
-        editor->SetStatus(
-            fmt::format("Coin settings applied: {} tile{} changed; Save uploads them.", tiles,
-                        tiles == 1 ? "" : "s"));
+        editor->SetStatus(fmt::format("Coin settings applied: {} changed; Save uploads them.",
+                                      REUtility::Counted(tiles, "tile")));
     });
 }
 
